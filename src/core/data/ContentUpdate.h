@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/data/FileManifest.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Model {
+
+class DownloadQueue;
+
+// One run of the update that brings the local content in line with the store, fetching only what changed.
+// Dropping the run abandons it: downloads still in flight then report to nobody.
+class ContentUpdate : public std::enable_shared_from_this<ContentUpdate> {
+public:
+    // What the run tells the loading screen and the start-up chain. Every member must be set.
+    struct Listener {
+        std::function<void(const std::string& stateTextId, bool canTimeout)> SetLoadingState;
+        std::function<void(const std::string& caption, float percentage)> ShowDownloadInfo;
+        std::function<void()> HideDownloadInfo;
+        // The run has failed; closing this dialog should restart the session.
+        std::function<void(const std::string& title, const std::string& message, const std::string& button)> ShowError;
+        std::function<void()> OnFinished;
+    };
+
+    // Starts a run between FileManifest::BucketUrl and FileManifest::LocalFilePath. The queue must outlive it.
+    [[nodiscard]] static std::shared_ptr<ContentUpdate> Start(DownloadQueue& downloads, Listener listener);
+
+    ContentUpdate(DownloadQueue& downloads, Listener listener);
+
+    // True while content files are being fetched, so that the progress bar should follow the queue.
+    bool IsDownloading() const { return isDownloading; }
+
+private:
+    void loadManifest();
+    void validateManifest();
+    void downloadManifest(const std::string& validManifestMD5);
+    void processManifest();
+    void downloadManifestFiles();
+    void finishedDownloadingFiles();
+    void onDownloadFail(bool wasOutOfSpace);
+
+    void queueFile(const FileManifest::FileInfo& file);
+    void runQueue(void (ContentUpdate::*nextStep)());
+    bool isUpToDate(const FileManifest::FileInfo& file) const;
+    bool saveCache() const;
+
+    DownloadQueue& downloads;
+    Listener listener;
+    // What this device has downloaded.
+    FileManifest currentFileManifest;
+    bool isDownloading = false;
+};
+
+} // namespace Model
