@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// The machine the game runs on: its folders, its identity and its way of opening addresses.
+namespace Engine::Device {
+
+// The user's XDG data folder for a program of that name.
+std::string DefaultDataFolder(const std::string& identifier);
+// Creates the folder if need be and holds it until it is closed or the process ends.
+// Throws std::runtime_error if it cannot be made or another running copy holds it.
+void OpenDataFolder(const std::string& path);
+void CloseDataFolder();
+// The open data folder: absolute, with no slash at the end. Empty when none is open.
+const std::string& DataFolder();
+
+// The folder that holds the executable's own folder.
+std::string InstallFolder();
+// The path of a file that ships with the program, such as "fonts/Text.ttf".
+std::string AssetPath(const std::string& name);
+
+inline constexpr const char* IdFileName = "device-id";
+// A random id, made at first need and kept in the data folder.
+std::string UniqueId();
+
+// Hands an http, https, mailto or store address to the desktop. Any other address is refused with false.
+bool OpenAddress(const std::string& address);
+
+} // namespace Engine::Device

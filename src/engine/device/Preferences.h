@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The player's few settings, kept in the data folder. Every change is written at once.
+// A key that is missing, or holds another kind of value, reads as the fallback.
+namespace Engine::Preferences {
+
+inline constexpr const char* FileName = "preferences.json";
+
+bool HasKey(const std::string& key);
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = {});
+
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void SetString(const std::string& key, const std::string& value);
+void DeleteKey(const std::string& key);
+
+// Writes whatever an earlier, failed write left unsaved.
+void Save();
+// Reads the data folder's file anew. An unreadable file counts as empty; without a data folder nothing is kept.
+void Load();
+
+} // namespace Engine::Preferences

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+// Fetches one address into memory without blocking: https with certificates checked, file://, or plain http to this
+// machine only. Destroying the request abandons it.
+class WebRequest {
+public:
+    static constexpr std::chrono::seconds DefaultStallLimit{20};
+
+    // The request fails when no byte has come for `stallLimit`.
+    explicit WebRequest(const std::string& url, std::chrono::milliseconds stallLimit = DefaultStallLimit);
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    // Trusts the authorities in this PEM file in place of the system's. SSL_CERT_FILE does the same.
+    static void TrustAuthorities(std::string pemFile);
+
+    // Moves the transfer along, so ask once a frame.
+    bool IsDone();
+    // Empty unless the request has failed.
+    const std::string& Error() const { return error; }
+    // What has arrived so far; nothing after a failure.
+    const std::string& Bytes() const { return bytes; }
+    int64_t BytesReceived() const { return static_cast<int64_t>(bytes.size()); }
+
+private:
+    struct Transfer;
+
+    void readFile(const std::string& path);
+    void startTransfer(const std::string& url);
+    void finish(std::string failure);
+
+    std::chrono::milliseconds stallLimit;
+    std::string bytes;
+    std::string error;
+    std::unique_ptr<Transfer> transfer;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+// The window and the process's one OpenGL ES 3 context. Failures throw std::runtime_error.
+namespace Engine::Display {
+
+// A size of zero picks a portrait window that fits the desktop.
+void OpenWindow(const std::string& title, int width, int height);
+// Makes a context that needs no display, unless there is a context already.
+void EnsureContext();
+// Objects that outlive the context must not call GL as they go.
+bool HasContext();
+
+// Hands the window's present size to Screen.
+void RefreshMetrics();
+// Window coordinates differ from pixels on a dense display.
+glm::vec2 ToPixels(int windowX, int windowY);
+
+// Directs drawing to the window; Present then shows it.
+void BindWindow();
+void Present();
+
+} // namespace Engine::Display

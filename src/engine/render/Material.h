@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+
+#include <glm/vec4.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Texture;
+
+// Alpha expects the shader to give premultiplied colour, as textures do.
+enum class BlendMode { Opaque, Alpha, Additive };
+
+// How a mesh is drawn: a shader, its inputs and the drawing state.
+//
+// Both stages can read   mat4 uViewProjection, uModel;  vec3 uCameraPosition;  float uTime (unscaled seconds).
+// The vertex stage has   vec3 aPosition, aNormal;  vec4 aColor;  vec2 aUv, aUv2.
+// The fragment stage writes   vec4 fragColor.
+// None of these is declared in the sources.
+class Material {
+public:
+    BlendMode Blend = BlendMode::Opaque;
+    bool DepthTest = true;
+    bool DepthWrite = true;
+    bool CullBackFaces = false;
+    // Lower orders draw first. Within one order, blended things draw from far to near.
+    int Order = 0;
+
+    // With the standard vertex stage, which passes on  vec3 vWorld, vNormal;  vec4 vColor;  vec2 vUv, vUv2
+    // (these too need no declaration).
+    explicit Material(const std::string& fragmentSource);
+    Material(const std::string& vertexSource, const std::string& fragmentSource);
+
+    // A null texture samples as white.
+    void SetTexture(const std::string& uniform, std::shared_ptr<Texture> texture);
+    std::shared_ptr<Texture> GetTexture(const std::string& uniform) const;
+    void SetFloat(const std::string& uniform, float value);
+    void SetVector(const std::string& uniform, glm::vec4 value);
+
+    // Only while drawing. Sets the state and this material's own uniforms.
+    Shader& Apply();
+
+private:
+    Shader shader;
+    std::map<std::string, std::shared_ptr<Texture>> textures;
+    std::map<std::string, float> floats;
+    std::map<std::string, glm::vec4> vectors;
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <array>
+
+namespace Engine {
+
+// An off-screen surface with smoothed edges and a 24-bit depth buffer, whose pixels can be read back.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    ~RenderTarget();
+
+    // Directs drawing here.
+    void Bind();
+    // What has been drawn, as an opaque picture.
+    Bitmap ReadPixels();
+
+private:
+    enum Framebuffer { Drawn, Resolved, FramebufferCount };
+    enum Storage { DrawnColor, DrawnDepth, ResolvedColor, StorageCount };
+
+    int width;
+    int height;
+    std::array<unsigned, FramebufferCount> framebuffers{};
+    std::array<unsigned, StorageCount> storage{};
+};
+
+} // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+
+namespace Engine {
+
+enum class TextureFilter { Nearest, Linear, Mipmapped };
+enum class TextureWrap { Clamp, Repeat };
+
+// A picture that shaders can sample, with (0, 0) at its top left corner and premultiplied alpha.
+// The pixels stay in main memory until the first draw that needs them.
+class Texture {
+public:
+    explicit Texture(
+        Bitmap pixels, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    // One white pixel, for drawing plain colour.
+    static const std::shared_ptr<Texture>& White();
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    void SetSampling(TextureFilter filter, TextureWrap wrap);
+    // Replaces the whole picture, whose size may change.
+    void SetPixels(Bitmap pixels);
+    // Overwrites the part whose top left corner is (x, y). The patch must fit.
+    void SetRegion(int x, int y, Bitmap patch);
+
+    // Only while drawing. Uploads whatever has changed.
+    void Bind(int unit = 0);
+
+private:
+    struct Patch {
+        int X, Y;
+        Bitmap Pixels;
+    };
+
+    int width = 0;
+    int height = 0;
+    TextureFilter filter;
+    TextureWrap wrap;
+    bool samplingChanged = true;
+    Bitmap pendingPixels;
+    std::vector<Patch> pendingPatches;
+    unsigned handle = 0;
+};
+
+} // namespace Engine
