@@ -1,0 +1,171 @@
+#pragma once
+
+#include "core/data/Def.h"
+#include "core/util/Singleton.h"
+#include "model/economy/resources/ResourceCost.h"
+#include "model/world/AirshipFillInfo.h"
+#include "model/world/StructureEntity.h"
+#include "model/world/WorldTypes.h"
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Model {
+
+struct GameStatePostLoadEvent;
+struct GameStateSaveEvent;
+class ProductionTick;
+struct ZombieSpreadData;
+
+using StructureList = std::vector<std::shared_ptr<StructureEntity>>;
+
+// Owns everything that stands on the island, and the rules for building, fighting and removing it.
+// Every Try operation that refuses changes nothing; only a lost attack costs something.
+class EntityManager : public Singleton<EntityManager> {
+public:
+    // The distance to the nearest base when the player has none.
+    static constexpr int NoBaseDistance = 999'999;
+
+    EntityManager();
+    ~EntityManager();
+
+    // Clearing keeps the counters, which run over the whole campaign.
+    void ClearState();
+    void ClearStateForNewGame() { ClearState(); }
+    void StartNewCampaign();
+    // Nothing on the island sends notifications.
+    void ScheduleLocalNotes() {}
+
+    // Building. A price is its list of costs and the factor that the inventory scales them by.
+    bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
+    bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
+    // The cost of the next buildCount buildings. Each domain generator owned doubles it, and the first is free.
+    std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int buildCount) const;
+    static double GetBuildCostFactor(const StructureDefinition& structure);
+    void RebuildMaxResources();
+
+    // Placing at no cost. A null definition places nothing; whatever stood on the tile is removed.
+    void AttachStructureToTerrain(
+        TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition, int domainId);
+    void AttachEnemyToTerrain(TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int islandNumber);
+    void AttachEnemyToTerrainWithPower(
+        TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int64_t enemyPower);
+    void AttachAllyToTerrain(TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int islandNumber);
+
+    // Runs that many seconds of production in one step.
+    void ProcessUpdates(int64_t updatesToProcess);
+
+    // Encounters. Power is 0 where no enemy or ally stands, and negative for zombies, which cannot be beaten.
+    int64_t GetEnemyPowerOnTerrain(int terrainId) const;
+    // True on victory. The deltas are the enemy power destroyed and the troop power lost.
+    bool TryAttackTerrain(int terrainId, int64_t& enemyDelta, int64_t& playerDelta);
+    bool TryPacifyTerrain(int terrainId);
+    bool TryAssistTerrain(int terrainId);
+    bool TryExploreRuins(int terrainId);
+    // What the two operations above would charge; the same list until the power on the tile changes.
+    std::vector<ResourceCost> GetPacifyCostOnTerrain(const TerrainEntity& terrainEntity) const;
+    std::vector<ResourceCost> GetAssistCostOnTerrain(const TerrainEntity& terrainEntity) const;
+
+    // Removal. Losing land or housing demolishes further buildings in turn.
+    void DemolishStructureFromTerrain(TerrainEntity& terrainEntity);
+    void DetachStructureFromTerrain(TerrainEntity& terrainEntity, bool rebuildDomain, bool isFromDemolish);
+    void DemolishStructuresToReclaimWorkers(int64_t workersToReclaim);
+    bool DestroyEntitiesOnTerrainWithoutRebuildingDomain(TerrainEntity& terrainEntity, bool isFromHazard);
+
+    // Hazards.
+    void HandleFloodedTerrain(TerrainEntity& terrainEntity);
+    void HandleLavaTerrain(TerrainEntity& terrainEntity);
+    void HandleZombieSpawn(ZombieSpreadData& zombieSpreadData, int terrainId);
+    void HandleZombieUpgrade(ZombieSpreadData& zombieSpreadData, int terrainId);
+    void HandleZombieBarricadeDamage(ZombieSpreadData& zombieSpreadData, int terrainId);
+
+    // Campaign counters.
+    int DefeatedBasesCount() const { return saveData.DefeatedBases; }
+    int DefeatedBasesWithDiplomacyCount() const { return saveData.DefeatedBasesWithDiplomacy; }
+    int TotalBasesCount() const { return saveData.TotalBases; }
+    int DefeatedEnemyCount() const { return saveData.DefeatedEnemies; }
+    int DefeatedEnemyWithPacifyCount() const { return saveData.DefeatedEnemiesWithPacify; }
+    int TotalEnemyCount() const { return saveData.TotalEnemies; }
+    int TotalWildlifeCount() const { return saveData.TotalWildlife; }
+    int TotalRuinsCount() const { return saveData.TotalRuins; }
+
+    // Queries. Lists come in the order the entities were placed; a null definition matches nothing.
+    const StructureList& GetAllStructures() const { return structures; }
+    StructureList GetEnemyStructuresByType(EnemyTypes enemyType) const;
+    StructureList GetStructuresInDomain(int domainId) const;
+    StructureList GetAllDomainGeneratingBuildingsInDomain(int domainId) const;
+    int GetEnemiesByTypeCount(const Def<EnemyDefinition>& enemyDefinition, int domain) const;
+    int GetStructuresOwnedByTypeCount(const Def<StructureDefinition>& structure) const;
+    int GetDomainBuildingsOwnedCount() const;
+    int64_t GetKnowledgeProductionFromAllOwnedBuildings() const;
+    bool HasStructureByType(const Def<StructureDefinition>& structure, int domainId) const;
+    bool HasActiveEnemies() const;
+    bool HasActiveEnemyBases() const;
+    int GetClosestBaseDistanceToTerrainEntity(const TerrainEntity& terrainEntity) const;
+    TerrainEntity* TryGetOldestOwnedBaseLocation() const;
+    // Empty when the player has no airship.
+    std::optional<AirshipFillInfo> GetAirshipFillInfo() const;
+
+    // The entities as the place lists of a map file.
+    std::string GetStructuresForMapDump() const;
+    std::string GetRuinsForMapDump() const;
+    std::string GetEnemiesForMapDump() const;
+    std::string GetAlliesForMapDump() const;
+
+    struct SaveDataContainer {
+        int TotalBases = 0;
+        int TotalAllyBases = 0;
+        int DefeatedBases = 0;
+        int DefeatedBasesWithDiplomacy = 0;
+        int TotalEnemies = 0;
+        int DefeatedEnemies = 0;
+        int DefeatedEnemiesWithPacify = 0;
+        int TotalWildlife = 0;
+        int TotalRuins = 0;
+        std::string Structures;
+        std::string Enemies;
+        BOOST_DESCRIBE_CLASS(SaveDataContainer, (),
+            (TotalBases, TotalAllyBases, DefeatedBases, DefeatedBasesWithDiplomacy, TotalEnemies, DefeatedEnemies,
+                DefeatedEnemiesWithPacify, TotalWildlife, TotalRuins, Structures, Enemies),
+            (), ())
+    };
+
+private:
+    // The remaining power (Value) of the enemy or ally on a tile (Key).
+    struct PowerEntry {
+        int Key = 0;
+        int64_t Value = 0;
+        BOOST_DESCRIBE_CLASS(PowerEntry, (), (Key, Value), (), ())
+    };
+
+    void onSaveGameState(const GameStateSaveEvent& e);
+    void onPostLoadGameState(const GameStatePostLoadEvent& e);
+
+    void vacate(TerrainEntity& terrainEntity);
+    void place(std::shared_ptr<StructureEntity> entity, TerrainEntity& terrainEntity);
+    void placeWithPower(
+        const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain);
+    int countOwned(const StructureDefinition* structure) const;
+
+    void setPower(int terrainId, int64_t power);
+    void removePower(int terrainId);
+    void removeDefeatedEnemyFromTerrain(TerrainEntity& terrainEntity, bool wasPacified);
+    void completeConstruction(TerrainEntity& terrainEntity, const EnemyDefinition& site);
+    void replaceAssistedEnemyOnTerrain(TerrainEntity& terrainEntity, const Def<EnemyDefinition>& newBuilding);
+
+    bool destroyEntitiesOnTerrain(TerrainEntity& terrainEntity);
+    void reclaimDomains();
+
+    StructureList structures;
+    // In the order placed, which decides who gets freed land that two can reach.
+    std::vector<PowerEntry> enemies;
+    SaveDataContainer saveData;
+    std::unique_ptr<ProductionTick> production;
+};
+
+} // namespace Model
