@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/util/DataError.h"
+
+#include <vector>
+
+// Flag sets are saved as the list of their keys.
+namespace DictionaryExtensions {
+
+template <class Map>
+std::vector<typename Map::key_type> GetKeyList(const Map& dictionary) {
+    std::vector<typename Map::key_type> keys;
+    keys.reserve(dictionary.size());
+    for (const auto& entry : dictionary)
+        keys.push_back(entry.first);
+    return keys;
+}
+
+template <class Map>
+void SetFromKeyList(
+    Map& dictionary, const std::vector<typename Map::key_type>& list, const typename Map::mapped_type& defaultValue) {
+    dictionary.clear();
+    for (const auto& key : list)
+        if (!dictionary.emplace(key, defaultValue).second)
+            throw DataError("a key is listed twice");
+}
+
+} // namespace DictionaryExtensions

@@ -1,0 +1,36 @@
+#include "core/util/EventManager.h"
+
+#include <algorithm>
+
+size_t EventManager::nextClassIndex() {
+    static std::atomic<size_t> count = 0;
+    return count++;
+}
+
+void EventManager::add(size_t eventClass, Handler handler) {
+    if (eventClass >= delegates.size())
+        delegates.resize(eventClass + 1);
+    auto& current = delegates[eventClass];
+    if (current && std::ranges::find(*current, handler.Id, &Handler::Id) != current->end())
+        return;
+
+    HandlerList handlers = current ? *current : HandlerList{};
+    handlers.push_back(std::move(handler));
+    current = std::make_shared<const HandlerList>(std::move(handlers));
+}
+
+void EventManager::remove(size_t eventClass, const Identity& id) {
+    if (eventClass >= delegates.size() || !delegates[eventClass])
+        return;
+    HandlerList handlers = *delegates[eventClass];
+    if (std::erase_if(handlers, [&](const Handler& handler) { return handler.Id == id; }) > 0)
+        delegates[eventClass] = std::make_shared<const HandlerList>(std::move(handlers));
+}
+
+void EventManager::dispatch(size_t eventClass, const GameEvent& e) const {
+    if (eventClass >= delegates.size())
+        return;
+    if (const auto handlers = delegates[eventClass])
+        for (const Handler& handler : *handlers)
+            handler.Call(e);
+}

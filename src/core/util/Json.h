@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/util/DataError.h"
+#include "core/util/JsonStream.h"
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+
+#include <algorithm>
+#include <concepts>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// Maps records to JSON and back. A record lists its members once, with BOOST_DESCRIBE_CLASS.
+//
+// Members are written in that order under their exact names. Reading skips unknown keys and leaves absent and null
+// ones at their defaults; a value of the wrong kind throws a DataError that names the member. Besides records there
+// are bools, numbers, enums (as numbers), strings, vectors, optionals (null) and maps with string keys.
+namespace Json {
+namespace Detail {
+
+template <class T>
+concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
+
+template <class T>
+concept List = std::same_as<T, std::vector<typename T::value_type>>;
+
+template <class T>
+concept Map = requires { typename T::mapped_type; };
+
+// Visits the members until the visitor returns true.
+template <class T>
+void findMember(auto visit) {
+    using namespace boost::describe;
+    [&]<template <class...> class Members, class... Member>(Members<Member...>) {
+        static_cast<void>((visit(Member{}) || ...));
+    }(describe_members<T, mod_any_access | mod_inherited>{});
+}
+
+[[noreturn]] void failInside(std::string_view member, const DataError& error);
+[[noreturn]] void failInside(size_t element, const DataError& error);
+
+} // namespace Detail
+
+template <class T>
+void WriteValue(Writer& out, const T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        out.Bool(value);
+    } else if constexpr (std::integral<T> || std::is_enum_v<T>) {
+        out.Integer(static_cast<int64_t>(value));
+    } else if constexpr (std::floating_point<T>) {
+        out.Real(value);
+    } else if constexpr (std::convertible_to<T, std::string_view>) {
+        out.String(value);
+    } else if constexpr (Detail::Optional<T>) {
+        value ? WriteValue(out, *value) : out.Null();
+    } else if constexpr (Detail::List<T>) {
+        out.BeginArray();
+        for (const typename T::value_type& element : value)
+            WriteValue(out, element);
+        out.EndArray();
+    } else if constexpr (Detail::Map<T>) {
+        out.BeginObject();
+        for (const auto& [key, entry] : value) {
+            out.Key(key);
+            WriteValue(out, entry);
+        }
+        out.EndObject();
+    } else {
+        out.BeginObject();
+        Detail::findMember<T>([&](auto member) {
+            out.Key(member.name);
+            WriteValue(out, value.*member.pointer);
+            return false;
+        });
+        out.EndObject();
+    }
+}
+
+template <class T>
+void ReadValue(Value in, T& value) {
+    if constexpr (std::same_as<T, bool>) {
+        value = in.Bool();
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> number{};
+        ReadValue(in, number);
+        value = static_cast<T>(number);
+    } else if constexpr (std::integral<T>) {
+        constexpr auto Highest = std::min<uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+        value = static_cast<T>(in.Integer(std::numeric_limits<T>::min(), Highest));
+    } else if constexpr (std::floating_point<T>) {
+        value = static_cast<T>(
+            std::clamp<double>(in.Real(), std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    } else if constexpr (std::same_as<T, std::string>) {
+        value = in.IsNull() ? "" : in.String();
+    } else if constexpr (Detail::Optional<T>) {
+        in.IsNull() ? value.reset() : ReadValue(in, value.emplace());
+    } else if constexpr (Detail::List<T>) {
+        const size_t count = in.ElementCount();
+        value.clear();
+        value.reserve(count);
+        try {
+            while (value.size() < count) {
+                typename T::value_type element{};
+                ReadValue(in.Element(value.size()), element);
+                value.push_back(std::move(element));
+            }
+        } catch (const DataError& error) {
+            Detail::failInside(value.size(), error);
+        }
+    } else {
+        if constexpr (Detail::Map<T>)
+            value.clear();
+        for (size_t i = 0, count = in.MemberCount(); i < count; ++i) {
+            const std::string_view name = in.MemberName(i);
+            const Value found = in.MemberValue(i);
+            try {
+                if constexpr (Detail::Map<T>) {
+                    if (value.count(std::string(name)) > 0)
+                        throw DataError("the key occurs twice");
+                    ReadValue(found, value[std::string(name)]);
+                } else if (!found.IsNull()) {
+                    Detail::findMember<T>([&](auto member) {
+                        if (name != member.name)
+                            return false;
+                        ReadValue(found, value.*member.pointer);
+                        return true;
+                    });
+                }
+            } catch (const DataError& error) {
+                Detail::failInside(name, error);
+            }
+        }
+    }
+}
+
+template <class T>
+std::string Write(const T& value, Style style = Style::Compact) {
+    Writer out(style);
+    WriteValue(out, value);
+    return out.Finish();
+}
+
+// Replaces only what the text holds.
+template <class T>
+void ReadInto(std::string_view text, T& value) {
+    ReadValue(Document(text).Root(), value);
+}
+
+template <class T>
+T Read(std::string_view text) {
+    T value{};
+    ReadInto(text, value);
+    return value;
+}
+
+// The empty text and "null" give nothing, as the parts of a save that were never written do.
+template <class T>
+std::optional<T> ReadIfAny(std::string_view text) {
+    return text.empty() ? std::nullopt : Read<std::optional<T>>(text);
+}
+
+} // namespace Json
