@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/state/GameState.h"
+
+namespace Model {
+
+// The save on disk, in the current format or the legacy one, and its way from and to the managers.
+class SaveFile {
+public:
+    SaveFile(const std::string& dataFolder, bool isLegacy);
+
+    // Whether the game must continue from a legacy save. One that a newer save has replaced is deleted.
+    static bool DetectLegacy(const std::string& dataFolder);
+
+    // Asks every manager for its part.
+    static GameState Capture();
+    // Hands every manager its part. An unreadable part throws DataError.
+    static void Restore(const GameState& gameState);
+    // Reads a file's bytes as a record of the current version, or throws DataError.
+    static GameState Parse(std::string_view bytes);
+
+    const std::string& Path() const { return path; }
+    bool Exists() const;
+
+    // A failure throws std::system_error and keeps the old file.
+    void Write(const GameState& gameState) const;
+    // Renames an unreadable save to a name that is not taken, and returns that name.
+    std::string MoveAside() const;
+
+private:
+    std::string path;
+    std::string temporaryPath;
+};
+
+} // namespace Model
