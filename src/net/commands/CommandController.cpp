@@ -1,0 +1,136 @@
+#include "net/commands/CommandController.h"
+
+#include "core/state/Client.h"
+#include "net/link/WireText.h"
+
+#include <utility>
+
+namespace Model {
+namespace {
+
+using Link::CommandResults;
+
+// These say that the game and the server disagree, which no single command can put right.
+bool isMismatch(CommandResults code) {
+    return code == CommandResults::ServerDown || code == CommandResults::ServerMismatch ||
+           code == CommandResults::InvalidData || code == CommandResults::UnknownCommand;
+}
+
+} // namespace
+
+void CommandController::SetNetClient(std::shared_ptr<Link::IAsyncSocketClient> asyncSocketClient,
+    VoidResult serverMismatchHook, Link::VoidResult serverDownHook) {
+    Disconnect();
+    netClient = std::move(asyncSocketClient);
+    onServerMismatch = std::move(serverMismatchHook);
+    onServerDown = std::move(serverDownHook);
+}
+
+void CommandController::Start() {
+    if (netClient && !std::exchange(isRunning, true))
+        netClient->Start(onServerDown);
+}
+
+void CommandController::Disconnect() {
+    if (std::exchange(isRunning, false))
+        netClient->Disconnect();
+}
+
+void CommandController::ResumeWaitingRequests() {
+    if (netClient && netClient->Activity() == Link::TransportActivity::Stalled)
+        Start();
+}
+
+bool CommandController::HasRequestInFlight() const {
+    return netClient && netClient->Activity() == Link::TransportActivity::Working;
+}
+
+void CommandController::SendServerCommand(std::string_view commandName, bool shouldSaveGame,
+    const Link::Bytes& argBytes, Link::DataReceievedHandler onHandleResult) {
+    send(commandName, argBytes,
+        [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult)](
+            Link::BinaryClientPayload& reply) {
+            if (isMismatch(reply.CommandResult)) {
+                Client::Log("CommandResult: " + ToString(reply.CommandResult));
+                ScheduleMainThreadTask([this] { Report(onServerMismatch); });
+                return;
+            }
+            if (reply.CommandResult != CommandResults::Null)
+                Client::Log("CommandResult: " + name + "   " + ToString(reply.CommandResult));
+            deliver(reply, shouldSaveGame, handler);
+        });
+}
+
+void CommandController::SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame,
+    const Link::Bytes& argBytes, Link::DataReceievedHandler onHandleResult, VoidResult onFallback) {
+    send(commandName, argBytes,
+        [this, shouldSaveGame, handler = std::move(onHandleResult), fallback = std::move(onFallback)](
+            Link::BinaryClientPayload& reply) {
+            if (isMismatch(reply.CommandResult))
+                ScheduleMainThreadTask([fallback] { Report(fallback); });
+            else
+                deliver(reply, shouldSaveGame, handler);
+        });
+}
+
+Link::Bytes CommandController::PackageCommand(std::string_view commandName, const Link::Bytes& argBytes) {
+    Client::Log("Sending command: " + std::string(commandName));
+    return Link::BinaryPayload()
+        .WriteInt32(Link::GetInt32Hash(commandName))
+        .AppendBytes(Client::Instance().GetPlayerIdBytes())
+        .AppendBytes(argBytes)
+        .GetFinalizedBytes();
+}
+
+void CommandController::ScheduleMainThreadTask(MainThreadTask newTask) {
+    const std::lock_guard lock(queueLock);
+    if (taskQueue.size() < MaxQueuedTasks)
+        taskQueue.push_back(std::move(newTask));
+}
+
+void CommandController::ProcessTaskQueueOnMainThread() {
+    std::unique_lock lock(queueLock);
+    if (taskQueue.empty())
+        return;
+    const MainThreadTask task = std::move(taskQueue.front());
+    taskQueue.pop_front();
+    // A task may replace the transport, which waits for its thread, which may be about to queue a task.
+    lock.unlock();
+    Report(task);
+}
+
+bool CommandController::HasQueuedTasks() const {
+    const std::lock_guard lock(queueLock);
+    return !taskQueue.empty();
+}
+
+bool CommandController::IsRequestingSave() {
+    return queueSaveGame.exchange(false);
+}
+
+void CommandController::send(
+    std::string_view commandName, const Link::Bytes& argBytes, Link::DataReceievedHandler onReply) {
+    if (!netClient)
+        return;
+    Start();
+    netClient->SendMessage(PackageCommand(commandName, argBytes), std::move(onReply));
+}
+
+void CommandController::deliver(
+    Link::BinaryClientPayload& reply, bool shouldSaveGame, const Link::DataReceievedHandler& handler) {
+    const auto requestSave = [this, shouldSaveGame] {
+        if (shouldSaveGame)
+            queueSaveGame = true;
+    };
+    if (!handler) {
+        requestSave();
+        return;
+    }
+    // The save follows the handler, or it could miss the very loot that it is meant to keep.
+    ScheduleMainThreadTask([handler, reply, requestSave]() mutable {
+        handler(reply);
+        requestSave();
+    });
+}
+
+} // namespace Model

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/data/Def.h"
+#include "core/util/Singleton.h"
+#include "net/commands/ResultDelegates.h"
+#include "net/link/IAsyncSocketClient.h"
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+namespace Model {
+
+class ItemInfo;
+class StructureEntity;
+struct LeaderStatInfo;
+struct ShopDefinition;
+enum class Funnels : int;
+
+// The only road to the game server. Replies arrive on the transport's thread and wait in a queue, so that every
+// handler and result delegate runs on the main thread, one a frame.
+//
+// A command that is refused here calls its delegate at once. After a reply that says the game and the server disagree,
+// the mismatch hook runs and the delegate never does.
+class CommandController : public Singleton<CommandController> {
+public:
+    static constexpr size_t MaxQueuedTasks = 100;
+    // What GetLiveServerVersion reports for a server that does not understand the question.
+    static constexpr int32_t FallbackServerVersion = 6;
+
+    // Requests still waiting in the old transport are abandoned. The server-down hook may run on any thread.
+    void SetNetClient(std::shared_ptr<Link::IAsyncSocketClient> asyncSocketClient, VoidResult serverMismatchHook,
+        Link::VoidResult serverDownHook);
+    void Start();
+    void Disconnect();
+    // Sends again what a Disconnect left unanswered. For the app's return to the foreground.
+    void ResumeWaitingRequests();
+    // Whether a reply, or the news that the server is down, has yet to reach the queue.
+    bool HasRequestInFlight() const;
+
+    // Without a transport, a request is dropped.
+    void SendServerCommand(std::string_view commandName, bool shouldSaveGame, const Link::Bytes& argBytes = {},
+        Link::DataReceievedHandler onHandleResult = {});
+    // As above, but onFallback takes the place of the mismatch hook.
+    void SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame, const Link::Bytes& argBytes,
+        Link::DataReceievedHandler onHandleResult, VoidResult onFallback);
+    static Link::Bytes PackageCommand(std::string_view commandName, const Link::Bytes& argBytes);
+
+    // Safe on any thread. The task is dropped if the queue is full.
+    void ScheduleMainThreadTask(MainThreadTask newTask);
+    // Runs the oldest task, if there is one.
+    void ProcessTaskQueueOnMainThread();
+    bool HasQueuedTasks() const;
+    // Whether a reply has asked for a save since the last call.
+    bool IsRequestingSave();
+
+    // The session and the campaign.
+    void GetLiveServerVersion(IntResult onResult);
+    void GetPlayerSessionDataWithUUID(const std::string& uuid, JsonResult onResult);
+    void StartNewCampaign(int32_t island, VoidResult onResult);
+    void GetCampaignIslandInfo(JsonResult onResult);
+    void StartCampaignIsland();
+    void AdvanceToNextIsland(VoidResult onResult);
+    // A cheat, which a server refuses unless it allows them.
+    void AdvanceToIsland(int32_t islandNumber, VoidResult onResult);
+    void FinishCampaignObjectives(const std::vector<int>& completedIds);
+    void GetCampaignVPResultList(VPResult onResult);
+    void GetCampaignVPResultTotal(IntResult onResult);
+    void EndCampaignAndBankVP(bool isDoublingWithCurrency, IntResult onResult);
+
+    // Progress that outlives a campaign.
+    void FinalizeUpgrades(const std::string& cachedUpgrades, VoidResult onResult);
+    void FinalizeLeaderPoints(const LeaderStatInfo& statInfo, VoidResult onResult);
+    void ResetLeaderPoints(StringResult onResult);
+
+    // Spending gems, and the store.
+    void FillAirshipWithPremiumCurrency(int64_t cost, std::shared_ptr<StructureEntity> airship, BoolResult onResult);
+    void CompleteResearchWithPremiumCurrency(BoolResult onResult);
+    void PurchaseStoreItemWithGems(Def<ShopDefinition> definition, BoolResult onResult);
+    // Sends nothing: tells whether the offer's video may be played now.
+    void WatchAd(const Def<ShopDefinition>& definition, const BoolResult& onResult);
+    void GetAdLoot(Def<ShopDefinition> definition, BoolResult onResult);
+
+    // Loot and items. The loot is in the inventory by the time the delegate hears of it.
+    void GetLoot(int32_t lootPoolRuntimeEnum, LootResult onResult);
+    void GetMonthlyReward(BoolResult onResult);
+    void FinishTutorialWithReward(const std::string& tutorialId, int32_t tutorialPart, LootResult onResult);
+    void UseItem(const std::shared_ptr<ItemInfo>& item, OptionalLootResult onResult);
+    void UpgradeItem(const std::shared_ptr<ItemInfo>& item, BoolResult onResult);
+
+    // Reports, whose replies nobody waits for.
+    void LogSessionData(const std::string& sessionData);
+    void LogFunnel(Funnels funnel);
+    void LogTutorialCompleted(const std::string& tutorialId);
+    void LogRateGame(int32_t ratingCount);
+    void SendDebugLog(const std::string& log);
+
+private:
+    using Reply = Link::BinaryClientPayload;
+    using Arguments = Link::BinaryClientPayload;
+
+    static constexpr bool WithSave = true;
+    static constexpr bool WithoutSave = false;
+
+    void send(std::string_view commandName, const Link::Bytes& argBytes, Link::DataReceievedHandler onReply);
+    void deliver(Link::BinaryClientPayload& reply, bool shouldSaveGame, const Link::DataReceievedHandler& handler);
+    void spendGems(int64_t cost, VoidResult onPaid, BoolResult onResult);
+
+    std::shared_ptr<Link::IAsyncSocketClient> netClient;
+    bool isRunning = false;
+    std::atomic<bool> queueSaveGame = false;
+    std::deque<MainThreadTask> taskQueue;
+    mutable std::mutex queueLock;
+    VoidResult onServerMismatch;
+    Link::VoidResult onServerDown;
+};
+
+} // namespace Model

@@ -1,0 +1,163 @@
+// The commands of the session, the campaign and lasting progress, and the reports.
+#include "net/commands/CommandController.h"
+
+#include "core/state/Client.h"
+#include "core/util/Json.h"
+#include "core/util/Numeric.h"
+#include "core/util/Text.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/progression/LeaderStatInfo.h"
+#include "model/economy/research/Upgrades.h"
+#include "model/economy/variables/VariablesDefinition.h"
+#include "model/goals/RetentionManager.h"
+#include "net/commands/CommandNames.h"
+
+namespace Model {
+namespace {
+
+Link::DataReceievedHandler onAnyReply(VoidResult onResult) {
+    return [onResult = std::move(onResult)](Link::BinaryClientPayload&) { Report(onResult); };
+}
+
+Link::DataReceievedHandler passOnText(StringResult onResult) {
+    return [onResult = std::move(onResult)](Link::BinaryClientPayload& reply) { Report(onResult, reply.ReadString()); };
+}
+
+std::vector<std::string> readTextList(const std::string& json) {
+    try {
+        return Json::Read<std::vector<std::string>>(json);
+    } catch (const DataError& error) {
+        Client::LogWarning(error.what());
+        return {};
+    }
+}
+
+// Each entry is a kind of result and its amount, and perhaps more.
+int64_t getCampaignVPResultTotal(const std::vector<std::string>& results) {
+    int64_t total = 0;
+    for (const std::string& entry : results) {
+        if (const auto parts = Text::SplitToList(entry); parts.size() >= 2)
+            total = Numeric::WrappingAdd(total, Text::TryParse<int64_t>(parts[1]).value_or(0));
+    }
+    return total;
+}
+
+std::string researchForNewIsland() {
+    return Client::Instance().Upgrades.GetUpgradesStateJson(/*isForNewIsland=*/true);
+}
+
+} // namespace
+
+void CommandController::GetLiveServerVersion(IntResult onResult) {
+    SendServerCommandWithFallback(
+        CommandNames::GetLiveServerVersion, WithoutSave, {},
+        [onResult](Reply& reply) { Report(onResult, reply.ReadInt32()); },
+        [onResult] { Report(onResult, FallbackServerVersion); });
+}
+
+void CommandController::GetPlayerSessionDataWithUUID(const std::string& uuid, JsonResult onResult) {
+    SendServerCommand(CommandNames::GetPlayerSessionDataWithUUID, WithoutSave,
+        Arguments().WriteString(uuid).GetFinalizedBytes(), passOnText(std::move(onResult)));
+}
+
+void CommandController::StartNewCampaign(int32_t island, VoidResult onResult) {
+    SendServerCommand(CommandNames::StartNewCampaign, WithoutSave, Arguments().WriteInt32(island).GetFinalizedBytes(),
+        onAnyReply(std::move(onResult)));
+}
+
+void CommandController::GetCampaignIslandInfo(JsonResult onResult) {
+    SendServerCommand(CommandNames::GetCampaignIslandInfo, WithoutSave, {}, passOnText(std::move(onResult)));
+}
+
+void CommandController::StartCampaignIsland() {
+    SendServerCommand(CommandNames::StartCampaignIsland, WithoutSave);
+}
+
+void CommandController::AdvanceToNextIsland(VoidResult onResult) {
+    Arguments arguments;
+    arguments.WriteString(Client::Instance().Inventory.GetAirshipResourcesJson()).WriteString(researchForNewIsland());
+    SendServerCommand(
+        CommandNames::AdvanceToNextIsland, WithoutSave, arguments.GetFinalizedBytes(), onAnyReply(std::move(onResult)));
+}
+
+void CommandController::AdvanceToIsland(int32_t islandNumber, VoidResult onResult) {
+    SendServerCommand(CommandNames::CheatAdvanceToIsland, WithoutSave,
+        Arguments().WriteInt32(islandNumber).WriteString(researchForNewIsland()).GetFinalizedBytes(),
+        onAnyReply(std::move(onResult)));
+}
+
+void CommandController::FinishCampaignObjectives(const std::vector<int>& completedIds) {
+    SendServerCommand(CommandNames::FinishCampaignObjectives, WithSave,
+        Arguments().WriteString(Json::Write(completedIds)).GetFinalizedBytes());
+}
+
+void CommandController::GetCampaignVPResultList(VPResult onResult) {
+    SendServerCommand(CommandNames::GetCampaignVPResultList, WithoutSave, {},
+        [onResult = std::move(onResult)](Reply& reply) { Report(onResult, readTextList(reply.ReadString())); });
+}
+
+void CommandController::GetCampaignVPResultTotal(IntResult onResult) {
+    GetCampaignVPResultList([onResult = std::move(onResult)](const std::vector<std::string>& results) {
+        Report(onResult, Numeric::Low32(getCampaignVPResultTotal(results)));
+    });
+}
+
+void CommandController::EndCampaignAndBankVP(bool isDoublingWithCurrency, IntResult onResult) {
+    SendServerCommand(CommandNames::EndCampaignAndBankVP, WithoutSave,
+        Arguments().WriteBool(isDoublingWithCurrency).GetFinalizedBytes(),
+        [onResult = std::move(onResult)](Reply& reply) {
+            Client& client = Client::Instance();
+            if (reply.ReadBool())
+                client.Inventory.SubtractResource(ResourceIds::Gem, client.CurrentVariables->DoubleVPCost);
+            const int32_t victoryPoints = reply.ReadInt32();
+            client.Inventory.AddResource(ResourceIds::VictoryPoints, victoryPoints);
+            client.Inventory.AddResource(ResourceIds::TotalVictoryPoints, victoryPoints);
+            Report(onResult, victoryPoints);
+        });
+}
+
+void CommandController::FinalizeUpgrades(const std::string& cachedUpgrades, VoidResult onResult) {
+    SendServerCommand(CommandNames::FinalizeUpgrades, WithoutSave,
+        Arguments().WriteString(cachedUpgrades).GetFinalizedBytes(), onAnyReply(std::move(onResult)));
+}
+
+void CommandController::FinalizeLeaderPoints(const LeaderStatInfo& statInfo, VoidResult onResult) {
+    SendServerCommand(CommandNames::FinalizeLeaderPoints, WithoutSave,
+        Arguments().WriteString(statInfo.ToString()).GetFinalizedBytes(), onAnyReply(std::move(onResult)));
+}
+
+void CommandController::ResetLeaderPoints(StringResult onResult) {
+    SendServerCommand(CommandNames::ResetLeaderPoints, WithSave, {}, [onResult = std::move(onResult)](Reply& reply) {
+        Client& client = Client::Instance();
+        if (reply.ReadBool())
+            client.Inventory.SubtractResource(ResourceIds::Gem, client.CurrentVariables->ResetStatsCost);
+        Report(onResult, reply.ReadString());
+    });
+}
+
+void CommandController::LogSessionData(const std::string& sessionData) {
+    SendServerCommand(
+        CommandNames::LogSessionData, WithoutSave, Arguments().WriteString(sessionData).GetFinalizedBytes());
+}
+
+void CommandController::LogFunnel(Funnels funnel) {
+    if (funnel < RetentionManager::Instance().CurrentFunnel)
+        return;
+    SendServerCommand(
+        CommandNames::LogFunnel, WithoutSave, Arguments().WriteInt32(static_cast<int32_t>(funnel)).GetFinalizedBytes());
+}
+
+void CommandController::LogTutorialCompleted(const std::string& tutorialId) {
+    SendServerCommand(
+        CommandNames::LogTutorialCompleted, WithoutSave, Arguments().WriteString(tutorialId).GetFinalizedBytes());
+}
+
+void CommandController::LogRateGame(int32_t ratingCount) {
+    SendServerCommand(CommandNames::LogRateGame, WithoutSave, Arguments().WriteInt32(ratingCount).GetFinalizedBytes());
+}
+
+void CommandController::SendDebugLog(const std::string& log) {
+    SendServerCommand(CommandNames::DebugLog, WithoutSave, Arguments().WriteString(log).GetFinalizedBytes());
+}
+
+} // namespace Model

@@ -1,0 +1,12 @@
+#include "net/link/BinaryClientPayload.h"
+
+namespace Link {
+
+BinaryClientPayload::BinaryClientPayload(Bytes reply)
+    : BinaryPayload(std::move(reply)), CommandResult(static_cast<CommandResults>(ReadChar())) {}
+
+std::string BinaryClientPayload::DebugString() const {
+    return "BinaryClientPayload CommandResult: " + ToString(CommandResult) + "\n" + DebugPrintPayload();
+}
+
+} // namespace Link

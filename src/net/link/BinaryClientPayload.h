@@ -1,0 +1,19 @@
+#pragma once
+
+#include "net/link/BinaryPayload.h"
+#include "net/link/CommandResults.h"
+
+namespace Link {
+
+// The game's side of an exchange: it writes a command's arguments, or reads a reply, whose result code comes first.
+class BinaryClientPayload : public BinaryPayload {
+public:
+    BinaryClientPayload() = default;
+    explicit BinaryClientPayload(Bytes reply);
+
+    std::string DebugString() const;
+
+    CommandResults CommandResult = CommandResults::Null;
+};
+
+} // namespace Link

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "net/link/Bytes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Server {
+
+// Answers every WebSocket message with one binary message. All connections share the thread that calls Run, and none
+// is ever waited for, so a slow one holds up no other.
+class WebSocketServer {
+public:
+    // A longer message closes its connection.
+    static constexpr size_t MaxMessageSize = 256 * 1024;
+
+    using Responder = std::function<Link::Bytes(Link::Bytes request, bool isFirstOnConnection)>;
+
+    // Listens from here on. Throws std::runtime_error if it cannot.
+    WebSocketServer(const std::string& host, uint16_t port, Responder responder);
+    ~WebSocketServer();
+
+    // Serves until Stop is called.
+    void Run();
+    // Safe on any thread.
+    void Stop();
+    // Makes SIGINT and SIGTERM end Run.
+    void StopOnSignal();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener;
+};
+
+} // namespace Server
