@@ -70,6 +70,15 @@ public:
 
     const std::vector<Def<Definition>>& All() const { return inOrder; }
 
+    // The definitions that pass a test, in file order.
+    std::vector<Def<Definition>> Where(auto test) const {
+        std::vector<Def<Definition>> found;
+        for (const Def<Definition>& definition : inOrder)
+            if (std::invoke(test, *definition))
+                found.push_back(definition);
+        return found;
+    }
+
     // The second pass, in file order: the only time that a loaded definition changes.
     void Initialize(auto initialize) {
         // Every definition came in through Add, where it was not const.

@@ -84,4 +84,10 @@ constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
     return product;
 }
 
+// Stores the value and tells whether that changed anything.
+template <std::integral T>
+constexpr bool Assign(T& target, std::type_identity_t<T> value) {
+    return std::exchange(target, value) != value;
+}
+
 } // namespace Numeric

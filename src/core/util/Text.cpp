@@ -37,6 +37,13 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
 }
 
+std::string SortKey(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c += 'a' - 'A';
+    return text;
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (size_t at = 0; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size()))

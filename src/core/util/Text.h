@@ -20,6 +20,8 @@ std::vector<std::string> SplitToList(std::string_view text);
 std::string Join(std::span<const std::string> entries, std::string_view separator);
 std::string_view Trim(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+// What names are compared by, so that lists come out alphabetical whatever the case.
+std::string SortKey(std::string text);
 // Every byte above 127 becomes "?".
 std::string DecodeAscii(std::string bytes);
 // 32 upper-case hexadecimal digits.

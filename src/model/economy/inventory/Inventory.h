@@ -131,6 +131,7 @@ public:
     static std::string FormatNumber(double value);
 
 private:
+    void clearResources();
     const std::shared_ptr<MaxResourceInfo>& capOf(ResourceTypes type);
     void addLoot(Loot& loot, bool isRewardOrPurchased);
     void addSupplyLoot(Loot& loot);
@@ -142,12 +143,13 @@ private:
     double speedWithBoost(BoostTypes type, int64_t& timeRemainingInSeconds) const;
     double strongestBoost(BoostTypes type) const;
 
+    void listen(bool isListening);
     void onSaveGameState(const GameStateSaveEvent& e);
     void onLoadGameState(const GameStateLoadEvent& e);
     void onGameStarting(const GameStartingEvent& e);
     void onSyncInitialSessionData(const SyncInitialSessionDataEvent& e);
-    void restore(const SaveDataContainer& saveData);
-    void restoreBoost(const BoostInfo& boost);
+    void restoreResources(const SaveDataContainer& saveData);
+    void restoreItems(const SaveDataContainer& saveData);
     void syncBoosts(std::string_view boostInfoMap);
     void syncItems(std::string_view itemMap);
 

@@ -69,6 +69,7 @@ private:
     void ensureStartingUpgradesUnlocked();
     void markResearched(const std::string& id);
 
+    void listen(bool isListening);
     void onSaveGameState(const GameStateSaveEvent& e);
     void onLoadGameState(const GameStateLoadEvent& e);
     void onSyncInitialSessionData(const SyncInitialSessionDataEvent& e);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/data/Def.h"
+#include "core/util/Json.h"
+
+#include <string_view>
+
+namespace Model {
+struct ConsumableDefinition;
+struct ResourceDefinition;
+} // namespace Model
+
+// Saves and the server's record can be older than the content. What no longer fits is dropped, and the rest loads.
+namespace Model::StoredState {
+
+// Logs that an id is dropped because the content has no such thing, as in ("resource", "Amber").
+void ReportUnknown(std::string_view kind, std::string_view id);
+
+// Lookups that report a miss in that way.
+Def<ResourceDefinition> FindResource(std::string_view id);
+Def<ConsumableDefinition> FindItem(std::string_view id);
+
+void ReportUnreadable(std::string_view field, const DataError& error);
+
+// Reads one of the JSON texts inside the server's record. One that is empty or malformed holds nothing.
+template <class T>
+T ReadRecordField(std::string_view field, std::string_view text) {
+    try {
+        return Json::ReadIfAny<T>(text).value_or(T{});
+    } catch (const DataError& error) {
+        ReportUnreadable(field, error);
+        return {};
+    }
+}
+
+} // namespace Model::StoredState
