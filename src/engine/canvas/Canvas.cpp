@@ -1,0 +1,75 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/Node.h"
+#include "engine/canvas/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+float Canvas::Scale() {
+    return std::min(Screen::Size().x / ReferenceWidth, Screen::Size().y / SmallestHeight);
+}
+
+glm::vec2 Canvas::Size() {
+    return Screen::Size() / Scale();
+}
+
+SceneObject& Canvas::AddLayer(Node content, int order) {
+    SceneObject& object = std::move(content).AttachTo(Scene::Instance().Root());
+    layers.insert(std::ranges::upper_bound(layers, order, {}, &Layer::Order), {object.Get<Element>(), order});
+    return object;
+}
+
+std::vector<Element*> Canvas::Layers() {
+    std::erase_if(layers, [](const Layer& layer) { return !layer.Root; });
+    std::vector<Element*> active;
+    for (const Layer& layer : layers) {
+        if (layer.Root->IsActive()) {
+            active.push_back(layer.Root.Get());
+        }
+    }
+    return active;
+}
+
+void Canvas::Layout() {
+    const Rect whole{0, 0, Size().x, Size().y};
+    bool changed = false;
+    for (Element* layer : Layers()) {
+        const glm::vec2 before = layer->Size();
+        const bool wasArranged = layer->arranged;
+        layer->arrange(whole);
+        changed |= !wasArranged || before != layer->Size();
+    }
+    layoutCount += changed ? 1 : 0;
+}
+
+void Canvas::Draw() {
+    Layout();
+    if (!painter) {
+        painter = std::make_unique<Painter>();
+    }
+    painter->Begin(Scale());
+    for (Element* layer : Layers()) {
+        layer->paint(*painter);
+    }
+    drawCalls = painter->End();
+}
+
+Element* Canvas::HitTest(glm::vec2 point) {
+    Layout();
+    const std::vector<Element*> active = Layers();
+    for (auto layer = active.rbegin(); layer != active.rend(); ++layer) {
+        if (Element* hit = (*layer)->hitTest(point / Scale())) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Engine

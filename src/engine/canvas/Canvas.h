@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/util/Singleton.h"
+#include "engine/canvas/Element.h"
+
+#include <map>
+
+namespace Engine {
+
+class Control;
+class Node;
+class ScrollView;
+
+// The user interface over the world: it lays out and draws its layers and hands touches to their controls.
+// Points are screen pixels from the top left corner.
+class Canvas : public Singleton<Canvas> {
+public:
+    static constexpr float ReferenceWidth = 640;
+    // In a window too squat for this height, the canvas grows wider instead.
+    static constexpr float SmallestHeight = 1000;
+
+    Canvas();
+    ~Canvas();
+
+    // Screen pixels to one canvas unit.
+    static float Scale();
+    // In canvas units.
+    static glm::vec2 Size();
+    // How far a finger moves before it drags, in screen pixels.
+    static float DragThreshold();
+
+    // Puts the node into the scene as a top-level object that covers the screen. Higher orders lie on top.
+    SceneObject& AddLayer(Node content, int order = 0);
+    // The active layers, back to front.
+    std::vector<Element*> Layers();
+
+    // Lays out whatever has changed. The frame loop calls it; call it yourself to read sizes straight after a change.
+    void Layout();
+    // How many times Layout has found something to do.
+    int LayoutCount() const { return layoutCount; }
+    // Into the bound framebuffer.
+    void Draw();
+    int LastDrawCalls() const { return drawCalls; }
+
+    // The topmost element that takes touches at this point.
+    Element* HitTest(glm::vec2 point);
+    bool Blocks(glm::vec2 point) { return HitTest(point) != nullptr; }
+    // The control that answers touches on this object.
+    static Control* ControlOf(const SceneObject& object);
+
+    // PointerDown and Wheel tell whether the point lies on the interface.
+    bool PointerDown(int pointerId, glm::vec2 point);
+    void PointerMove(int pointerId, glm::vec2 point);
+    void PointerUp(int pointerId, glm::vec2 point);
+    void PointerCancel(int pointerId);
+    bool Wheel(glm::vec2 point, float notches);
+
+private:
+    struct Layer {
+        Handle<Element> Root;
+        int Order;
+    };
+    struct Pointer {
+        glm::vec2 Start, Last;
+        Handle<Element> Touched;
+        Handle<Control> Pressed;
+        Handle<ScrollView> Scrolled;
+    };
+
+    void endPointer(int pointerId, std::optional<glm::vec2> liftedAt);
+
+    std::vector<Layer> layers;
+    std::map<int, Pointer> pointers;
+    std::unique_ptr<Painter> painter;
+    int layoutCount = 0;
+    int drawCalls = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/Control.h"
+#include "engine/canvas/ScrollView.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float DragThresholdUnits = 12;
+
+// The innermost view around the element that has somewhere to go, along the axis if one is given.
+ScrollView* scrollViewAround(Element* element, std::optional<Axis> axis = std::nullopt) {
+    for (; element; element = element->ParentElement()) {
+        auto* view = dynamic_cast<ScrollView*>(element);
+        if (view && view->IsRunning() && view->Range() > 0 && axis.value_or(view->Direction) == view->Direction) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+float Canvas::DragThreshold() {
+    return DragThresholdUnits * Scale();
+}
+
+Control* Canvas::ControlOf(const SceneObject& object) {
+    Control* own = object.Get<Control>();
+    if (own && own->IsRunning()) {
+        return own;
+    }
+    return object.Parent() ? ControlOf(*object.Parent()) : nullptr;
+}
+
+bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
+    PointerCancel(pointerId);
+    Element* touched = HitTest(point);
+    if (!touched) {
+        return false;
+    }
+    Pointer& pointer = pointers[pointerId] = {point, point, touched, {}, {}};
+
+    ScrollView* view = scrollViewAround(touched);
+    const bool catchesList = view && view->isGlidingFast();
+    if (view) {
+        view->StopMovement();
+    }
+    Control* control = ControlOf(touched->Object());
+    if (control && control->IsInteractable() && !catchesList) {
+        pointer.Pressed = control;
+        control->OnPress(point);
+    }
+    return true;
+}
+
+void Canvas::PointerMove(int pointerId, glm::vec2 point) {
+    const auto found = pointers.find(pointerId);
+    if (found == pointers.end()) {
+        return;
+    }
+    Pointer& pointer = found->second;
+    const glm::vec2 step = point - std::exchange(pointer.Last, point);
+    const glm::vec2 way = point - pointer.Start;
+
+    if (pointer.Pressed && pointer.Pressed->keepsDrags()) {
+        if (pointer.Pressed->IsRunning()) {
+            pointer.Pressed->OnDrag(point);
+        }
+        return;
+    }
+    if (!pointer.Scrolled && std::hypot(way.x, way.y) > DragThreshold()) {
+        const Axis axis = std::abs(way.x) > std::abs(way.y) ? Axis::Horizontal : Axis::Vertical;
+        pointer.Scrolled = scrollViewAround(pointer.Touched.Get(), axis);
+        if (pointer.Scrolled && pointer.Pressed) {
+            std::exchange(pointer.Pressed, {})->OnRelease(false, point);
+        }
+    }
+    if (pointer.Scrolled && pointer.Scrolled->IsRunning()) {
+        pointer.Scrolled->drag(step);
+    }
+}
+
+void Canvas::PointerUp(int pointerId, glm::vec2 point) {
+    PointerMove(pointerId, point);
+    endPointer(pointerId, point);
+}
+
+void Canvas::PointerCancel(int pointerId) {
+    endPointer(pointerId, std::nullopt);
+}
+
+bool Canvas::Wheel(glm::vec2 point, float notches) {
+    Element* touched = HitTest(point);
+    if (ScrollView* view = scrollViewAround(touched)) {
+        view->wheel(notches);
+    }
+    return touched != nullptr;
+}
+
+void Canvas::endPointer(int pointerId, std::optional<glm::vec2> liftedAt) {
+    const auto entry = pointers.extract(pointerId);
+    if (!entry) {
+        return;
+    }
+    const Pointer& pointer = entry.mapped();
+    if (pointer.Scrolled) {
+        pointer.Scrolled->release();
+    }
+    if (Control* control = pointer.Pressed.Get()) {
+        // A pressed button has shrunk, but a finger on its former edge still means it.
+        Element& element = *control->Object().Get<Element>();
+        const float pressedScale = std::exchange(element.Scale, 1.0f);
+        const Element* under = liftedAt ? HitTest(*liftedAt) : nullptr;
+        element.Scale = pressedScale;
+        control->OnRelease(under && ControlOf(under->Object()) == control && control->IsInteractable(), pointer.Last);
+    }
+}
+
+} // namespace Engine
