@@ -13,5 +13,9 @@ bool IsOpen();
 // Holds every sound where it is, also those started during the pause.
 void SetPaused(bool paused);
 bool IsPaused();
+// A second hold, for while the window is minimised. Sound plays when neither applies.
+void SetInBackground(bool inBackground);
+// Applies the holds to a sound that has just started.
+void ApplyHolds();
 
 } // namespace Engine::Audio

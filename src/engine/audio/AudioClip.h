@@ -21,7 +21,7 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
     ~AudioClip();
 
-    // A decoded clip; null, with a warning, if the file cannot be read.
+    // A decoded clip; null, with a warning, if there is no such file.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     // Readies the clip ahead of its first play. False without an audio device, or if the bytes are no sound.

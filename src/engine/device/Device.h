@@ -13,6 +13,8 @@ void OpenDataFolder(const std::string& path);
 void CloseDataFolder();
 // The open data folder: absolute, with no slash at the end. Empty when none is open.
 const std::string& DataFolder();
+// The path of a file in the data folder, which must be open.
+std::string DataPath(const std::string& name);
 
 // The folder that holds the executable's own folder.
 std::string InstallFolder();

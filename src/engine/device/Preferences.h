@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The player's few settings, kept in the data folder. Every change is written at once.
+// The player's few settings, kept in the data folder. The frame loop saves changes once no finger is down.
 // A key that is missing, or holds another kind of value, reads as the fallback.
 namespace Engine::Preferences {
 
@@ -18,8 +18,10 @@ void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, const std::string& value);
 void DeleteKey(const std::string& key);
 
-// Writes whatever an earlier, failed write left unsaved.
+// Writes any changes now. A failure is logged, and the changes wait for the next save.
 void Save();
+// Whether anything has changed since the last attempt to save.
+bool HasChanges();
 // Reads the data folder's file anew. An unreadable file counts as empty; without a data folder nothing is kept.
 void Load();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Color.h"
+
 #include <glm/vec2.hpp>
 
 #include <string>
@@ -8,7 +10,7 @@
 namespace Engine::Display {
 
 // A size of zero picks a portrait window that fits the desktop.
-void OpenWindow(const std::string& title, int width, int height);
+void OpenWindow(const std::string& title, const std::string& iconFile, int width, int height);
 // Makes a context that needs no display, unless there is a context already.
 void EnsureContext();
 // Objects that outlive the context must not call GL as they go.
@@ -22,5 +24,10 @@ glm::vec2 ToPixels(int windowX, int windowY);
 // Directs drawing to the window; Present then shows it.
 void BindWindow();
 void Present();
+
+// Fills the bound surface and resets its depth.
+void Clear(Color color);
+// While off, draw calls are accepted but touch no pixel.
+void SetRasterising(bool enabled);
 
 } // namespace Engine::Display

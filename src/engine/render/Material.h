@@ -43,6 +43,8 @@ public:
 
     // Only while drawing. Sets the state and this material's own uniforms.
     Shader& Apply();
+    // Turns depth testing and face culling off again.
+    static void ResetState();
 
 private:
     Shader shader;

@@ -21,6 +21,8 @@ class MeshCollider : public Component {
 public:
     std::shared_ptr<const Engine::Mesh> Mesh;
 
+    MeshCollider() : Component(Unstepped{}) {}
+
     // The nearest hit among all enabled colliders.
     static std::optional<RaycastHit> Raycast(const Ray& ray);
 

@@ -20,6 +20,8 @@ public:
     static int DrawAll(const Camera& camera, float aspect);
 
 protected:
+    Renderer() : Component(Unstepped{}) {}
+
     void OnEnable() override;
     void OnDisable() override;
 

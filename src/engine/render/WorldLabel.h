@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Fonts.h"
 #include "engine/render/WorldSprite.h"
 
 #include <string>
@@ -10,8 +11,7 @@ namespace Engine {
 class WorldLabel : public WorldSprite {
 public:
     std::string Text;
-    // The path of a font file. Nothing is drawn without one.
-    std::string FontFile;
+    Engine::Font Font = Font::Title;
     // The point of the text that sits on Position, from (0, 0) top left to (1, 1) bottom right.
     glm::vec2 Pivot{0.5f, 0.5f};
 
@@ -22,7 +22,7 @@ protected:
 
 private:
     std::string shownText;
-    std::string shownFontFile;
+    Engine::Font shownFont = Font;
 };
 
 } // namespace Engine

@@ -1,0 +1,122 @@
+#include "engine/device/Device.h"
+
+#include "core/util/Log.h"
+#include "core/util/SafeFile.h"
+#include "core/util/Text.h"
+#include "engine/device/Services.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <random>
+#include <strings.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Engine::Device {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* LockFileName = "lock";
+constexpr std::string_view OpenableSchemes[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
+
+std::string dataFolder;
+int lockFile = -1;
+
+std::string environmentPath(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+}
+
+// The kernel drops the lock however the process ends, so a crash leaves nothing stale.
+int lock(const fs::path& folder) {
+    const int file = ::open((folder / LockFileName).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0)
+        throw std::runtime_error(
+            fmt::format("Cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+    if (::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(file);
+        throw std::runtime_error("Another running copy of the game is using the data folder " + folder.string());
+    }
+    return file;
+}
+
+bool isOpenable(const std::string& address) {
+    const auto isControl = [](unsigned char c) { return c < ' '; };
+    const auto startsAddress = [&](std::string_view scheme) {
+        return ::strncasecmp(address.c_str(), scheme.data(), scheme.size()) == 0;
+    };
+    return std::ranges::any_of(OpenableSchemes, startsAddress) && std::ranges::none_of(address, isControl);
+}
+
+} // namespace
+
+std::string DefaultDataFolder(const std::string& identifier) {
+    if (const std::string shared = environmentPath("XDG_DATA_HOME"); !shared.empty())
+        return shared + "/" + identifier;
+    if (const std::string home = environmentPath("HOME"); !home.empty())
+        return home + "/.local/share/" + identifier;
+    throw std::runtime_error("There is no home folder to keep the game's data in");
+}
+
+void OpenDataFolder(const std::string& path) {
+    CloseDataFolder();
+    std::error_code failure;
+    fs::create_directories(path, failure);
+    const fs::path folder = failure ? fs::path() : fs::canonical(path, failure);
+    if (failure)
+        throw std::runtime_error(fmt::format("Cannot make the data folder {}: {}", path, failure.message()));
+    lockFile = lock(folder);
+    dataFolder = folder;
+}
+
+void CloseDataFolder() {
+    if (lockFile >= 0)
+        ::close(lockFile);
+    lockFile = -1;
+    dataFolder.clear();
+}
+
+const std::string& DataFolder() {
+    return dataFolder;
+}
+
+std::string DataPath(const std::string& name) {
+    if (dataFolder.empty())
+        throw std::logic_error("No data folder is open");
+    return dataFolder + "/" + name;
+}
+
+std::string InstallFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+std::string AssetPath(const std::string& name) {
+    return InstallFolder() + "/assets/" + name;
+}
+
+std::string UniqueId() {
+    const std::string path = DataPath(IdFileName);
+    std::string id(Text::Trim(SafeFile::Read(path).value_or("")));
+    if (id.empty()) {
+        std::random_device random;
+        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+        SafeFile::Write(path, id + "\n");
+    }
+    return id;
+}
+
+bool OpenAddress(const std::string& address) {
+    if (isOpenable(address))
+        return Services::Current().Addresses->Open(address);
+    Log::Warning("Refused to open the address " + address);
+    return false;
+}
+
+} // namespace Engine::Device

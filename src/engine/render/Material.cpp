@@ -1,0 +1,107 @@
+#include "engine/render/Material.h"
+
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* SharedUniforms = R"(
+uniform mat4 uViewProjection, uModel;
+uniform vec3 uCameraPosition;
+uniform float uTime;
+)";
+
+// The locations are those of Mesh::Attribute.
+constexpr const char* VertexInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec2 aUv2;
+)";
+
+constexpr const char* FragmentOutput = "out vec4 fragColor;\n";
+
+constexpr const char* StandardVertexStage = R"(
+out vec3 vWorld, vNormal;
+out vec4 vColor;
+out vec2 vUv, vUv2;
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    vUv2 = aUv2;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* StandardFragmentInputs = R"(
+in vec3 vWorld, vNormal;
+in vec4 vColor;
+in vec2 vUv, vUv2;
+)";
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+} // namespace
+
+Material::Material(const std::string& fragmentSource)
+    : Material(StandardVertexStage, StandardFragmentInputs + fragmentSource) {}
+
+Material::Material(const std::string& vertexSource, const std::string& fragmentSource)
+    : shader(SharedUniforms + (VertexInputs + vertexSource), SharedUniforms + (FragmentOutput + fragmentSource)) {}
+
+void Material::SetTexture(const std::string& uniform, std::shared_ptr<Texture> texture) {
+    textures[uniform] = std::move(texture);
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& uniform) const {
+    const auto found = textures.find(uniform);
+    return found != textures.end() ? found->second : nullptr;
+}
+
+void Material::SetFloat(const std::string& uniform, float value) {
+    floats[uniform] = value;
+}
+
+void Material::SetVector(const std::string& uniform, glm::vec4 value) {
+    vectors[uniform] = value;
+}
+
+Shader& Material::Apply() {
+    setEnabled(GL_BLEND, Blend != BlendMode::Opaque);
+    glBlendFunc(GL_ONE, Blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(DepthTest ? GL_LEQUAL : GL_ALWAYS);
+    glDepthMask(DepthWrite);
+    setEnabled(GL_CULL_FACE, CullBackFaces);
+    glFrontFace(GL_CW);
+
+    shader.Use();
+    int unit = 0;
+    for (const auto& [uniform, texture] : textures) {
+        (texture ? texture : Texture::White())->Bind(unit);
+        shader.Set(uniform, unit++);
+    }
+    for (const auto& [uniform, value] : floats)
+        shader.Set(uniform, value);
+    for (const auto& [uniform, value] : vectors)
+        shader.Set(uniform, value);
+    return shader;
+}
+
+void Material::ResetState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+} // namespace Engine

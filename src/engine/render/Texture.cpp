@@ -1,0 +1,103 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Display.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+void premultiply(Bitmap& bitmap) {
+    for (Color32& pixel : bitmap.Pixels) {
+        if (pixel.A == 255)
+            continue;
+        pixel.R = static_cast<uint8_t>((pixel.R * pixel.A + 127) / 255);
+        pixel.G = static_cast<uint8_t>((pixel.G * pixel.A + 127) / 255);
+        pixel.B = static_cast<uint8_t>((pixel.B * pixel.A + 127) / 255);
+    }
+}
+
+void applySampling(TextureFilter filter, TextureWrap wrap) {
+    const GLint enlarging = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint shrinking = filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
+    const GLint beyondEdge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, beyondEdge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, beyondEdge);
+}
+
+} // namespace
+
+Texture::Texture(Bitmap pixels, TextureFilter filter, TextureWrap wrap) : filter(filter), wrap(wrap) {
+    SetPixels(std::move(pixels));
+}
+
+Texture::~Texture() {
+    if (handle && Display::HasContext())
+        glDeleteTextures(1, &handle);
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const auto white = std::make_shared<Texture>(Bitmap(1, 1, Color::White.ToBytes()));
+    return white;
+}
+
+void Texture::SetSampling(TextureFilter newFilter, TextureWrap newWrap) {
+    filter = newFilter;
+    wrap = newWrap;
+    samplingChanged = true;
+}
+
+void Texture::SetPixels(Bitmap pixels) {
+    width = pixels.Width;
+    height = pixels.Height;
+    pendingPixels = std::move(pixels);
+    pendingPatches.clear();
+}
+
+void Texture::SetRegion(int x, int y, Bitmap patch) {
+    if (x < 0 || y < 0 || x + patch.Width > width || y + patch.Height > height)
+        throw std::out_of_range("The patch does not fit the texture");
+    if (patch.Pixels.empty())
+        return;
+    if (pendingPixels.Pixels.empty()) {
+        pendingPatches.push_back({x, y, std::move(patch)});
+        return;
+    }
+    for (int row = 0; row < patch.Height; ++row)
+        std::copy_n(&patch.At(0, row), patch.Width, &pendingPixels.At(x, y + row));
+}
+
+void Texture::Bind(int unit) {
+    if (!handle)
+        glGenTextures(1, &handle);
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, handle);
+    if (!samplingChanged && pendingPixels.Pixels.empty() && pendingPatches.empty())
+        return;
+
+    if (!pendingPixels.Pixels.empty()) {
+        premultiply(pendingPixels);
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pendingPixels.Pixels.data());
+        pendingPixels = {};
+    }
+    for (auto& [x, y, patch] : pendingPatches) {
+        premultiply(patch);
+        glTexSubImage2D(
+            GL_TEXTURE_2D, 0, x, y, patch.Width, patch.Height, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.data());
+    }
+    pendingPatches.clear();
+
+    applySampling(filter, wrap);
+    samplingChanged = false;
+    if (filter == TextureFilter::Mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace Engine
