@@ -1,0 +1,190 @@
+#include "core/assets/AsyncLoader.h"
+
+#include "core/data/FileManifest.h"
+#include "core/util/DataError.h"
+#include "core/util/Log.h"
+#include "core/util/Numeric.h"
+#include "core/util/SafeFile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace Game {
+
+namespace {
+
+using AsyncLoadAsset = AsyncLoader::AsyncLoadAsset;
+using AssetTypes = AsyncLoadAsset::AssetTypes;
+
+template <class T>
+T takeAt(std::vector<T>& list, size_t index) {
+    T entry = std::move(list[index]);
+    list.erase(list.begin() + static_cast<ptrdiff_t>(index));
+    return entry;
+}
+
+// Makes the texture or the clip of a load whose request is done. False when that needs another step.
+bool unpack(AsyncLoadAsset& asset) {
+    if (!asset.WWW->Error().empty())
+        return true;
+
+    if (asset.AssetType == AssetTypes::Texture) {
+        try {
+            asset.Texture = std::make_shared<Texture>(Bitmap::Decode(asset.WWW->Bytes()), TextureFilter::Mipmapped);
+        } catch (const DataError& failure) {
+            Log::Error(asset.Path + ": " + failure.what());
+        }
+    } else if (asset.AssetType == AssetTypes::Music) {
+        // A bundle holds one clip, as a plain Ogg stream.
+        if (!asset.AudioClip) {
+            asset.AudioClip =
+                std::make_shared<AudioClip>(asset.FileName, asset.WWW->Bytes(), AudioClip::Storage::Streamed);
+            return false;
+        }
+        asset.AudioClip->LoadAudioData();
+    }
+    return true;
+}
+
+} // namespace
+
+std::string AsyncLoader::ContentUrl(const std::string& relativePath) {
+    return "file://" + FileManifest::LocalFilePath + "/" + relativePath;
+}
+
+void AsyncLoader::QueueDownload(std::string url, std::string savePath, int64_t fileSize,
+    DownloadComplete onAssetDownloaded, DownloadCheck isIntact) {
+    queuedDownloads.push_back({.Url = std::move(url),
+        .SavePath = std::move(savePath),
+        .FileSize = fileSize,
+        .OnAssetDownloaded = std::move(onAssetDownloaded),
+        .IsIntact = std::move(isIntact)});
+}
+
+void AsyncLoader::StartDownloads(LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) {
+    progress = std::make_shared<Progress>();
+    for (const AsyncDownloadAsset& asset : queuedDownloads)
+        progress->BytesToDownload = Numeric::SaturatingAdd(progress->BytesToDownload, asset.FileSize);
+    StartRoutine(download(
+        std::exchange(queuedDownloads, {}), progress, std::move(onQueueDownloaded), std::move(onDownloadError)));
+}
+
+float AsyncLoader::GetDownloadProgress() const {
+    if (progress->BytesToDownload <= 0)
+        return 100;
+    const float share = static_cast<float>(progress->BytesDownloaded) / static_cast<float>(progress->BytesToDownload);
+    return std::min(share, 1.0f) * 100;
+}
+
+bool AsyncLoader::AsyncDownloadAsset::HasFailed() const {
+    const std::string& body = WWW->Bytes();
+    // Some servers answer for a missing file with a page of markup and no error status.
+    return !WWW->Error().empty() || body.empty() || body.front() == '<' || (IsIntact && !IsIntact(body));
+}
+
+bool AsyncLoader::AsyncDownloadAsset::TrySave() const {
+    try {
+        SafeFile::Write(SavePath, WWW->Bytes());
+        if (OnAssetDownloaded)
+            OnAssetDownloaded(WWW->Bytes());
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Error(failure.what());
+        return false;
+    }
+}
+
+Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shared_ptr<Progress> progress,
+    LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) {
+    std::vector<AsyncDownloadAsset> active;
+    bool gaveUp = false;
+    bool wasOutOfSpace = false;
+
+    while (!pending.empty() || !active.empty()) {
+        if (active.size() < MaxConcurrentDownloads && !pending.empty()) {
+            active.push_back(takeAt(pending, 0));
+            active.back().WWW = std::make_unique<WebRequest>(active.back().Url);
+            co_await EndOfFrame{};
+        }
+        for (size_t i = active.size(); i-- > 0;) {
+            AsyncDownloadAsset& asset = active[i];
+            const bool done = asset.WWW->IsDone();
+            if (done && asset.HasFailed()) {
+                const std::string& error = asset.WWW->Error();
+                Log::Warning("Download of " + asset.Url + " failed: " + (error.empty() ? "wrong content" : error));
+                AsyncDownloadAsset failed = takeAt(active, i);
+                failed.WWW = nullptr;
+                if (++failed.RetryCount > MaxRetryFails)
+                    gaveUp = true;
+                else
+                    pending.push_back(std::move(failed));
+                continue;
+            }
+
+            const int64_t received = std::max(asset.BytesDownloaded, asset.WWW->BytesReceived());
+            progress->BytesDownloaded += received - std::exchange(asset.BytesDownloaded, received);
+            if (done) {
+                wasOutOfSpace |= !takeAt(active, i).TrySave();
+                co_await EndOfFrame{};
+            }
+        }
+        co_await NextFrame{};
+    }
+
+    if (gaveUp || wasOutOfSpace)
+        onDownloadError(wasOutOfSpace);
+    else
+        onQueueDownloaded();
+}
+
+void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
+    queuedAssets.push_back({std::move(assetPath), std::move(onAssetLoad), AssetTypes::Text});
+}
+
+void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
+    queuedAssets.push_back({std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture});
+}
+
+void AsyncLoader::QueueAsyncLoadMusic(
+    std::string assetPath, std::string fileName, AssetLoadCompleteDelegate onAssetLoad) {
+    queuedAssets.push_back({std::move(assetPath), std::move(onAssetLoad), AssetTypes::Music, std::move(fileName)});
+}
+
+void AsyncLoader::LoadQueue(LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed) {
+    StartRoutine(load(std::exchange(queuedAssets, {}), std::move(onQueueLoaded), std::move(onLoadFailed)));
+}
+
+Routine AsyncLoader::load(
+    std::vector<AsyncLoadAsset> pending, LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed) {
+    std::vector<AsyncLoadAsset> active;
+    try {
+        while (!pending.empty() || !active.empty()) {
+            if (active.size() < MaxConcurrentFilesToLoad && !pending.empty()) {
+                active.push_back(takeAt(pending, 0));
+                active.back().WWW = std::make_unique<WebRequest>(active.back().Path);
+            }
+            for (size_t i = active.size(); i-- > 0;) {
+                if (active[i].WWW->IsDone() && unpack(active[i])) {
+                    const AsyncLoadAsset asset = takeAt(active, i);
+                    asset.OnAssetLoad(asset);
+                }
+            }
+            co_await NextFrame{};
+        }
+        onQueueLoaded();
+    } catch (const std::exception& failure) {
+        if (!onLoadFailed)
+            throw;
+        onLoadFailed(failure);
+    }
+}
+
+void AsyncLoader::AbandonAll() {
+    StopAllRoutines();
+    queuedAssets.clear();
+    queuedDownloads.clear();
+}
+
+} // namespace Game

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/data/DownloadQueue.h"
+#include "core/services/PersistentComponent.h"
+#include "engine/device/WebRequest.h"
+#include "engine/scene/Routine.h"
+
+#include <exception>
+
+namespace Engine {
+class AudioClip;
+class Texture;
+} // namespace Engine
+
+namespace Game {
+
+// Downloads files and loads local ones in batches, spread over frames. Queue the items, then start the batch.
+class AsyncLoader : public PersistentComponent<AsyncLoader>, public DownloadQueue {
+public:
+    static constexpr size_t MaxConcurrentDownloads = 5;
+    static constexpr size_t MaxConcurrentFilesToLoad = 5;
+    static constexpr int MaxRetryFails = 3;
+
+    struct AsyncLoadAsset;
+    using AssetLoadCompleteDelegate = std::function<void(const AsyncLoadAsset& asyncAsset)>;
+    using LoadFailDelegate = std::function<void(const std::exception& failure)>;
+
+    // One load. A load that fails is delivered all the same, with an error in WWW and no content.
+    struct AsyncLoadAsset {
+        enum class AssetTypes { Text, Texture, Music };
+
+        std::string Path;
+        AssetLoadCompleteDelegate OnAssetLoad;
+        AssetTypes AssetType = AssetTypes::Text;
+        // The name of the clip in a music bundle.
+        std::string FileName;
+        // Released once the callback has returned.
+        std::unique_ptr<WebRequest> WWW;
+        // Mipmapped and clamped.
+        std::shared_ptr<Engine::Texture> Texture;
+        std::shared_ptr<Engine::AudioClip> AudioClip;
+    };
+
+    // The address of a downloaded file such as "Terrain/core.png".
+    static std::string ContentUrl(const std::string& relativePath);
+
+    void QueueDownload(std::string url, std::string savePath, int64_t fileSize, DownloadComplete onAssetDownloaded,
+        DownloadCheck isIntact) override;
+    void StartDownloads(LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) override;
+    // From 0 to 100, for the batch started last. It never falls during a batch.
+    float GetDownloadProgress() const;
+
+    void QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
+    void QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
+    void QueueAsyncLoadMusic(std::string assetPath, std::string fileName, AssetLoadCompleteDelegate onAssetLoad);
+    // Local text files arrive in the order queued. An exception from any callback ends the batch, and goes to
+    // onLoadFailed if there is one.
+    void LoadQueue(LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed = {});
+
+    // Drops everything queued or under way; none of its callbacks will run.
+    void AbandonAll();
+
+private:
+    struct AsyncDownloadAsset {
+        std::string Url;
+        std::string SavePath;
+        int64_t FileSize = 0;
+        DownloadComplete OnAssetDownloaded;
+        DownloadCheck IsIntact;
+        int RetryCount = 0;
+        // The most that any attempt has received.
+        int64_t BytesDownloaded = 0;
+        std::unique_ptr<WebRequest> WWW;
+
+        // Both are for a request that is done. TrySave is false after an I/O error.
+        bool HasFailed() const;
+        bool TrySave() const;
+    };
+    struct Progress {
+        int64_t BytesToDownload = 0;
+        int64_t BytesDownloaded = 0;
+    };
+
+    static Routine download(std::vector<AsyncDownloadAsset> pending, std::shared_ptr<Progress> progress,
+        LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError);
+    static Routine load(
+        std::vector<AsyncLoadAsset> pending, LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed);
+
+    std::vector<AsyncLoadAsset> queuedAssets;
+    std::vector<AsyncDownloadAsset> queuedDownloads;
+    std::shared_ptr<Progress> progress = std::make_shared<Progress>();
+};
+
+} // namespace Game
