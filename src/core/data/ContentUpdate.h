@@ -43,6 +43,7 @@ private:
 
     void queueFile(const FileManifest::FileInfo& file);
     void runQueue(void (ContentUpdate::*nextStep)());
+    void onCorrupt(const std::string& reason);
     bool isUpToDate(const FileManifest::FileInfo& file) const;
     bool saveCache() const;
 

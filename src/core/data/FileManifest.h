@@ -62,6 +62,10 @@ public:
     // The names under which the store holds the checksum file and the manifest with a given checksum.
     static std::string GetChecksumUploadLocation();
     static std::string GetManifestUploadLocation(std::string_view manifestMD5);
+
+    // A manifest comes from outside, and these say what it may put into an address or a local path.
+    static bool IsChecksum(std::string_view text);
+    static bool IsContentPath(std::string_view path);
 };
 
 } // namespace Model
