@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/scene/SceneObjectPool.h"
+#include "net/commands/ResultDelegates.h"
+#include "view/world/TerrainCell.h"
+#include "view/world/mesh/TerrainMaterials.h"
+
+#include <optional>
+
+namespace Model {
+struct StructureDemolishedEvent;
+struct StructureUpgradedEvent;
+struct TerrainChangedEvent;
+struct TerrainDomainIdChangedEvent;
+struct TerrainLootSpawnEvent;
+struct TerrainVisibleStateChangedEvent;
+} // namespace Model
+
+namespace Game {
+
+class FloatingResource;
+class TouchInfo;
+
+// Draws the island in play, one cell a tile, and turns taps on it into dialogs, selections and loot.
+// Events only mark sectors; each is rebuilt at most once a frame.
+class TerrainViewManager : public Component {
+public:
+    using StructureList = std::vector<std::shared_ptr<StructureEntity>>;
+
+    // Cells along a sector's side, and sectors along the grid's.
+    static constexpr int HexMeshSide = 8;
+    static constexpr int SectorsPerSide = MaxMapSide / HexMeshSide;
+
+    static inline TerrainViewManager* Instance = nullptr;
+
+    // From the far end of the map to the near; empty until the first build.
+    std::vector<HexMesh*> HexMeshList;
+    bool TerrainInitialized = false;
+    bool HasDirtyMesh = false;
+    // While placing or demolishing, taps select cells. StructureToAttach is null unless placing.
+    bool IsSelectingStructure = false;
+    Def<StructureDefinition> StructureToAttach;
+
+    TerrainViewManager();
+
+    // The start-up calls these four in order.
+    void PrepareForLoad();
+    void InitializeTerrain();
+    void LoadArt();
+    void BuildMesh();
+
+    void RebuildMeshes(bool ignoreTerrain);
+    void MarkHexMeshDirtyFromCoordinates(int x, int y);
+    void ClearState();
+    void ClearStateForNewGame() { ClearState(); }
+
+    // At height 0.
+    static glm::vec3 GetWorldPositionFromXYHexGrid(int x, int y) { return HexMetrics::ToPosition(x, y); }
+    static int GetIndexFromCoordinates(HexCoordinates coordinates) {
+        return TileId(coordinates.Column(), coordinates.Z);
+    }
+
+    // Null where the map has no tile. Only the Try form takes coordinates outside the grid.
+    TerrainCell* GetTerrainAt(int x, int z) const { return terrainCellGrid[TileId(x, z)]; }
+    TerrainCell* GetTerrainAt(HexCoordinates coordinates) const {
+        return GetTerrainAt(coordinates.Column(), coordinates.Z);
+    }
+    TerrainCell* TryGetTerrainAt(HexCoordinates coordinates) const;
+    std::vector<TerrainCell*> GetAllTerrainAt(int centerX, int centerY, int minRadius, int maxRadius) const;
+
+    void OnFloatingResourceFinished(FloatingResource& floatingResource);
+
+    // Changing the mode keeps the selection.
+    void SelectStructure(Def<StructureDefinition> definition);
+    void SelectDeleteMode();
+    void DeselectStructure();
+
+    bool CanPlaceOn(const TerrainEntity& tile) const;
+    bool IsTerrainValidForAction(const TerrainEntity& tile) const;
+    bool IsPointerOverUI() const;
+    void SelectTerrain(TerrainCell& cell);
+    void DeselectTerrain(TerrainCell& cell);
+    void ClearSelectedTerrain();
+    StructureList GetStructuresFromSelection() const;
+
+    // Builds on every selected cell and leaves placement mode. Returns the first of them, or null.
+    TerrainCell* AttachActionToSelection();
+    // Asks first if territory or working citizens would go; onSuccess then receives true.
+    void DemolishStructuresInList(const StructureList& structures, bool userAgreedDomain, bool userAgreedCitizens,
+        const BoolResult& onSuccess, const VoidResult& onCancel);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { registerEvents(true); }
+    void OnDisable() override { registerEvents(false); }
+    void OnStart() override;
+    void OnFrame() override { BuildMesh(); }
+    void OnDestroy() override;
+
+private:
+    void createSectors();
+    void registerEvents(bool isRegistering);
+    void onTerrainVisibleStateChanged(const TerrainVisibleStateChangedEvent& e);
+    void onTerrainDomainIdChanged(const TerrainDomainIdChangedEvent& e);
+    void onTerrainChanged(const TerrainChangedEvent& e);
+    void onStructureDemolished(const StructureDemolishedEvent& e);
+    void onStructureUpgraded(const StructureUpgradedEvent& e);
+    void onTerrainLootSpawn(const TerrainLootSpawnEvent& e);
+
+    void onTouchEnd(const TouchInfo& touch);
+    void showSelectionCount() const;
+    void askBeforeDemolishing(const char* titleKey, const char* textKey, VoidResult onYes, const VoidResult& onCancel);
+
+    const NoiseTexture noiseSource;
+    TerrainMaterials materials;
+    std::shared_ptr<Texture> terrainTexture;
+    // A cell for every slot, reused by each island; the grid points at those in use.
+    std::vector<TerrainCell> cells;
+    std::vector<TerrainCell*> terrainCellGrid;
+    std::vector<TerrainCell*> selectedTerrain;
+    bool isDeleteMode = false;
+    glm::vec2 pointerPosition{};
+    std::optional<SceneObjectPool<FloatingResource>> floatingResourcePool;
+};
+
+} // namespace Game

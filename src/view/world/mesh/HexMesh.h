@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/services/GameNamespace.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+#include "model/world/WorldTypes.h"
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+class HexCellMeshData;
+class TerrainCell;
+struct TerrainMaterials;
+
+// One sector of the drawn island: a block of cells as five meshes, rebuilt only when marked.
+// Taps are tested against its land mesh.
+class HexMesh : public Component {
+public:
+    const std::shared_ptr<Mesh> LandMesh = std::make_shared<Mesh>("Hex Mesh");
+    const std::shared_ptr<Mesh> ForegroundMesh = std::make_shared<Mesh>("Foreground Mesh");
+    const std::shared_ptr<Mesh> DarkenMesh = std::make_shared<Mesh>("Darken Mesh");
+    const std::shared_ptr<Mesh> WaterMesh = std::make_shared<Mesh>("Water Mesh");
+    const std::shared_ptr<Mesh> WaterShoreMesh = std::make_shared<Mesh>("Water Shore Mesh");
+
+    std::vector<TerrainCell*> TerrainViewsInMesh;
+    bool IsDirty = true;
+    // Land, water and shore must be rebuilt as well as the fog, outlines and sprites.
+    bool IsTerrainDirty = true;
+
+    explicit HexMesh(const TerrainMaterials& sharedMaterials) : Component(Unstepped{}), materials(sharedMaterials) {}
+
+    void AddTerrain(TerrainCell& cell);
+    void MarkDirty();
+    void MarkDirtyFeatures();
+
+    // The four passes of a rebuild, in their order. The first builds land and fog; the last clears the marks.
+    void Triangulate();
+    void TriangulateWater();
+    void TriangulateWaterShore();
+    void TriangulateForeground();
+
+    // Appends a cell's share to the pass under way.
+    void AddMeshData(const MeshData& share);
+
+    void CleanAndDestroy();
+
+protected:
+    void OnCreate() override;
+
+private:
+    using CellPass = void (HexCellMeshData::*)(HexMesh&, int);
+
+    void rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen = VisibleStates::UndiscoveredBorder);
+
+    // One pass of one sector runs at a time, so all sectors share its lists.
+    static inline MeshData lists;
+
+    const TerrainMaterials& materials;
+};
+
+} // namespace Game
