@@ -78,13 +78,15 @@ void Label::arrangeContent(const Rect& area) {
 }
 
 void Label::paintContent(Painter& painter) {
+    const Engine::Color fade = Color::White.WithAlpha(Color.A);
+    // The outline shows through faded letters, so it has to fade much faster.
+    const Engine::Color outlineColor = style.OutlineColor * fade * fade * fade;
     const auto paintLines = [&](float outline) {
         float baseline = textArea.Y + Fonts::Baseline * fittedSize;
         for (const RichText::Line& line : lines) {
             glm::vec2 pen{startOf(line.Width * fittedSize), baseline};
             for (const RichText::Character& character : line.Characters) {
-                const Engine::Color fade = Color::White.WithAlpha(Color.A);
-                const Engine::Color color = outline > 0       ? style.OutlineColor * fade
+                const Engine::Color color = outline > 0       ? outlineColor
                                             : character.Color ? Color::From(*character.Color) * fade
                                                               : Color;
                 const float thickening = outline + (character.Bold ? RichText::BoldWeight * fittedSize : 0);

@@ -21,7 +21,8 @@ constexpr int GlyphSizeStep = 4;
 constexpr int LargestGlyphSize = 192;
 
 Color darker(Color color, float amount) {
-    return Color::Lerp(color, Color::Black.WithAlpha(color.A), amount);
+    // Shade is warm, so that pale colours do not turn grey.
+    return Color::Lerp(color, {0.2f * color.R, 0.08f * color.G, 0, color.A}, amount);
 }
 
 Rect grown(const Rect& rect, float by) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/shell/GameView.h"
+
+namespace Game {
+
+// The popup for every confirmation and error: a title, a text, and up to two buttons.
+class GenericDialog : public GameView {
+public:
+    using OkayButtonCallback = Action;
+    using CloseDialogCallback = Action;
+
+    Label* Title = nullptr;
+    Label* ContentText = nullptr;
+    Label* ButtonText = nullptr;
+    SceneObject* CloseButton = nullptr;
+    SceneObject* ConfirmButton = nullptr;
+    SceneObject* TopRightEdge = nullptr;
+
+    // A question. Confirming runs the okay callback and leaves it to close the popup.
+    void SetData(const std::string& title, const std::string& content, const std::string& buttonText,
+        OkayButtonCallback onOkayCallback, CloseDialogCallback onCloseCallback);
+    // A notice that either button closes. Without a button text it has no buttons.
+    void SetData(const std::string& title, const std::string& content, const std::string& buttonText,
+        CloseDialogCallback onCloseCallback);
+    void SetDataWithNoCloseButton(const std::string& title, const std::string& content, const std::string& buttonText,
+        OkayButtonCallback onOkayCallback);
+
+    void OnOkay();
+    void OnClose();
+
+private:
+    Node layout() override;
+    void setTexts(const std::string& title, const std::string& content, const std::string& buttonText);
+    void showButtons(bool hasClose, bool hasConfirm);
+
+    CloseDialogCallback onClose;
+    OkayButtonCallback onOkay;
+};
+
+} // namespace Game
