@@ -21,7 +21,7 @@ bool isUnexploredLand(const TerrainEntity* tile) {
 }
 
 bool hasHiddenRuins(const TerrainEntity* tile) {
-    return tile->IsUndiscovered() && tile->Structure && tile->Structure->Definition->IsRuins();
+    return tile->IsUndiscovered() && tile->Structure && tile->Structure->Definition->IsRuins;
 }
 
 // Explores around tiles drawn from those that qualify, and tells the world map where.

@@ -159,7 +159,7 @@ void UnlockManager::forgetUnknownIds() {
         }
     }
     for (const std::string& id : GetKeyList(structuresUnlocked)) {
-        if (!StructureDatabase::Instance().GetDefinitionById(id)) {
+        if (!StructureDatabase::Instance().HasDefinition(id)) {
             StoredState::ReportUnknown("structure", id);
             structuresUnlocked.erase(id);
             structuresBuilt.erase(id);
