@@ -23,6 +23,7 @@ struct Face {
     std::string Path;
     OpenFont Measuring{nullptr, TTF_CloseFont};
     OpenFont Drawing{nullptr, TTF_CloseFont};
+    int BarsWidth = 0;
     std::unordered_map<char32_t, float> Advances;
     std::unordered_map<uint64_t, float> Kernings;
 };
@@ -58,7 +59,10 @@ float shapedWidth(Face& face, std::initializer_list<char32_t> characters) {
         TTF_SizeUNICODE(opened(face.Measuring, face.Path), text.data(), &width, nullptr);
         return width;
     };
-    return static_cast<float>(between(characters) - between({})) / MeasuringSize;
+    if (face.BarsWidth == 0) {
+        face.BarsWidth = between({});
+    }
+    return static_cast<float>(between(characters) - face.BarsWidth) / MeasuringSize;
 }
 
 GlyphBitmap cutToInk(const SDL_Surface& surface) {
