@@ -28,6 +28,8 @@ public:
     ~ServerProcess();
 
     const std::string& Host() const { return options.Host; }
+    // False between Kill or Stop and Start.
+    bool IsRunning() const { return child != 0; }
 
     // Both return once the server's clock has moved, which takes some microseconds. The server keeps no memory of
     // either when it ends.

@@ -23,6 +23,8 @@ public:
     // A missing key gives the default, or a marker that names the key.
     std::string GetText(std::string_view id, std::optional<std::string_view> defaultText = std::nullopt) const;
     bool HasText(std::string_view id) const { return stringsById.contains(id); }
+    // True until a file has been loaded.
+    bool IsEmpty() const { return stringsById.empty(); }
     // "3 hours", or the minutes when there are no hours.
     std::string GetTimeFrameText(int minutes, int hours) const;
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <random>
 #include <strings.h>
 #include <sys/file.h>
@@ -110,6 +112,18 @@ std::string UniqueId() {
         SafeFile::Write(path, id + "\n");
     }
     return id;
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    // When in doubt, let the connection be tried.
+    if (::getifaddrs(&interfaces) != 0)
+        return true;
+    bool reachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next)
+        reachable |= (each->ifa_flags & IFF_RUNNING) && !(each->ifa_flags & IFF_LOOPBACK);
+    ::freeifaddrs(interfaces);
+    return reachable;
 }
 
 bool OpenAddress(const std::string& address) {

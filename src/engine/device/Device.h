@@ -25,6 +25,9 @@ inline constexpr const char* IdFileName = "device-id";
 // A random id, made at first need and kept in the data folder.
 std::string UniqueId();
 
+// Whether any network beyond this machine is up. Safe on any thread.
+bool IsNetworkReachable();
+
 // Hands an http, https, mailto or store address to the desktop. Any other address is refused with false.
 bool OpenAddress(const std::string& address);
 

@@ -67,14 +67,16 @@ struct WebRequest::Transfer {
         curl_easy_cleanup(Handle);
     }
 
-    static void AdvanceAll() {
-        int count = 0;
-        curl_multi_perform(transfers(), &count);
+    // Returns how many are still running.
+    static int AdvanceAll() {
+        int running = 0, count = 0;
+        curl_multi_perform(transfers(), &running);
         while (const CURLMsg* finished = curl_multi_info_read(transfers(), &count)) {
             Transfer* owner = nullptr;
             curl_easy_getinfo(finished->easy_handle, CURLINFO_PRIVATE, &owner);
             owner->Result = finished->data.result;
         }
+        return running;
     }
 };
 
@@ -89,6 +91,12 @@ WebRequest::~WebRequest() = default;
 
 void WebRequest::TrustAuthorities(std::string pemFile) {
     authoritiesFile = std::move(pemFile);
+}
+
+void WebRequest::AwaitNetwork(std::chrono::milliseconds patience) {
+    const Clock::time_point deadline = Clock::now() + patience;
+    while (Transfer::AdvanceAll() > 0 && Clock::now() < deadline)
+        curl_multi_poll(transfers(), nullptr, 0, /*timeout_ms=*/1, nullptr);
 }
 
 void WebRequest::readFile(const std::string& path) {

@@ -22,6 +22,9 @@ public:
     // Trusts the authorities in this PEM file in place of the system's. SSL_CERT_FILE does the same.
     static void TrustAuthorities(std::string pemFile);
 
+    // For a caller whose frames take no time: waits up to `patience` for the network, if any request needs it.
+    static void AwaitNetwork(std::chrono::milliseconds patience);
+
     // Moves the transfer along, so ask once a frame.
     bool IsDone();
     // Empty unless the request has failed.

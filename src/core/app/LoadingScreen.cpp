@@ -1,0 +1,145 @@
+#include "core/app/LoadingScreen.h"
+
+#include "core/app/Main.h"
+#include "core/app/Scenes.h"
+#include "core/data/LocalizationDatabase.h"
+#include "core/util/DeviceClock.h"
+#include "core/util/Ticks.h"
+#include "engine/device/Application.h"
+#include "engine/device/Device.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "ui/shell/popups/GenericDialog.h"
+#include "ui/shell/theme/Theme.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float LogoSeconds = 0.72f;
+constexpr int64_t StepTimeout = 5 * TicksPerSecond;
+
+// Nothing has been downloaded yet, so these pictures ship with the program.
+Node shippedPicture(const std::string& name, PictureFit fit) {
+    auto texture = std::make_shared<Texture>(Bitmap::Load(Device::AssetPath(name)), TextureFilter::Mipmapped);
+    return PictureNode(Sprite::Whole(std::move(texture)), fit);
+}
+
+} // namespace
+
+Node LoadingScreen::layout() {
+    Node download = Column(Theme::LightText(BIND(downloadText)).Centered(),
+        Theme::ProgressBar(BIND(downloadFill), BIND(downloadProgressText)))
+                        .Gap(Theme::Gap)
+                        .Padding(20)
+                        .Background(Theme::Surfaces::Plate);
+    return Stack(shippedPicture("Backdrop.png", PictureFit::Cover).Overlay(),
+        Column(
+            Theme::PopIn(shippedPicture("Logo.png", PictureFit::Contain).Size(560, 280)).As(BIND(logoImage)).Hidden(),
+            Spacer(), std::move(download).As(BIND(downloadArea)).Width(520).Hidden(),
+            Theme::SecondaryButton(BIND(retryText), OnTap(&LoadingScreen::RetryConnection))
+                .As(BIND(retryButton))
+                .Hidden(),
+            Theme::OutlinedText(BIND(loadingStateText)).Centered().Width(560))
+            .AlignItems(Align::Center)
+            .Gap(20)
+            .Padding({24, 64}),
+        Make<GenericDialog>().As(BIND(popupDialog)).Hidden())
+        .BlocksTouches();
+}
+
+void LoadingScreen::StartInitialLoad() {
+    StartLoad();
+    StartRoutine(loadGameScene());
+}
+
+Routine LoadingScreen::loadGameScene() {
+    co_await Wait{LogoSeconds};
+    const auto load = Application::LoadSceneAsync(Scenes::GameIndex);
+    while (!load->IsDone)
+        co_await NextFrame{};
+}
+
+void LoadingScreen::StartLoad() {
+    SetActive(true);
+    logoImage->SetActive(true);
+
+    // Nothing of the last start may linger into this one.
+    popupDialog->SetActive(false);
+    loadingStateText->SetText({});
+    HideDownloadInfo();
+    cancelTimeout();
+}
+
+void LoadingScreen::FinishLoad() {
+    SetActive(false);
+}
+
+void LoadingScreen::SetLoadingState(const std::string& stateTextId, bool canTimeout) {
+    if (!LocalizationDatabase::Exists())
+        return;
+
+    const bool hasText = !stateTextId.empty() && !LocalizationDatabase::Instance().IsEmpty();
+    loadingStateText->SetText(hasText ? Localize(stateTextId) : "");
+    cancelTimeout();
+    if (canTimeout)
+        nextTimeoutTimeInTicks = DeviceClock::UtcTicks() + StepTimeout;
+}
+
+void LoadingScreen::cancelTimeout() {
+    nextTimeoutTimeInTicks = 0;
+    retryButton->SetActive(false);
+}
+
+void LoadingScreen::OnFrame() {
+    // Files load at one a frame, so the slow rate of a resting game would drag the start out.
+    if (!popupDialog->IsActive())
+        Scene::Instance().RequestSmoothFrame();
+
+    if (nextTimeoutTimeInTicks > 0 && DeviceClock::UtcTicks() >= nextTimeoutTimeInTicks) {
+        nextTimeoutTimeInTicks = 0;
+        retryText->SetText(LocalizationDatabase::Instance().GetText("Button Retry", "Retry"));
+        retryButton->SetActive(true);
+    }
+}
+
+void LoadingScreen::ShowDownloadInfo(const std::string& caption, float percentage) {
+    downloadArea->SetActive(true);
+    downloadText->SetText(caption);
+    UpdateDownloadProgress(percentage);
+    cancelTimeout();
+}
+
+void LoadingScreen::UpdateDownloadProgress(float percentage) {
+    const float shown = std::clamp(percentage, 0.0f, 100.0f);
+    downloadProgressText->SetText(percentage < 0 ? "" : Text::Format("{0}%", Text::FormatNumber(shown, "#0.00")));
+    downloadFill->FillAmount = shown / 100;
+}
+
+void LoadingScreen::HideDownloadInfo() {
+    downloadArea->SetActive(false);
+}
+
+void LoadingScreen::ShowErrorDialog(
+    const std::string& title, const std::string& contents, const std::string& buttonText, Action onClose) {
+    popupDialog->SetData(title, contents, buttonText, std::move(onClose));
+    showPopup();
+}
+
+void LoadingScreen::ShowErrorDialogWithNoCloseButton(
+    const std::string& title, const std::string& contents, const std::string& buttonText, Action onOkay) {
+    popupDialog->SetDataWithNoCloseButton(title, contents, buttonText, std::move(onOkay));
+    showPopup();
+}
+
+// A Retry button under the popup could be seen but not reached.
+void LoadingScreen::showPopup() {
+    cancelTimeout();
+    popupDialog->SetActive(true);
+}
+
+void LoadingScreen::RetryConnection() {
+    Main::Instance->RestartSession();
+}
+
+} // namespace Game

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/services/GameNamespace.h"
+#include "engine/scene/Component.h"
+#include "net/link/LinkSettings.h"
+
+#include <exception>
+#include <limits>
+
+namespace Model {
+class ContentUpdate;
+class SaveFile;
+struct GameState;
+} // namespace Model
+
+namespace Game {
+
+class GameHost;
+
+// Runs the player's session: the chain of steps that leads up to play, each frame of the model, saving, and what
+// happens when the app leaves the foreground.
+class Main : public Component {
+public:
+    // The preference that turns the reminders off when it is 0.
+    static constexpr const char* NotificationsEnabledKey = "NotificationsEnabled";
+
+    static inline Main* Instance = nullptr;
+
+    bool HasSavesDisabled = false;
+    bool LocalizationTest = false;
+
+    // Play begins once the first three hold.
+    bool IsDataLoaded = false;
+    bool IsDataAssetsLoaded = false;
+    bool IsSessionLoaded = false;
+    bool IsPlaying = false;
+
+    bool IsNewCampaign = false;
+    bool IsNewIsland = false;
+    // 0 between campaigns.
+    int32_t IslandNumber = 0;
+    // The game goes on from a save that is older than the Ostrel levels.
+    bool IsPreMetaSaveGame = false;
+
+    explicit Main(Link::LinkSettings linkSettings = {});
+    ~Main() override;
+
+    bool IsDownloading() const;
+
+    // Each of these three abandons any start that is under way and runs the whole chain again.
+    void RestartSession();
+    void StartNewCampaign(int32_t islandNumber);
+    void AdvanceToNextIsland();
+    void EndCampaign();
+
+    void SaveGameState();
+    void LoadState();
+    void FinishLoadingMap();
+
+    void OnServerMismatch();
+    // Safe on any thread.
+    static void OnServerDown();
+
+    // The time between these two does not count as time away from the game.
+    void StartAd();
+    void FinishAd();
+    void BuildLocalNotes() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnApplicationFocus(bool focusStatus) override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationQuit() override;
+
+private:
+    static constexpr int64_t Never = std::numeric_limits<int64_t>::max();
+
+    // Makes a callback of the chain's next step. It does nothing once this start has been abandoned, and its failure
+    // ends in the loading screen's error dialog.
+    template <class... Arguments>
+    auto step(void (Main::*next)(Arguments...)) {
+        return Guard([this, next, start = startNumber](Arguments... arguments) {
+            if (start == startNumber)
+                attempt([&] { (this->*next)(arguments...); });
+        });
+    }
+    void attempt(const std::function<void()>& work);
+    void abandonStart();
+    void failStart(const std::exception& failure);
+    std::function<void()> restartAction();
+    void showServerDown();
+    void showRestartDialog(const std::string& title, const std::string& message, const std::string& button);
+
+    void leaveForIsland(int32_t islandNumber, bool isNewCampaign);
+    void loadManifest();
+    void loadDatabases();
+    void loadDatabaseAssets();
+    void runLoadQueue(void (Main::*next)());
+    void onAssetsLoaded();
+    void connect(bool useReviewServers);
+    void requestPlayerSessionSync();
+    void onLiveServerVersion(int32_t version);
+    void onPlayerSessionData(const std::string& json);
+    void sendUnsentStatistics();
+
+    Model::SaveFile saveFile() const;
+    void onSaveFileRead(const std::string& bytes);
+    // False if the record holds no island.
+    bool loadGameState(const GameState& gameState);
+    void loadWithoutIsland();
+    void onIslandInfo(const std::string& json);
+    void allowPlayerToPlayIfReady();
+    void enterIsland();
+
+    void leaveForeground();
+    void returnToForeground();
+
+    const Link::LinkSettings linkSettings;
+    const std::unique_ptr<GameHost> host;
+    std::shared_ptr<ContentUpdate> contentUpdate;
+    unsigned startNumber = 0;
+
+    // False until play first begins and while a load is replacing the model, when a save would lose the real one.
+    bool isStateWhole = false;
+    bool isSavingState = false;
+    bool hasReportedSaveFailure = false;
+    bool hasLostSave = false;
+    float activeTimeSinceLastSave = 0;
+
+    bool hasFocus = true;
+    bool isWatchingAd = false;
+    // A return to the app from this local time on restarts the session.
+    int64_t refreshSessionIdleTime = Never;
+};
+
+} // namespace Game

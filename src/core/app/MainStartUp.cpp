@@ -1,0 +1,239 @@
+// The first half of the start-up chain: content, databases, the server and the player's record.
+#include "core/app/Main.h"
+
+#include "core/app/LoadingScreen.h"
+#include "core/app/UserStore.h"
+#include "core/assets/AsyncLoader.h"
+#include "core/assets/AtlasDatabase.h"
+#include "core/data/ContentUpdate.h"
+#include "core/data/LocalizationDatabase.h"
+#include "core/services/AudioManager.h"
+#include "core/state/Client.h"
+#include "core/util/Log.h"
+#include "engine/device/Device.h"
+#include "engine/device/Services.h"
+#include "model/economy/variables/AppVariablesDefinition.h"
+#include "model/goals/StatTracker.h"
+#include "model/world/TerrainManager.h"
+#include "net/commands/CommandController.h"
+#include "net/commands/PlayerSessionData.h"
+#include "net/link/AsyncWebSocketClient.h"
+#include "ui/shell/UIManager.h"
+#include "view/world/TerrainViewManager.h"
+
+namespace Game {
+
+namespace {
+
+std::string textOr(std::string_view key, std::string_view fallback) {
+    return LocalizationDatabase::Instance().GetText(key, fallback);
+}
+
+void identifyPlayer(const std::string& playerId) {
+    Services& services = Services::Current();
+    services.Support->SetPlayerId(playerId);
+    services.Analytics->SetCollectionEnabled(true);
+    services.Analytics->SetUserId(playerId);
+    services.CrashReports->SetUserIdentifier(playerId);
+    services.Analytics->LogLogin();
+}
+
+} // namespace
+
+void Main::RestartSession() {
+    CommandController::Instance().Disconnect();
+    if (IsPlaying)
+        SaveGameState();
+    abandonStart();
+    isWatchingAd = false;
+
+    LoadingScreen::Instance->StartLoad();
+    TerrainViewManager::Instance->ClearState();
+    step (&Main::loadManifest)();
+}
+
+void Main::StartNewCampaign(int32_t islandNumber) {
+    leaveForIsland(islandNumber, /*isNewCampaign=*/true);
+    CommandController::Instance().StartNewCampaign(islandNumber, step(&Main::loadManifest));
+}
+
+void Main::AdvanceToNextIsland() {
+    leaveForIsland(TerrainManager::Instance().IslandNumber + 1, /*isNewCampaign=*/false);
+    CommandController::Instance().AdvanceToNextIsland(step(&Main::loadManifest));
+}
+
+void Main::leaveForIsland(int32_t islandNumber, bool isNewCampaign) {
+    LoadingScreen::Instance->StartLoad();
+    abandonStart();
+    IsNewCampaign = isNewCampaign;
+    IsNewIsland = true;
+    IslandNumber = islandNumber;
+    IsPreMetaSaveGame = false;
+}
+
+void Main::abandonStart() {
+    ++startNumber;
+    contentUpdate = nullptr;
+    AsyncLoader::Instance->AbandonAll();
+    IsPlaying = IsDataLoaded = IsDataAssetsLoaded = IsSessionLoaded = false;
+}
+
+void Main::attempt(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        failStart(failure);
+    }
+}
+
+void Main::failStart(const std::exception& failure) {
+    Log::Error(std::string("Cannot start the game: ") + failure.what());
+    abandonStart();
+    UIManager::Instance->HideWaitingOnServerIcon();
+
+    LoadingScreen& screen = *LoadingScreen::Instance;
+    screen.StartLoad();
+    screen.ShowErrorDialog(textOr("Title Load Error", "Loading Failed"),
+        textOr("Label Load Error", "Some of the game's data could not be read. Your island is safe."),
+        textOr("Button Try Again", "Try Again"), restartAction());
+}
+
+std::function<void()> Main::restartAction() {
+    return Guard([this] { RestartSession(); });
+}
+
+void Main::loadManifest() {
+    Client::Instance().LogWithSWBegin();
+    LoadingScreen* screen = LoadingScreen::Instance;
+    contentUpdate = ContentUpdate::Start(*AsyncLoader::Instance,
+        {
+            .SetLoadingState = std::bind_front(&LoadingScreen::SetLoadingState, screen),
+            .ShowDownloadInfo = std::bind_front(&LoadingScreen::ShowDownloadInfo, screen),
+            .HideDownloadInfo = std::bind_front(&LoadingScreen::HideDownloadInfo, screen),
+            .ShowError = [screen, restart = restartAction()](
+                             const auto&... texts) { screen->ShowErrorDialog(texts..., restart); },
+            .OnFinished = step(&Main::loadDatabases),
+        });
+}
+
+void Main::loadDatabases() {
+    LoadingScreen::Instance->SetLoadingState("Label LoadScreen Loading Database", /*canTimeout=*/true);
+    Client::LogWithSW("loadDatabases start");
+
+    LocalizationDatabase::Instance().SetLocale("EN", /*forceLoad=*/false);
+    if (LocalizationTest)
+        LocalizationDatabase::Instance().EnableLocTest();
+    Client::Instance().StartDatabaseLoad();
+
+    AtlasDatabase& atlases = *AtlasDatabase::Instance;
+    atlases.PrepareForLoad();
+    atlases.QueueAsyncLoad("GameArt");
+    atlases.QueueAsyncLoad("Icons");
+    runLoadQueue(&Main::loadDatabaseAssets);
+}
+
+void Main::loadDatabaseAssets() {
+    Client::LogWithSW("loadDatabases end");
+    AtlasDatabase::Instance->BuildSprites();
+    Client::LogWithSW("GameArt Sprites initialized");
+    Client::Instance().FinishDatabaseLoad();
+
+    Client::LogWithSW("loadDatabase Assets start");
+    TerrainViewManager::Instance->PrepareForLoad();
+    AudioManager::Instance->PrepareForLoad();
+    runLoadQueue(&Main::onAssetsLoaded);
+}
+
+void Main::runLoadQueue(void (Main::*next)()) {
+    AsyncLoader::Instance->LoadQueue(step(next), step(&Main::failStart));
+}
+
+void Main::onAssetsLoaded() {
+    Client::LogWithSW("loadDatabase Assets end");
+    IsDataAssetsLoaded = true;
+    connect(/*useReviewServers=*/false);
+    requestPlayerSessionSync();
+    allowPlayerToPlayIfReady();
+}
+
+void Main::connect(bool useReviewServers) {
+    const std::string& loadBalancer = Client::Instance().CurrentAppVariables->LoadBalancer;
+    CommandController::Instance().SetNetClient(
+        std::make_shared<Link::AsyncWebSocketClient>(useReviewServers, loadBalancer, linkSettings),
+        Guard([this] { OnServerMismatch(); }), OnServerDown);
+}
+
+void Main::requestPlayerSessionSync() {
+    IsSessionLoaded = false;
+    UIManager::Instance->ShowWaitingOnServerIcon();
+    LoadingScreen::Instance->SetLoadingState("Label LoadScreen Locating Server", /*canTimeout=*/true);
+    CommandController::Instance().GetLiveServerVersion(step(&Main::onLiveServerVersion));
+}
+
+void Main::onLiveServerVersion(int32_t version) {
+    if (version > PlayerSessionData::SupportedServerVersion) {
+        UIManager::Instance->ShowUpdateGameDialog();
+        return;
+    }
+    // A game that is newer than the live server is still under review.
+    if (version < PlayerSessionData::SupportedServerVersion)
+        connect(/*useReviewServers=*/true);
+
+    LoadingScreen::Instance->SetLoadingState("Label LoadScreen Getting Player Info", /*canTimeout=*/true);
+    CommandController::Instance().GetPlayerSessionDataWithUUID(
+        UserStore::GetUUID(Device::UniqueId()), step(&Main::onPlayerSessionData));
+}
+
+void Main::onPlayerSessionData(const std::string& json) {
+    UIManager::Instance->HideWaitingOnServerIcon();
+    PlayerSessionData record = PlayerSessionData::Parse(json);
+
+    // After a departure that never reached the server, the saved island is still the one in play.
+    if (record.IsNewIsland)
+        IsNewIsland = true;
+    else if (record.Map != IslandNumber)
+        IsNewIsland = IsNewCampaign = false;
+    IslandNumber = record.Map;
+    Client::Instance().SetPlayerSessionData(std::move(record));
+    identifyPlayer(std::to_string(Client::Instance().GetPlayerId()));
+    IsSessionLoaded = true;
+
+    sendUnsentStatistics();
+    StatTracker::Instance().StartSession();
+    LoadState();
+    allowPlayerToPlayIfReady();
+}
+
+void Main::OnServerMismatch() {
+    UIManager::Instance->HideWaitingOnServerIcon();
+    showRestartDialog(
+        Localize("Title Server Data Mismatch"), Localize("Label Server Data Mismatch"), Localize("Button Reload"));
+}
+
+void Main::OnServerDown() {
+    CommandController::Instance().ScheduleMainThreadTask([] {
+        if (Instance)
+            Instance->showServerDown();
+    });
+}
+
+void Main::showServerDown() {
+    UIManager::Instance->HideWaitingOnServerIcon();
+    if (LocalizationDatabase::Instance().HasText("Title Server Not Found")) {
+        showRestartDialog(
+            Localize("Title Server Not Found"), Localize("Label Server Not Found"), Localize("Button Try Again"));
+    } else {
+        showRestartDialog(
+            "Server Not Found", "There was a problem finding the server. Try again in a few minutes!", "Try Again");
+    }
+}
+
+// The game's own popup would lie unseen under the loading screen.
+void Main::showRestartDialog(const std::string& title, const std::string& message, const std::string& button) {
+    if (LoadingScreen::Instance->IsActive())
+        LoadingScreen::Instance->ShowErrorDialog(title, message, button, restartAction());
+    else
+        UIManager::Instance->ShowPopupDialog(title, message, button, restartAction());
+}
+
+} // namespace Game

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/app/Launch.h"
+#include "drive/DrivenClock.h"
+#include "drive/ServerProcess.h"
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string_view>
+
+namespace Drive {
+
+// Runs the real game without a display and plays it through the real input path. Frames run only inside these
+// operations. One that cannot be done throws std::runtime_error.
+class Driver {
+public:
+    static constexpr int FramesPerSecond = 60;
+    static constexpr int WaitLimitInSeconds = 20;
+
+    // Without a server host it starts a server of its own, whose clock moves with the game's.
+    explicit Driver(Game::LaunchOptions options);
+    Driver(const Driver&) = delete;
+    ~Driver();
+
+    void Frames(int count);
+    // Runs frames until the condition holds; false if it still does not after the wait limit.
+    bool RunUntil(const std::function<bool()>& condition);
+    // A name is an object's own, or the end of its path.
+    void Wait(std::string_view name);
+
+    // Each gesture then lets the server answer and windows ease in, for half a second at most.
+    void Tap(std::string_view name);
+    void TapTile(int x, int y);
+    void TapAt(glm::vec2 point);
+    void Drag(glm::vec2 from, glm::vec2 to);
+    // Above 1 the fingers spread.
+    void Pinch(float factor);
+    void Back();
+
+    void Advance(double seconds);
+    void Background();
+    void Foreground();
+    void Shot(const std::string& file);
+
+    // Ends the game as closing its window does.
+    void Quit();
+    bool HasQuit() const { return hasQuit; }
+
+    // Null when the game talks to another server.
+    ServerProcess* Server() { return server ? &*server : nullptr; }
+
+private:
+    struct Stroke {
+        glm::vec2 From, To;
+    };
+
+    void frame();
+    void awaitReplies();
+    void settle();
+    void stroke(std::initializer_list<Stroke> fingers);
+
+    std::optional<DrivenClock> clock;
+    std::optional<ServerProcess> server;
+    bool isServerSlow = false;
+    bool hasQuit = false;
+};
+
+} // namespace Drive
