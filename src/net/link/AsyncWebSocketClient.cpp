@@ -1,5 +1,6 @@
 #include "net/link/AsyncWebSocketClient.h"
 
+#include "core/util/Text.h"
 #include "net/link/Logger.h"
 
 #include <utility>
@@ -8,18 +9,13 @@ namespace Link {
 namespace {
 
 std::string hostFor(bool useReviewServers, const std::string& loadBalancerUrl, const LinkSettings& settings) {
-    constexpr std::string_view Placeholder = "{0}";
-    if (useReviewServers) {
+    if (useReviewServers)
         return settings.ReviewHost;
-    }
-    if (!settings.ServerHost.empty()) {
+    if (!settings.ServerHost.empty())
         return settings.ServerHost;
-    }
-    std::string host = settings.HostPattern;
-    if (const size_t position = host.find(Placeholder); position != std::string::npos) {
-        host.replace(position, Placeholder.size(), loadBalancerUrl);
-    }
-    return host;
+    const std::string host = Text::Replace(settings.HostPattern, "{0}", loadBalancerUrl);
+    // Not every resolver knows the names under localhost.
+    return host.ends_with(".localhost") ? "127.0.0.1" : host;
 }
 
 bool isOnThisMachine(const std::string& host) {
@@ -46,11 +42,10 @@ void AsyncWebSocketClient::Start(VoidResult serverDownHook) {
     const bool hasNetwork = isOnThisMachine(host) || settings.IsNetworkReachable();
     Lock lock(mutex);
     onServerDown = std::move(serverDownHook);
-    if (hasNetwork) {
+    if (hasNetwork)
         attemptToConnectToServer(/*isRetry=*/false);
-    } else {
+    else
         reportServerDown(lock);
-    }
 }
 
 void AsyncWebSocketClient::SendMessage(Bytes messageBytes, DataReceievedHandler onHandleResult) {
@@ -60,21 +55,18 @@ void AsyncWebSocketClient::SendMessage(Bytes messageBytes, DataReceievedHandler 
 }
 
 void AsyncWebSocketClient::Disconnect() {
-    if (ConnectState() != ConnectStates::Disconnected) {
+    if (ConnectState() != ConnectStates::Disconnected)
         Logger::LogLine("Server: Disconnected!   Reason: Closed by the game");
-    }
     retireConnection();
     Logger::Close();
 }
 
 TransportActivity AsyncWebSocketClient::Activity() const {
     const Lock lock(mutex);
-    if (callbacksRunning > 0) {
+    if (callbacksRunning > 0)
         return TransportActivity::Working;
-    }
-    if (transactions.empty()) {
+    if (transactions.empty())
         return TransportActivity::Idle;
-    }
     return connectState == ConnectStates::Disconnected ? TransportActivity::Stalled : TransportActivity::Working;
 }
 
@@ -99,9 +91,8 @@ template <typename... Arguments>
 auto AsyncWebSocketClient::whileCurrent(void (AsyncWebSocketClient::*handler)(Lock&, Arguments...)) {
     return [this, handler, number = connectionNumber](Arguments... arguments) {
         Lock lock(mutex);
-        if (number == connectionNumber) {
+        if (number == connectionNumber)
             (this->*handler)(lock, std::forward<Arguments>(arguments)...);
-        }
     };
 }
 
@@ -116,9 +107,8 @@ WebSocketEvents AsyncWebSocketClient::eventsOfCurrentConnection() {
 }
 
 void AsyncWebSocketClient::attemptToConnectToServer(bool isRetry) {
-    if (!isRetry) {
+    if (!isRetry)
         retries = 0;
-    }
     if (!webSocketClient) {
         webSocketClient = settings.MakeConnection(
             {host, ServerPort, settings.ConnectTimeout, settings.ReplyTimeout}, eventsOfCurrentConnection());
@@ -128,9 +118,8 @@ void AsyncWebSocketClient::attemptToConnectToServer(bool isRetry) {
 }
 
 void AsyncWebSocketClient::processOutgoingTransactions() {
-    if (transactions.empty()) {
+    if (transactions.empty())
         return;
-    }
     if (connectState == ConnectStates::Connected) {
         Logger::LogLine("Sending command to server...");
         connectState = ConnectStates::Sending;
@@ -141,17 +130,15 @@ void AsyncWebSocketClient::processOutgoingTransactions() {
 }
 
 void AsyncWebSocketClient::processServerConnectError(Lock& lock) {
-    if (++retries < MaxRetries) {
+    if (++retries < MaxRetries)
         attemptToConnectToServer(/*isRetry=*/true);
-    } else {
+    else
         reportServerDown(lock);
-    }
 }
 
 void AsyncWebSocketClient::reportServerDown(Lock& lock) {
-    if (const VoidResult hook = onServerDown) {
+    if (const VoidResult hook = onServerDown)
         callUnlocked(lock, hook);
-    }
 }
 
 void AsyncWebSocketClient::callUnlocked(Lock& lock, const std::function<void()>& callback) {
@@ -169,9 +156,8 @@ void AsyncWebSocketClient::onOpen(Lock&) {
 }
 
 void AsyncWebSocketClient::onMessage(Lock& lock, Bytes message) {
-    if (transactions.empty()) {
+    if (transactions.empty())
         return;
-    }
     // The request leaves the list before the lock is released, so that a new connection cannot send it again.
     const DataReceievedHandler handler = std::move(transactions.front().OnDataReceievedHandler);
     transactions.pop_front();
@@ -195,9 +181,8 @@ void AsyncWebSocketClient::onError(Lock& lock, const std::string& message, const
 void AsyncWebSocketClient::onClose(Lock& lock, const std::string& reason) {
     const ConnectStates before = std::exchange(connectState, ConnectStates::Disconnected);
     Logger::LogLine("Server: Disconnected!   Reason: " + reason);
-    if (before == ConnectStates::Connecting || before == ConnectStates::Sending) {
+    if (before == ConnectStates::Connecting || before == ConnectStates::Sending)
         processServerConnectError(lock);
-    }
 }
 
 void AsyncWebSocketClient::onNoReply(Lock& lock) {

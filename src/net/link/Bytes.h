@@ -14,9 +14,8 @@ template <typename Integer>
 Bytes ToLittleEndian(Integer value) {
     const auto bits = static_cast<std::make_unsigned_t<Integer>>(value);
     Bytes bytes(sizeof(Integer));
-    for (size_t i = 0; i < bytes.size(); ++i) {
+    for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-    }
     return bytes;
 }
 
@@ -24,9 +23,8 @@ Bytes ToLittleEndian(Integer value) {
 template <typename Integer>
 Integer FromLittleEndian(std::span<const uint8_t> bytes) {
     uint64_t bits = 0;
-    for (size_t i = 0; i < bytes.size() && i < sizeof(Integer); ++i) {
+    for (size_t i = 0; i < bytes.size() && i < sizeof(Integer); ++i)
         bits |= uint64_t{bytes[i]} << (8 * i);
-    }
     return static_cast<Integer>(bits);
 }
 

@@ -10,8 +10,8 @@ inline constexpr uint16_t ServerPort = 8090;
 struct LinkSettings {
     // When set, the host of the live server, whatever the load balancer is called.
     std::string ServerHost{};
-    // Otherwise the load balancer's name takes the place of {0} here.
-    std::string HostPattern = "{0}";
+    // Otherwise the load balancer's name takes the place of {0} here. Every name under localhost is this machine.
+    std::string HostPattern = "{0}.localhost";
     std::string ReviewHost = "127.0.0.1";
 
     std::chrono::milliseconds ConnectTimeout = std::chrono::seconds(5);

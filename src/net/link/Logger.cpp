@@ -51,9 +51,8 @@ void write(std::string_view text, Severity severity) {
     State& log = state();
     const std::lock_guard lock(log.LogLock);
     if (log.Settings.LogToFile && !log.SaveFilePath.empty()) {
-        if (!log.FileWriter.is_open()) {
+        if (!log.FileWriter.is_open())
             log.FileWriter.open(log.SaveFilePath);
-        }
         log.FileWriter << text << std::endl;
     }
 }
@@ -68,9 +67,8 @@ std::string threadReport(bool forceDisplay) {
     State& log = state();
     const std::lock_guard lock(log.ThreadLock);
     const bool isNew = log.Threads.emplace(*currentThreadId(), currentThreadId()).second;
-    if (!isNew && !forceDisplay) {
+    if (!isNew && !forceDisplay)
         return {};
-    }
     std::string seen;
     std::string alive;
     for (const auto& [id, life] : log.Threads) {
@@ -90,14 +88,12 @@ void Init(const std::string& useSaveFilePath, const LoggerSettings& loggerSettin
     const std::lock_guard lock(log.LogLock);
     log.Settings = loggerSettings;
     log.SaveFilePath = useSaveFilePath;
-    if (useSaveFilePath.empty()) {
+    if (useSaveFilePath.empty())
         return;
-    }
     std::error_code error;
     std::filesystem::create_directories(useSaveFilePath, error);
-    if (error) {
+    if (error)
         writeToConsole("Could not create save directory for log. See ConfigFileHandler.GetLogFilePath().");
-    }
     log.SaveFilePath += fmt::format("-{:%Y-%m-%d-%H:%M:%S}.txt", fmt::localtime(std::time(nullptr)));
 }
 
@@ -109,36 +105,31 @@ LoggerSettings Settings() {
 void Close() {
     State& log = state();
     const std::lock_guard lock(log.LogLock);
-    if (!log.FileWriter.is_open()) {
+    if (!log.FileWriter.is_open())
         return;
-    }
     log.FileWriter.close();
     writeToConsole(log.FileWriter ? "\n\nThis session was logged to " + log.SaveFilePath + "\n\n"
                                   : "Could not close log properly.");
 }
 
 void LogLine(std::string_view logText) {
-    if (!logText.empty()) {
+    if (!logText.empty())
         write(logText, Severity::Plain);
-    }
 }
 
 void LogWarning(std::string_view logText) {
-    if (!logText.empty()) {
+    if (!logText.empty())
         write(fmt::format("[Warning] ****> {} <**** [Warning]", logText), Severity::Warning);
-    }
 }
 
 void LogError(std::string_view logText) {
-    if (!logText.empty()) {
+    if (!logText.empty())
         write(fmt::format("[Error] =======> {} <======= [Error]", logText), Severity::Error);
-    }
 }
 
 void LogProgramFlow(std::string_view logText) {
-    if (Settings().LogProgramFlow) {
+    if (Settings().LogProgramFlow)
         LogLine(logText);
-    }
 }
 
 void LogProgramFlow(std::string_view format, int32_t value) {
@@ -150,9 +141,8 @@ void LogProgramFlow(std::string_view format, int32_t first, int32_t second) {
 }
 
 void LogData(std::string_view format, int32_t id, std::span<const uint8_t> data) {
-    if (Settings().LogData) {
+    if (Settings().LogData)
         LogLine(fmt::format(fmt::runtime(format), id, DecodeAscii(data)));
-    }
 }
 
 void LogConnect(std::string_view connectionText, const RemoteEndpoint& connection, int32_t connectedClientCount) {
@@ -163,16 +153,14 @@ void LogConnect(std::string_view connectionText, const RemoteEndpoint& connectio
 }
 
 void LogDisconnect(std::string_view disconnectionText, int32_t connectedClientCount) {
-    if (Settings().LogConnectAndDisconnect) {
+    if (Settings().LogConnectAndDisconnect)
         LogLine(fmt::format("{} - Client(s) connected = {}", disconnectionText, connectedClientCount));
-    }
 }
 
 void LogThreads(
     std::string_view methodName, std::string_view tokenType, int32_t tokenId, int32_t socketHandle, bool forceDisplay) {
-    if (!Settings().LogThreads) {
+    if (!Settings().LogThreads)
         return;
-    }
     const int32_t threadId = *currentThreadId();
     const std::string place =
         tokenType.empty() ? fmt::format("ThreadInfo: In {}, no usertoken yet. Thread id {}", methodName, threadId)

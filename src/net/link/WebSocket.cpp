@@ -30,9 +30,8 @@ public:
         unlessDoneWithin(endpoint.ConnectTimeout, [this] { events.OnError("Could not connect.", "Timed out"); });
         resolver.async_resolve(endpoint.Host, std::to_string(endpoint.Port),
             [self = shared_from_this()](error_code error, const tcp::resolver::results_type& addresses) {
-                if (self->goesOn(error, "Could not find the host.")) {
+                if (self->goesOn(error, "Could not find the host."))
                     self->connectTo(addresses);
-                }
             });
     }
 
@@ -43,15 +42,13 @@ public:
         }
         unlessDoneWithin(endpoint.ReplyTimeout, [this] { events.OnNoReply(); });
         outgoing.push_back({std::move(message), std::move(onFinished)});
-        if (outgoing.size() == 1) {
+        if (outgoing.size() == 1)
             write();
-        }
     }
 
     void Close() {
-        if (hasEnded) {
+        if (hasEnded)
             return;
-        }
         if (!stream.is_open()) {
             end();
             events.OnClose("Closed before it opened");
@@ -59,9 +56,8 @@ public:
         }
         unlessDoneWithin(endpoint.ConnectTimeout, [this] { events.OnClose("The server did not answer the close"); });
         stream.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) {
-            if (self->end()) {
+            if (self->end())
                 self->events.OnClose("Closed by the game");
-            }
         });
     }
 
@@ -74,9 +70,8 @@ private:
     void connectTo(const tcp::resolver::results_type& addresses) {
         asio::async_connect(
             stream.next_layer(), addresses, [self = shared_from_this()](error_code error, const tcp::endpoint&) {
-                if (self->goesOn(error, "Could not connect.")) {
+                if (self->goesOn(error, "Could not connect."))
                     self->shakeHands();
-                }
             });
     }
 
@@ -106,9 +101,8 @@ private:
             const bool wasOrderly = error == websocket::error::closed;
             events.OnClose(wasOrderly ? std::string(stream.reason().reason.c_str()) : error.message());
         }
-        if (!goesOn(error, "The server broke the protocol.")) {
+        if (!goesOn(error, "The server broke the protocol."))
             return;
-        }
         Bytes message(incoming.size());
         asio::buffer_copy(asio::buffer(message), incoming.data());
         incoming.clear();
@@ -123,16 +117,14 @@ private:
             asio::buffer(outgoing.front().Message), [self = shared_from_this()](error_code error, size_t) {
                 self->outgoing.front().OnFinished(!error);
                 self->outgoing.pop_front();
-                if (!self->outgoing.empty()) {
+                if (!self->outgoing.empty())
                     self->write();
-                }
             });
     }
 
     bool goesOn(error_code error, const char* failure) {
-        if (error && end()) {
+        if (error && end())
             events.OnError(failure, error.message());
-        }
         return !hasEnded;
     }
 
@@ -140,9 +132,8 @@ private:
         deadline.expires_after(limit);
         deadline.async_wait([self = shared_from_this(), report = std::move(report)](error_code) {
             const bool isOverdue = self->deadline.expiry() <= asio::steady_timer::clock_type::now();
-            if (isOverdue && self->end()) {
+            if (isOverdue && self->end())
                 report();
-            }
         });
     }
 
@@ -150,9 +141,8 @@ private:
 
     // True for the one caller that ends the session, and so has to report why.
     bool end() {
-        if (std::exchange(hasEnded, true)) {
+        if (std::exchange(hasEnded, true))
             return false;
-        }
         error_code ignored;
         clearDeadline();
         resolver.cancel();
@@ -190,19 +180,17 @@ public:
 
     void SendAsync(Bytes message, std::function<void(bool)> onFinished) override {
         asio::post(context, [this, message = std::move(message), onFinished = std::move(onFinished)]() mutable {
-            if (session) {
+            if (session)
                 session->Send(std::move(message), std::move(onFinished));
-            } else {
+            else
                 onFinished(false);
-            }
         });
     }
 
     void Close() override {
         asio::post(context, [this] {
-            if (session) {
+            if (session)
                 std::exchange(session, nullptr)->Close();
-            }
         });
     }
 

@@ -21,18 +21,15 @@ char32_t takeCodePoint(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
     const auto length = static_cast<size_t>(std::countl_one(lead));
     text.remove_prefix(1);
-    if (length == 0) {
+    if (length == 0)
         return lead;
-    }
     const std::string_view tail = text.substr(0, length - 1);
-    if (length == 1 || length > 4 || tail.size() < length - 1 || !std::ranges::all_of(tail, isContinuation)) {
+    if (length == 1 || length > 4 || tail.size() < length - 1 || !std::ranges::all_of(tail, isContinuation))
         return ReplacementCharacter;
-    }
     text.remove_prefix(tail.size());
     char32_t codePoint = lead & (0x7Fu >> length);
-    for (const char byte : tail) {
+    for (const char byte : tail)
         codePoint = codePoint << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
-    }
     return codePoint < FirstNonAscii ? ReplacementCharacter : codePoint;
 }
 
@@ -59,9 +56,8 @@ char asciiOrQuestionMark(char16_t unit) {
 
 int32_t GetInt32Hash(std::string_view commandName) {
     uint32_t hash = 7;
-    for (const char16_t unit : toUtf16(commandName)) {
+    for (const char16_t unit : toUtf16(commandName))
         hash = hash * 31 + unit;
-    }
     return static_cast<int32_t>(hash);
 }
 

@@ -1,0 +1,163 @@
+#include "server/GameServer.h"
+
+#include "core/util/DeviceClock.h"
+#include "core/util/Log.h"
+#include "net/commands/CommandNames.h"
+#include "net/link/WireText.h"
+#include "server/commands/Commands.h"
+
+#include <functional>
+#include <random>
+#include <tuple>
+#include <unordered_map>
+
+namespace Server {
+namespace {
+
+using Link::BinaryPayload;
+using Link::CommandResults;
+using Link::GetInt32Hash;
+namespace Names = Model::CommandNames;
+
+constexpr size_t MaxDeviceIdLength = 256;
+
+template <class Field>
+Field read(BinaryPayload& request) {
+    if constexpr (std::same_as<Field, bool>)
+        return request.ReadBool();
+    else if constexpr (std::same_as<Field, int32_t>)
+        return request.ReadInt32();
+    else if constexpr (std::same_as<Field, int64_t>)
+        return request.ReadInt64();
+    else
+        return request.ReadString();
+}
+
+// The arguments must fill the request exactly.
+template <class... Fields>
+std::tuple<Fields...> readArguments(BinaryPayload& request) {
+    // Braces are evaluated from left to right.
+    std::tuple<Fields...> arguments{read<Fields>(request)...};
+    RejectUnless(!request.HasReadPastEnd() && request.UnreadCount() == 0);
+    return arguments;
+}
+
+using Handler = std::function<void(Exchange&, BinaryPayload& request)>;
+
+template <class... Fields>
+std::pair<const int32_t, Handler> command(std::string_view name, void (*run)(Exchange&, Fields...)) {
+    return {GetInt32Hash(name), [run](Exchange& exchange, BinaryPayload& request) {
+                std::apply(std::bind_front(run, std::ref(exchange)), readArguments<Fields...>(request));
+            }};
+}
+
+const Handler& handlerFor(int32_t hash) {
+    static const std::unordered_map<int32_t, Handler> handlers{
+        command(Names::AdvanceToNextIsland, Commands::AdvanceToNextIsland),
+        command(Names::CheatAdvanceToIsland, Commands::CheatAdvanceToIsland),
+        command(Names::DebugLog, Commands::DebugLog),
+        command(Names::EndCampaignAndBankVP, Commands::EndCampaignAndBankVP),
+        command(Names::FinalizeLeaderPoints, Commands::FinalizeLeaderPoints),
+        command(Names::FinalizeUpgrades, Commands::FinalizeUpgrades),
+        command(Names::FinishCampaignObjectives, Commands::FinishCampaignObjectives),
+        command(Names::FinishTutorialWithReward, Commands::FinishTutorialWithReward),
+        command(Names::GetAdLoot, Commands::GetAdLoot),
+        command(Names::GetCampaignIslandInfo, Commands::GetCampaignIslandInfo),
+        command(Names::GetCampaignVPResultList, Commands::GetCampaignVPResultList),
+        command(Names::GetLoot, Commands::GetLoot),
+        command(Names::GetMonthlyReward, Commands::GetMonthlyReward),
+        command(Names::LogFunnel, Commands::LogFunnel),
+        command(Names::LogRateGame, Commands::LogRateGame),
+        command(Names::LogSessionData, Commands::LogSessionData),
+        command(Names::LogTutorialCompleted, Commands::LogTutorialCompleted),
+        command(Names::PurchaseStoreItemWithGems, Commands::PurchaseStoreItemWithGems),
+        command(Names::ResetLeaderPoints, Commands::ResetLeaderPoints),
+        command(Names::SpendPremiumCurrencyGeneric, Commands::SpendPremiumCurrencyGeneric),
+        command(Names::StartCampaignIsland, Commands::StartCampaignIsland),
+        command(Names::StartNewCampaign, Commands::StartNewCampaign),
+        command(Names::UpgradeItem, Commands::UpgradeItem),
+        command(Names::UseItem, Commands::UseItem),
+    };
+    const auto found = handlers.find(hash);
+    if (found == handlers.end())
+        throw Refusal{CommandResults::UnknownCommand};
+    return found->second;
+}
+
+Link::Bytes reply(CommandResults code, const BinaryPayload& fields = {}) {
+    return BinaryPayload()
+        .WriteChar(static_cast<char16_t>(code))
+        .AppendBytes(fields.GetFinalizedBytes())
+        .GetFinalizedBytes();
+}
+
+// The id is all that a request shows for its sender, so it must not be easy to guess.
+int32_t drawPlayerId() {
+    std::random_device source;
+    return std::uniform_int_distribution<int32_t>(1)(source);
+}
+
+} // namespace
+
+GameServer::GameServer(const std::string& databaseFile, bool allowCheats)
+    : store(databaseFile), allowsCheats(allowCheats) {}
+
+Link::Bytes GameServer::Answer(Link::Bytes message, bool isFirstOnConnection) {
+    try {
+        Link::BinaryServerPayload request(std::move(message));
+        return reply(CommandResults::Success, carryOut(request, isFirstOnConnection));
+    } catch (const Refusal& refusal) {
+        return reply(refusal.Code);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("A command failed: ") + error.what());
+        return reply(CommandResults::ServerDown);
+    }
+}
+
+BinaryPayload GameServer::carryOut(Link::BinaryServerPayload& request, bool isFirstOnConnection) {
+    RejectUnless(request.IsValid);
+    if (request.FunctionHash == GetInt32Hash(Names::GetLiveServerVersion)) {
+        readArguments<>(request);
+        return BinaryPayload().WriteInt32(Model::PlayerSessionData::SupportedServerVersion);
+    }
+    // A session starts with the device's id, since the game may not know the player's yet.
+    const bool startsSession = request.FunctionHash == GetInt32Hash(Names::GetPlayerSessionDataWithUUID);
+    const Handler handler = startsSession ? [](Exchange& exchange, BinaryPayload&) { Commands::StartSession(exchange); }
+                                          : handlerFor(request.FunctionHash);
+
+    PlayerStore::Transaction transaction(store);
+    std::optional<Player> player =
+        startsSession ? findOrRegister(std::get<0>(readArguments<std::string>(request))) : store.Find(request.PlayerId);
+    RejectUnless(player.has_value());
+    Exchange exchange = exchangeFor(*player, isFirstOnConnection);
+    handler(exchange, request);
+    store.Save(*player);
+    transaction.Commit();
+    return exchange.Reply;
+}
+
+Player GameServer::findOrRegister(const std::string& deviceId) {
+    RejectUnless(!deviceId.empty() && deviceId.size() <= MaxDeviceIdLength);
+    if (std::optional<Player> known = store.FindByDevice(deviceId))
+        return *known;
+
+    int32_t playerId = drawPlayerId();
+    while (store.Find(playerId))
+        playerId = drawPlayerId();
+    Player player = Player::Create(playerId, DeviceClock::UtcTicks());
+    Exchange exchange = exchangeFor(player, /*mayBeResent=*/false);
+    Commands::StartNewCampaign(exchange, 1);
+    store.Add(deviceId, player);
+    return player;
+}
+
+Exchange GameServer::exchangeFor(Player& player, bool mayBeResent) {
+    return {.Player = player,
+        .Store = store,
+        .Random = random,
+        .Now = DeviceClock::UtcTicks(),
+        .AllowsCheats = allowsCheats,
+        .MayBeResent = mayBeResent};
+}
+
+} // namespace Server

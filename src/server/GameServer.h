@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/util/FastRandom.h"
+#include "net/link/BinaryServerPayload.h"
+#include "server/PlayerStore.h"
+
+namespace Server {
+
+struct Exchange;
+
+// Turns each request into its reply. A command is one transaction, committed before the reply exists; one that is
+// refused or fails changes nothing. The content must be loaded, and only one thread may ask at a time.
+class GameServer {
+public:
+    GameServer(const std::string& databaseFile, bool allowCheats);
+
+    Link::Bytes Answer(Link::Bytes message, bool isFirstOnConnection);
+
+private:
+    Link::BinaryPayload carryOut(Link::BinaryServerPayload& request, bool isFirstOnConnection);
+    Player findOrRegister(const std::string& deviceId);
+    Exchange exchangeFor(Player& player, bool mayBeResent);
+
+    PlayerStore store;
+    FastRandom random;
+    const bool allowsCheats;
+};
+
+} // namespace Server

@@ -1,0 +1,266 @@
+#include "server/GameServer.h"
+
+#include "ServerTest.h"
+#include "core/util/Json.h"
+#include "core/util/RuntimeEnums.h"
+#include "core/util/Text.h"
+#include "net/link/BinaryClientPayload.h"
+#include "net/link/WireText.h"
+#include "server/IslandPlanner.h"
+
+using namespace Model;
+using Link::BinaryPayload;
+using testing::ElementsAre;
+using enum Link::CommandResults;
+
+namespace {
+
+// Arguments in their wire form: int is an Int32, int64_t an Int64 and anything else but bool a text.
+template <class... Values>
+Link::Bytes args(const Values&... values) {
+    BinaryPayload writer;
+    [[maybe_unused]] const auto write = [&]<class T>(const T& value) {
+        if constexpr (std::same_as<T, bool>)
+            writer.WriteBool(value);
+        else if constexpr (std::integral<T>)
+            writer.AppendBytes(Link::ToLittleEndian(value));
+        else
+            writer.WriteString(value);
+    };
+    (write(values), ...);
+    return writer.GetFinalizedBytes();
+}
+
+// The server's rules, asked directly and with requests that no honest game would send.
+class GameServerTest : public ServerTest {
+protected:
+    GameServerTest() { playerId = startSession().PlayerId; }
+
+    Link::BinaryClientPayload ask(std::string_view name, const Link::Bytes& arguments = {}, bool isResent = false) {
+        BinaryPayload request;
+        request.WriteInt32(Link::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
+        return Link::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), isResent));
+    }
+
+    bool granted(std::string_view name, const Link::Bytes& arguments = {}) {
+        return ask(name, arguments).CommandResult == Success;
+    }
+
+    PlayerSessionData startSession(const char* device = Device) {
+        return PlayerSessionData::Parse(ask("GetPlayerSessionDataWithUUID", args(device)).ReadString());
+    }
+
+    void finishIslands(int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(granted("StartCampaignIsland") && granted("AdvanceToNextIsland", args("", "")));
+    }
+
+    void giveGems(int64_t count) {
+        EditStored([&](Server::Player& player) { player.Record.GemCount = count; });
+    }
+
+    Server::GameServer server{database, /*allowCheats=*/false};
+    int32_t playerId = 0;
+};
+
+TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndIslandAndAnotherGetsItsOwn) {
+    const std::string island = ask("GetCampaignIslandInfo").ReadString();
+    const PlayerSessionData record = startSession();
+    EXPECT_EQ(record.PlayerId, playerId);
+    EXPECT_EQ(std::tie(record.ServerVersion, record.Map, record.IsNewIsland, record.SessionCount, record.SessionTime),
+        std::tuple(14, 1, true, 2, StartTime));
+    EXPECT_EQ(ask("GetCampaignIslandInfo").ReadString(), island);
+    EXPECT_NE(startSession("another device").PlayerId, playerId);
+}
+
+TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
+    EditStored([](Server::Player& player) {
+        player.Record.GemCount = 29;
+        player.Record.VictoryPoints = player.Record.TotalVictoryPoints = 124;
+        player.Record.ItemMap = R"({"Haste":1,"Frenzy":1,"Chest":1})";
+        player.Record.LeaderStatInfo = "1,1,0,0,0,0,None";
+    });
+    finishIslands(1);
+    ASSERT_TRUE(granted("StartCampaignIsland"));
+    const std::string before = Json::Write(Stored());
+
+    struct Case {
+        const char* command;
+        Link::Bytes arguments;
+        Link::CommandResults code;
+    };
+    const std::vector<Case> cases{
+        {"NoSuchCommand", {}, UnknownCommand},
+        {"GetPlayerSessionDataWithUUID", args(""), InvalidData},
+        {"GetPlayerSessionDataWithUUID", args(1000), InvalidData},
+        {"SpendPremiumCurrencyGeneric", args(int64_t{30}), Failure},
+        {"SpendPremiumCurrencyGeneric", args(int64_t{-1}), InvalidData},
+        {"SpendPremiumCurrencyGeneric", args(1), InvalidData},
+        {"SpendPremiumCurrencyGeneric", args(int64_t{1}, true), InvalidData},
+        {"PurchaseStoreItemWithGems", args("Pack"), Failure},
+        {"PurchaseStoreItemWithGems", args("Withdrawn"), Failure},
+        {"PurchaseStoreItemWithGems", args("Cash"), Failure},
+        {"PurchaseStoreItemWithGems", args("GemAd"), Failure},
+        {"PurchaseStoreItemWithGems", args("Starter"), Failure},
+        {"PurchaseStoreItemWithGems", args("Nothing"), Failure},
+        {"GetAdLoot", args("Pack"), Failure},
+        {"GetLoot", args(0, 0), Failure},
+        {"GetLoot", args(1, -1), InvalidData},
+        {"UseItem", args(0, "Insight"), Failure},
+        {"UpgradeItem", args("Haste"), Failure},
+        {"UpgradeItem", args("Frenzy"), Failure},
+        {"UpgradeItem", args("Chest"), Failure},
+        {"FinalizeUpgrades", args("[1,1]"), Failure},
+        {"FinalizeUpgrades", args("[2,2]"), Failure},
+        {"FinalizeUpgrades", args("[3]"), Failure},
+        {"FinalizeUpgrades", args("[99]"), Failure},
+        {"FinalizeUpgrades", args("[1"), InvalidData},
+        {"FinalizeLeaderPoints", args("-1,3,0,0,0,0,None"), Failure},
+        {"FinalizeLeaderPoints", args("0,0,2,0,0,0,None"), Failure},
+        {"FinalizeLeaderPoints", args("1,2147483647,2147483647,3,0,0,None"), Failure},
+        {"FinalizeLeaderPoints", args("many"), InvalidData},
+        {"FinishCampaignObjectives", args("[2,9]"), InvalidData},
+        {"FinishTutorialWithReward", args("Intro", 1), Failure},
+        {"FinishTutorialWithReward", args("Gift", 2), Failure},
+        {"FinishTutorialWithReward", args("Gift", 0), InvalidData},
+        {"LogTutorialCompleted", args("Nothing"), Failure},
+        {"LogFunnel", args(15), InvalidData},
+        {"EndCampaignAndBankVP", args(true), Failure},
+        {"AdvanceToNextIsland", args("{", ""), InvalidData},
+        {"AdvanceToNextIsland", args("", "[]"), InvalidData},
+        {"StartNewCampaign", args(6), Failure},
+        {"StartNewCampaign", args(0), InvalidData},
+        {"CheatAdvanceToIsland", args(5, ""), Failure},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command + Link::DecodeAscii(c.arguments));
+        EXPECT_EQ(ask(c.command, c.arguments).CommandResult, c.code);
+        ASSERT_EQ(Json::Write(Stored()), before);
+    }
+    playerId ^= 1;
+    EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
+    EXPECT_EQ(server.Answer({1, 2, 3}, true), (Link::Bytes{5, 0}));
+}
+
+TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
+    giveGems(100);
+    finishIslands(1);
+    EXPECT_TRUE(granted("AdvanceToNextIsland", args("", "")));
+    EXPECT_EQ(Stored().Record.Map, 2);
+
+    for (const bool isResent : {false, true}) {
+        auto reply = ask("EndCampaignAndBankVP", args(true), isResent);
+        EXPECT_TRUE(reply.ReadBool());
+        EXPECT_EQ(reply.ReadInt32(), 200);
+    }
+    // On the same connection the game has heard the answer, and after a new record it has the points.
+    EXPECT_EQ(ask("EndCampaignAndBankVP", args(true)).CommandResult, Failure);
+    const PlayerSessionData record = startSession();
+    EXPECT_EQ(ask("EndCampaignAndBankVP", args(true), true).CommandResult, Failure);
+    EXPECT_EQ(std::tie(record.GemCount, record.VictoryPoints, record.Map), std::tuple(60, 200, 0));
+
+    EXPECT_TRUE(granted("FinishTutorialWithReward", args("Gift", 1)));
+    EXPECT_FALSE(granted("FinishTutorialWithReward", args("Gift", 1)));
+    EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Once")));
+    EXPECT_FALSE(granted("PurchaseStoreItemWithGems", args("Once")));
+}
+
+TEST_F(GameServerTest, ALaterStartEarnsItsOwnIslandsAndLosesNoPoints) {
+    finishIslands(5);
+    EditStored([](Server::Player& player) { player.Record.OstrelUpgradeMap = R"({"2":1})"; });
+    for (const int tooFarOrBetween : {11, 5})
+        EXPECT_FALSE(granted("StartNewCampaign", args(tooFarOrBetween)));
+    ASSERT_TRUE(granted("StartNewCampaign", args(6)));
+    EXPECT_EQ(Stored().Record.VictoryPoints, 100 + 120 + 140 + 160 + 180);
+
+    EditStored([](Server::Player& player) { player.Record.OstrelUpgradeMap = R"({"1":1,"3":1})"; });
+    finishIslands(1);
+    ASSERT_TRUE(granted("FinishCampaignObjectives", args("[2]")) && granted("FinishCampaignObjectives", args("[2,2]")));
+    EXPECT_EQ(ask("GetCampaignVPResultList").ReadString(), R"(["0,200","1,200","3,116"])");
+    // Two to start with, one for each of six islands and two from the Ostrel.
+    EXPECT_EQ(startSession().LeaderStatInfo, "10,0,0,0,0,0,None");
+}
+
+TEST_F(GameServerTest, CooldownsEndToTheTick) {
+    struct Case {
+        const char* command;
+        Link::Bytes arguments;
+        int64_t cooldown;
+    };
+    for (const Case& c : {Case{"GetAdLoot", args("GemAd"), TicksPerHour},
+             {"GetAdLoot", args("BoostAd"), 30 * TicksPerMinute}, {"GetMonthlyReward", {}, TicksPerDay}}) {
+        EXPECT_TRUE(granted(c.command, c.arguments)) << c.cooldown;
+        MoveClock(c.cooldown - 1);
+        EXPECT_FALSE(granted(c.command, c.arguments)) << c.cooldown;
+        MoveClock(1);
+        EXPECT_TRUE(granted(c.command, c.arguments)) << c.cooldown;
+    }
+    EXPECT_EQ(Stored().Record.GemCount, 5 + 5 + 11);
+    EXPECT_EQ(Stored().Record.ItemMap, R"({"Gloves":2,"Chest":2})");
+}
+
+TEST_F(GameServerTest, ALimitedBundleComesIsBoughtOrRunsOutAndComesBack) {
+    giveGems(100);
+    EXPECT_EQ(startSession().CurrentLimitedBundle, "");
+    const PlayerSessionData third = startSession();
+    EXPECT_TRUE(third.HasNewLimitedBundle);
+    EXPECT_EQ(third.CurrentLimitedBundle, Text::Format("Starter,{0},{1}", StartTime, StartTime + 7 * TicksPerDay));
+    const PlayerSessionData fourth = startSession();
+    EXPECT_FALSE(fourth.HasNewLimitedBundle);
+    EXPECT_EQ(fourth.CurrentLimitedBundle, third.CurrentLimitedBundle);
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Starter")));
+        EXPECT_FALSE(granted("PurchaseStoreItemWithGems", args("Starter")));
+        EXPECT_EQ(startSession().CurrentLimitedBundle, "");
+        MoveClock(7 * TicksPerDay);
+        EXPECT_TRUE(startSession().HasNewLimitedBundle);
+    }
+    MoveClock(TicksPerDay);
+    EXPECT_FALSE(granted("PurchaseStoreItemWithGems", args("Starter")));
+    EXPECT_EQ(startSession().CurrentLimitedBundle, "");
+}
+
+TEST_F(GameServerTest, AnIslandYieldsNoMoreRelicsThanTheLargestBudget) {
+    const auto relicsAfterDigging = [&] {
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(granted("GetLoot", args(RuntimeEnums::GetEnum("Ruins"), 1000)));
+        return Stored().RelicsFoundOnIsland;
+    };
+    EXPECT_EQ(relicsAfterDigging(), 3);
+    EXPECT_EQ(Stored().Record.RelicMap, R"({"Collection01":"111"})");
+    finishIslands(1);
+    EXPECT_EQ(relicsAfterDigging(), 3);
+    EXPECT_THAT(Stored().Record.RelicMap, testing::HasSubstr("Collection02"));
+}
+
+TEST_F(GameServerTest, ADamagedRecordIsReportedAndHarmsNobodyElse) {
+    EditStored([](Server::Player& player) { player.Record.ItemMap = "{damaged"; });
+    EXPECT_EQ(ask("UseItem", args(0, "Chest")).CommandResult, ServerDown);
+    EXPECT_EQ(startSession("another device").Map, 1);
+}
+
+TEST_F(GameServerTest, IslandsFollowTheirDefinitionsAndGrowMoreHostile) {
+    for (int seed = 0; seed < 20; ++seed) {
+        FastRandom random(seed);
+        std::vector<int> ids, troops, bases, allies;
+        for (int number = 1; number <= 6; ++number) {
+            const CampaignMapInfo island = Server::PlanIsland(number, random);
+            ids.push_back(island.Id);
+            troops.push_back(static_cast<int>(island.EnemyTroopData.size()));
+            bases.push_back(static_cast<int>(island.EnemyBaseData.size()));
+            allies.push_back(static_cast<int>(island.FriendlyData.size()));
+            EXPECT_EQ(island.EnemyTroopData.at(0), island.BaseIndex == 0 ? 3 : 6) << "the nearest comes first";
+            EXPECT_THAT(island.EnemyBaseData, testing::IsSubsetOf({12, 15}));
+            EXPECT_THAT(island.RuinsData, testing::AllOf(testing::SizeIs(2), testing::IsSubsetOf({0, 3, 6})));
+            EXPECT_EQ(island.HazardIndex >= 0, island.Id == 3);
+            EXPECT_EQ(island.GoalIndex >= 0, island.Id == 3);
+        }
+        EXPECT_THAT(ids, ElementsAre(1, 2, 3, 0, 1, 2));
+        EXPECT_THAT(troops, ElementsAre(2, 3, 3, 4, 4, 4));
+        EXPECT_THAT(bases, ElementsAre(1, 2, 2, 2, 2, 2));
+        EXPECT_THAT(allies, ElementsAre(0, 1, 0, 0, 0, 1));
+    }
+}
+
+} // namespace

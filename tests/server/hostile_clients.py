@@ -1,0 +1,60 @@
+"""Misbehaves towards the server at the given address, and fails unless an honest client is served throughout."""
+
+import asyncio
+import random
+import struct
+import sys
+
+import websockets
+
+HOST = sys.argv[1]
+URL = f"ws://{HOST}:8090"
+VERSION_REPLY = struct.pack("<Hi", 3, 14)
+
+
+def request(name, player=0, arguments=b""):
+    code = 7
+    for character in name:
+        code = (code * 31 + ord(character)) % 2**32
+    return struct.pack("<Ii", code, player) + arguments
+
+
+async def ask(socket, message):
+    await socket.send(message)
+    return await asyncio.wait_for(socket.recv(), 5)
+
+
+async def expect_failure(kind, attempt):
+    try:
+        await attempt
+    except kind as error:
+        return error
+    raise AssertionError(f"expected {kind}")
+
+
+async def main():
+    # One stalls in its handshake, one in a frame, and one never reads its replies.
+    _, half_greeted = await asyncio.open_connection(HOST, 8090)
+    half_greeted.write(b"GET / HTTP/1.1\r\nHost:")
+    half_framed = await websockets.connect(URL)
+    half_framed.transport.write(b"\x82\xfe\x10\x00\0\0\0\0 and no more")
+    deaf = await websockets.connect(URL)
+    deaf.transport.pause_reading()
+    deaf.transport.write((b"\x82\x88\0\0\0\0" + request("GetLiveServerVersion")) * 1_000_000)
+
+    refusal = await expect_failure(websockets.InvalidStatusCode, websockets.connect(URL, origin="https://example.org"))
+    assert refusal.status_code == 403
+    await expect_failure(websockets.ConnectionClosed, ask(await websockets.connect(URL), bytes(300_000)))
+
+    async with websockets.connect(URL) as honest:
+        noise = random.Random(1)
+        for _ in range(200):
+            reply = await ask(honest, noise.choice([b"", request("GetPlayerSessionDataWithUUID")]) + noise.randbytes(9))
+            assert reply in (b"\x05\0", b"\x06\0"), reply
+        assert await ask(honest, request("GetLiveServerVersion")) == VERSION_REPLY
+
+    for connection in (half_greeted, half_framed, deaf):
+        connection.transport.abort()
+
+
+asyncio.run(main())
