@@ -142,7 +142,7 @@ public:
     void ShowFriendlyTribeInfoDialog(TerrainCell& terrainCell);
     void ShowScoutingMenu(TerrainCell& terrainCell);
     void ShowBattleResultDialog(const Def<EnemyDefinition>& enemyDefinition, int64_t enemyDelta, int64_t playerDelta,
-        const std::vector<Loot>& loot, bool wasPacified);
+        const std::vector<Loot>& loot, bool wasPacified, bool wasWon);
     void ShowOstrelProgressionScreen(int64_t earnedVP);
     // So do these two, which open once the server has answered.
     void ShowGameResultDialog();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/shell/theme/Theme.h"
+
+// What the dialogs about a tile have in common.
+namespace Game::Encounter {
+
+inline constexpr const char* AttackPowerIcon = "Art/ResourceIcons/attackpower icon.png";
+
+// A portrait with a few words beside it.
+Node Introduction(const Art& portrait, Node words);
+// One side of a fight: who, and an amount of power.
+Node Side(Node who, const Binding& icon, const Binding& power);
+
+// The caption of a button that a research unlocks: its own, or what it is waiting for.
+std::string ButtonCaption(std::string_view key, const std::string& researchId);
+
+} // namespace Game::Encounter

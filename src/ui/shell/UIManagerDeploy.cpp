@@ -1,0 +1,77 @@
+#include "ui/shell/UIManager.h"
+
+#include "core/services/AudioManager.h"
+#include "model/economy/research/UnlockManager.h"
+#include "model/world/StructureDefinition.h"
+#include "ui/shell/building/DeployButton.h"
+#include "ui/shell/building/DeployMenu.h"
+#include "ui/shell/tutorial/TutorialManagerView.h"
+#include "ui/shell/tutorial/TutorialMessage.h"
+#include "ui/shell/widgets/CostArea.h"
+#include "view/world/TerrainViewManager.h"
+
+namespace Game {
+
+void UIManager::SelectDeployButton(const DeployButton& button) {
+    // A copy, since closing the build menu may hand the button back to its pool.
+    selectStructure(Def<StructureDefinition>(button.StructureDefinition));
+}
+
+void UIManager::selectStructure(const Def<StructureDefinition>& definition) {
+    TerrainViewManager::Instance->SelectStructure(definition);
+    openDeployBar();
+    DeployMenu->SetDeployStructure(definition);
+}
+
+void UIManager::SelectDeleteButton() {
+    TerrainViewManager::Instance->SelectDeleteMode();
+    openDeployBar();
+    DeployMenu->SetDeleteMode();
+}
+
+void UIManager::openDeployBar() {
+    hideAllMenus(false);
+    DeployMenu->SetActive(true);
+    TutorialMessage->SetActive(false);
+}
+
+void UIManager::restoreTutorialMessage() {
+    if (TutorialManagerView::Instance->HasTutorialMessage)
+        TutorialMessage->SetActive(true);
+}
+
+void UIManager::ConfirmDeploy() {
+    TerrainViewManager& terrainView = *TerrainViewManager::Instance;
+    const Def<StructureDefinition> definition = terrainView.StructureToAttach;
+    if (!definition) {
+        const auto onDemolished = [this](bool /*didRemoveOtherBuildings*/) {
+            AudioManager::Instance->PlayDemolish();
+            CancelDeploy();
+        };
+        terrainView.DemolishStructuresInList(terrainView.GetStructuresFromSelection(), false, false,
+            Guard(onDemolished), Guard([this] { CancelDeploy(); }));
+        return;
+    }
+
+    if (!DeployMenu->CostArea->CanAffordCost())
+        return;
+    restoreTutorialMessage();
+    UnlockManager::Instance().OnNewStructureBuilt(definition->Id);
+    TerrainCell* firstCell = terrainView.AttachActionToSelection();
+    AudioManager::Instance->PlayBuildSound();
+    // The model may have refused the tile, and then there is no airship to show.
+    if (firstCell && firstCell->TerrainEntity->InUse() && definition->BuildingId == "Airship")
+        ShowBuildingMenu(*firstCell);
+    else
+        ShowActionMenu();
+}
+
+void UIManager::CancelDeploy() {
+    restoreTutorialMessage();
+    TerrainViewManager::Instance->DeselectStructure();
+    TerrainViewManager::Instance->ClearSelectedTerrain();
+    DeployMenu->ClearDeployStructure();
+    ShowActionMenu();
+}
+
+} // namespace Game

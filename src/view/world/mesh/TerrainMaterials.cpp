@@ -1,0 +1,139 @@
+#include "view/world/mesh/TerrainMaterials.h"
+
+#include "engine/render/Texture.h"
+
+namespace Game {
+namespace {
+
+// The sheet has no gutters, so a texture wraps by hand and keeps a texel's distance from its neighbours.
+const std::string SheetSource = R"(
+uniform sampler2D uSheet;
+const float RepeatLength = 26.0;
+
+float detailLevel(vec2 ground) {
+    vec2 texels = fwidth(ground) / RepeatLength * float(textureSize(uSheet, 0).x) / 4.0;
+    return clamp(log2(max(texels.x, texels.y)) - 0.4, 0.0, 3.0);
+}
+
+vec3 terrainColor(float code, vec2 ground, float level) {
+    float id = floor(code * 16.0);
+    float margin = exp2(ceil(level)) * 2.0 / float(textureSize(uSheet, 0).x);
+    vec2 inside = clamp(fract(vec2(ground.x, -ground.y) / RepeatLength), margin, 1.0 - margin);
+    return textureLod(uSheet, (vec2(mod(id, 4.0), floor(id / 4.0)) + inside) / 4.0, level).rgb;
+}
+)";
+
+const std::string LandSource = R"(
+// Each tile gets a tone of its own and a faint rim, so that the grid can be read on open ground.
+float tileShade(vec2 ground) {
+    const vec2 Period = vec2(17.320507, 30.0);
+    vec2 even = round(ground / Period) * Period;
+    vec2 odd = (floor(ground / Period) + 0.5) * Period;
+    vec2 center = distance(ground, even) < distance(ground, odd) ? even : odd;
+    vec2 offset = abs(ground - center);
+    float towardRim = max(offset.x, dot(offset, vec2(0.5, 0.8660254))) / 8.660254;
+    float tone = fract(sin(dot(round(center / Period * 2.0), vec2(12.9898, 78.233))) * 437.585);
+    return mix(0.975 + 0.06 * tone, 0.93, smoothstep(0.93, 1.0, towardRim));
+}
+
+void main() {
+    vec2 ground = vUv * 10.0;
+    float level = detailLevel(ground);
+    vec3 color = terrainColor(vColor.r, ground, level);
+    if (vUv2.x < 0.99) {
+        vec3 weights = vColor.gba * vColor.gba * vColor.gba;
+        color = color * weights.x + terrainColor(vUv2.x, ground, level) * weights.y
+            + terrainColor(vUv2.y, ground, level) * weights.z;
+        color /= weights.x + weights.y + weights.z;
+    } else if (vColor.g < 0.99) {
+        vec2 weights = vec2(1.0 - vColor.a, vColor.a);
+        weights *= weights * weights;
+        color = mix(color, terrainColor(vColor.g, ground, level), weights.y / (weights.x + weights.y));
+    }
+    // Banks that face the light, from the upper left, are brighter.
+    float light = 1.0 + 0.45 * dot(vNormal.xz, vec2(-0.6, 0.8));
+    fragColor = vec4(color * tileShade(ground) * light, 1.0);
+}
+)";
+
+const std::string SeaSource = R"(
+vec3 seaColor() {
+    const float WaterCode = 5.5 / 16.0;
+    vec2 ground = vWorld.xz;
+    float level = detailLevel(ground);
+    vec2 sway = vec2(sin(ground.y * 0.21 + uTime * 0.9), cos(ground.x * 0.17 + uTime * 0.7)) * 0.55;
+    vec3 ripples = terrainColor(WaterCode, ground + sway + vec2(uTime * 0.5, 0.0), level);
+    float swell = sin(ground.x * 0.045 + ground.y * 0.07 + uTime * 0.5 + sin(ground.x * 0.03 - ground.y * 0.02) * 2.0);
+    return ripples * (1.0 + 0.035 * swell);
+}
+)";
+
+const std::string WaterSource = R"(
+void main() {
+    fragColor = vec4(seaColor(), 1.0);
+}
+)";
+
+// The bank rises out of the water where v is 0.8.
+const std::string ShoreSource = R"(
+void main() {
+    float shore = vUv.y;
+    float lap = sin(uTime * 1.3 + vWorld.x * 0.23 + vWorld.z * 0.19) * 0.05 + sin(vWorld.x * 0.9 - vWorld.z * 0.7) * 0.02;
+    vec3 color = mix(seaColor(), vec3(0.48, 0.84, 0.90), smoothstep(0.0, 0.6, shore) * 0.8);
+    float wave = fract(uTime * 0.22 + (vWorld.x + vWorld.z) * 0.004);
+    float incoming = (1.0 - smoothstep(0.02, 0.07, abs(shore - 0.1 - wave * 0.5))) * sin(wave * 3.14159) * 0.4;
+    float foam = smoothstep(0.56, 0.62, shore + lap);
+    fragColor = vec4(mix(color, vec3(0.96, 0.99, 1.0), max(foam * 0.92, incoming)), 1.0);
+}
+)";
+
+// Fog is black. An outline keeps some colour between its two bands, so that it reads as one line from afar.
+const std::string DarkenSource = R"(
+void main() {
+    vec4 color = clamp(vColor, 0.0, 1.0);
+    float alpha = color.r + color.g + color.b > 0.0 ? mix(0.5, 0.95, color.a) : color.a;
+    fragColor = vec4(color.rgb * alpha, alpha);
+}
+)";
+
+// Atlas coordinates count from the bottom of the picture.
+const std::string ForegroundSource = R"(
+uniform sampler2D uAtlas;
+
+void main() {
+    fragColor = texture(uAtlas, vec2(vUv.x, 1.0 - vUv.y), -0.5) * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
+// Overlays lie too close to the ground for the depth buffer, so their order alone decides.
+std::shared_ptr<Material> overlay(const std::string& source, int order) {
+    const auto material = std::make_shared<Material>(source);
+    material->Blend = BlendMode::Alpha;
+    material->DepthTest = material->DepthWrite = false;
+    material->Order = order;
+    return material;
+}
+
+} // namespace
+
+TerrainMaterials::TerrainMaterials()
+    : Land(std::make_shared<Material>(SheetSource + LandSource)),
+      Water(std::make_shared<Material>(SheetSource + SeaSource + WaterSource)),
+      Shore(std::make_shared<Material>(SheetSource + SeaSource + ShoreSource)),
+      Darken(overlay(DarkenSource, 1)),
+      Foreground(overlay(ForegroundSource, 2)) {
+    // The sea goes first and hides its floor, which then costs nothing to draw.
+    Water->Order = -2;
+    Shore->Order = -1;
+}
+
+void TerrainMaterials::SetArt(
+    const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas) {
+    if (terrainSheet)
+        terrainSheet->SetSampling(TextureFilter::Mipmapped, TextureWrap::Clamp);
+    for (const auto& material : {Land, Water, Shore})
+        material->SetTexture("uSheet", terrainSheet);
+    Foreground->SetTexture("uAtlas", spriteAtlas);
+}
+
+} // namespace Game
