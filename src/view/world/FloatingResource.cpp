@@ -3,7 +3,6 @@
 #include "core/assets/AtlasDatabase.h"
 #include "core/util/FastRandom.h"
 #include "core/util/Text.h"
-#include "engine/device/Device.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/FrameTime.h"
 #include "model/economy/resources/ResourceDefinition.h"
@@ -29,7 +28,6 @@ std::unique_ptr<SceneObject> FloatingResource::Create() {
     auto object = std::make_unique<SceneObject>("FloatingResource");
     auto& popup = object->Add<FloatingResource>();
     popup.Text = &object->Add<WorldLabel>();
-    popup.Text->FontFile = Device::AssetPath("fonts/TextBold.ttf");
     popup.Text->Pivot = {1, 0.5f};
     popup.Text->Height = 2.8f;
     popup.Icon = &object->Add<WorldSprite>();

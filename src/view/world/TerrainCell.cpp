@@ -116,7 +116,7 @@ void TerrainCell::handleContextPopup() {
         ui.ShowFriendlyTribeInfoDialog(*this);
     else if (structure->EnemyDefinition)
         ui.ShowEnemyInfoDialog(*this);
-    else if (structure->Definition->IsRuins())
+    else if (structure->Definition->IsRuins)
         ui.ShowRuinsDialog(*this);
     else
         ui.ShowBuildingMenu(*this);

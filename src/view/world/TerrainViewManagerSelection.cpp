@@ -135,7 +135,7 @@ void TerrainViewManager::DemolishStructuresInList(const StructureList& structure
     std::erase_if(standing, hasGone);
 
     const auto bases =
-        std::ranges::count_if(standing, [](const auto& each) { return each->Definition->IsDomainGenerator(); });
+        std::ranges::count_if(standing, [](const auto& each) { return each->Definition->IsDomainGenerator; });
     if (bases > 0 && EntityManager::Instance().GetDomainBuildingsOwnedCount() <= bases) {
         Report(onCancel);
         UIManager::Instance->ShowDomainRequiredDialog(true);

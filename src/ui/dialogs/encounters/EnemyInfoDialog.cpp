@@ -64,7 +64,7 @@ void EnemyInfoDialog::SetInfo(TerrainCell& cell) {
 }
 
 bool EnemyInfoDialog::isAnimal() const {
-    return enemyDefinition->EnemyType == EnemyTypes::Animal;
+    return enemyDefinition->EnemyTypeEnum == EnemyTypes::Animal;
 }
 
 int64_t EnemyInfoDialog::enemyPower() const {
@@ -97,7 +97,7 @@ void EnemyInfoDialog::updatePowerAndOdds() {
     YourAttackText->SetText(Inventory::FormatNumber(troops));
     YourAttackText->Color = troops > power ? Green : troops < power ? Palette::Red : Color::Black;
 
-    const double odds = EntityManager::GetOddsOfVictory(troops, power);
+    const double odds = static_cast<double>(troops) / std::max(static_cast<double>(power), 0.000001) - 0.5;
     const std::string percentage = odds <= 0 ? "0.00%" : odds >= 1 ? "100.00%" : Text::Format("{0:##.##}%", odds * 100);
     OddsOfVictoryText->SetText(Localize("Format Odds of Victory", percentage));
     OddsOfVictoryText->Color = odds < PoorOdds ? Palette::Red : odds < GoodOdds ? Color::Black : Green;
@@ -125,7 +125,8 @@ void EnemyInfoDialog::onResourceChanged(const ResourceChangedEvent&) {
 
 void EnemyInfoDialog::Attack() {
     int64_t enemyDelta = 0, playerDelta = 0;
-    const bool wasWon = EntityManager::Instance().TryAttackTerrain(terrainCell->TerrainEntity->Id, enemyDelta, playerDelta);
+    const bool wasWon =
+        EntityManager::Instance().TryAttackTerrain(terrainCell->TerrainEntity->Id, enemyDelta, playerDelta);
     showResult(wasWon, false, enemyDelta, playerDelta);
 }
 
@@ -140,7 +141,8 @@ void EnemyInfoDialog::showResult(bool wasWon, bool wasPacified, int64_t enemyDel
     if (!wasWon)
         return show({});
     terrainCell->UpdateBattleResult();
-    CommandController::Instance().GetLoot(enemyDefinition->LootPoolRuntimeEnum, UIManager::Instance->WaitForServer(show));
+    CommandController::Instance().GetLoot(
+        enemyDefinition->LootPoolRuntimeEnum, UIManager::Instance->WaitForServer(show));
 }
 
 } // namespace Game

@@ -25,6 +25,10 @@ Node FriendlyTribeInfoDialog::layout() {
             .As(BIND(AssistanceArea)));
 }
 
+void FriendlyTribeInfoDialog::OnCreate() {
+    ListenWhileShown(&FriendlyTribeInfoDialog::onResourceChanged);
+}
+
 void FriendlyTribeInfoDialog::OnBackKey() {
     UIManager::Instance->ShowActionMenu();
 }

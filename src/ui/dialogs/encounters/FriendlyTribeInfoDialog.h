@@ -29,7 +29,7 @@ public:
 
 private:
     Node layout() override;
-    void OnCreate() override { ListenWhileShown(&FriendlyTribeInfoDialog::onResourceChanged); }
+    void OnCreate() override;
     void OnBackKey() override;
     void onResourceChanged(const ResourceChangedEvent&) { updateAssistButton(); }
     void describe(const std::string& allyId);

@@ -42,7 +42,8 @@ void ScoutingDialog::SetInfo(TerrainCell& cell) {
     DistanceText->SetText(Localize("Format Distance From Base X", distance));
     for (size_t i = 0; i < Provisions.size(); ++i) {
         ScoutCostList[i]->SetActive(canScout);
-        ScoutCostList[i]->SetCost(ResourceDatabase::Instance().GetDefinitionById(Provisions[i]), cost, 1.0, 1, false, 0);
+        ScoutCostList[i]->SetCost(
+            ResourceDatabase::Instance().GetDefinitionById(Provisions[i]), cost, 1.0, 1, false, 0);
     }
 }
 

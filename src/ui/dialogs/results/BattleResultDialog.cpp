@@ -16,7 +16,7 @@ constexpr int DefeatTipCount = 5;
 const char* titleKey(const EnemyDefinition& enemy, bool wasPacified, bool wasWon) {
     if (!wasPacified)
         return wasWon ? "Title Victory" : "Title Defeat";
-    if (enemy.EnemyType == EnemyTypes::Animal)
+    if (enemy.EnemyTypeEnum == EnemyTypes::Animal)
         return wasWon ? "Title Taming Successful" : "Title Taming Failed";
     return wasWon ? "Title Diplomacy Successful" : "Title Diplomacy Failed";
 }

@@ -10,7 +10,9 @@ Node LootResultsDialog::layout() {
     return Theme::Dialog(BIND(Title), {}, Theme::Celebrated("Art/UI/ChestOpen.png"),
         Column(Theme::Body(BIND(InfoText)).Centered().Tint(Palette::Ink)).As(BIND(InfoArea)),
         LootWidget::List().As(BIND(LootArea)),
-        Theme::PrimaryButton(Key{"Button Okay"}, OnTap(&LootResultsDialog::OnClose)).Named("OkayButton").Margin({0, 6}));
+        Theme::PrimaryButton(Key{"Button Okay"}, OnTap(&LootResultsDialog::OnClose))
+            .Named("OkayButton")
+            .Margin({0, 6}));
 }
 
 void LootResultsDialog::SetLoot(const std::vector<Loot>& lootList, bool asPopup) {
@@ -21,7 +23,8 @@ void LootResultsDialog::SetLoot(const std::vector<Loot>& lootList, bool asPopup)
     LootWidget::Present(*LootArea, lootList);
 }
 
-void LootResultsDialog::SetText(const std::string& title, const std::string& infoText, CloseDialogCallback onCloseCallback) {
+void LootResultsDialog::SetText(
+    const std::string& title, const std::string& infoText, CloseDialogCallback onCloseCallback) {
     Title->SetText(title);
     InfoText->SetText(infoText);
     InfoArea->SetActive(true);

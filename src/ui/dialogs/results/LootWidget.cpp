@@ -72,7 +72,8 @@ void LootWidget::SetLoot(const Loot& loot) {
         }
         break;
     case LootTypes::MapPiece: break;
-    default: Log::Warning("LootType not handled in LootWidget: " + std::string(EnumUtil<LootTypes>::Name(loot.LootType)));
+    default:
+        Log::Warning("LootType not handled in LootWidget: " + std::string(EnumUtil<LootTypes>::Name(loot.LootType)));
     }
 }
 

@@ -34,12 +34,17 @@ TradeAmounts TradeAmounts::Selling(int64_t resourceHeld, int goldRatio, float sh
 Node TradeDialog::layout() {
     const AmountStyle side{.ShowMax = false, .IconSize = 84, .FontSize = 34, .Direction = Flow::Column};
     return Theme::Dialog(BIND(Title), OnTap(&TradeDialog::OnClose),
-        Theme::CenteredRow(Theme::Value(Key{"Label You Have"}), Make<LiveResourceWidget>().As(BIND(TradingResourceWidget))),
+        Theme::CenteredRow(
+            Theme::Value(Key{"Label You Have"}), Make<LiveResourceWidget>().As(BIND(TradingResourceWidget))),
         Theme::Card(Grid(3, Make<Game::ResourceWidget>(side).As(BIND(ResourceWidget)),
                         Theme::Icon("Art/UI/Trade.png", 64).Anchor(Align::Center, Align::Center),
                         Make<Game::ResourceWidget>(side).As(BIND(GoldResourceWidget))),
             Theme::SliderBar(0, 1, [this](float) { OnSliderChanged(); }).As(BIND(Slider))),
         Theme::PrimaryButton(BIND(ButtonText), OnTap(&TradeDialog::OnTrade)).Named("TradeButton"));
+}
+
+void TradeDialog::OnCreate() {
+    ListenWhileShown(&TradeDialog::onResourceChanged);
 }
 
 void TradeDialog::SetData(const Def<ResourceDefinition>& resource, int ratio, bool buying) {

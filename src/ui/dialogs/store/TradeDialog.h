@@ -42,7 +42,7 @@ public:
 
 private:
     Node layout() override;
-    void OnCreate() override { ListenWhileShown(&TradeDialog::onResourceChanged); }
+    void OnCreate() override;
     void onResourceChanged(const ResourceChangedEvent&) { OnSliderChanged(); }
     TradeAmounts amounts() const;
 

@@ -44,7 +44,8 @@ void TradeResourceEntry::SetTradeData(const Def<Model::ResourceDefinition>& reso
     ResourceWidget->SetValues(goldRatio * QuotedGold, 0);
 
     // What those goods are usually worth: over the quoted gold when they are cheap now.
-    const double usualRatio = (static_cast<double>(resourceDefinition->MinPerGold) + resourceDefinition->MaxPerGold) * 0.5;
+    const double usualRatio =
+        (static_cast<double>(resourceDefinition->MinPerGold) + resourceDefinition->MaxPerGold) * 0.5;
     GoldWidget->SetResource(goldResourceDefinition);
     GoldWidget->SetValues(Numeric::ToInt64(goldRatio / usualRatio * QuotedGold), 0);
 
@@ -55,7 +56,8 @@ void TradeResourceEntry::SetTradeData(const Def<Model::ResourceDefinition>& reso
 
 Node TradingScreen::layout() {
     const AmountStyle purse{.IconSize = 48, .FontSize = 30};
-    return Stack(Theme::Menu(Key{"Title Trading"}, [] { UIManager::Instance->ShowActionMenu(); },
+    return Stack(Theme::Menu(
+                     Key{"Title Trading"}, [] { UIManager::Instance->ShowActionMenu(); },
                      Theme::Card(Make<LiveResourceWidget>(purse).As(BIND(GoldResourceWidget)).AlignX(Align::Center),
                          Theme::Note(Key{"Label Resources To Gold Ratio"}).Centered()),
                      Theme::ScrollArea(ListOf<TradeResourceEntry>(Column()).As(BIND(ResourceContent)))),
@@ -72,7 +74,8 @@ void TradingScreen::OnEnable() {
     const std::vector<int> ratios = inventory.GetGoldRatios(resources);
     ResourceContent->Clear();
     for (size_t i = 0; i < resources.size(); ++i)
-        ResourceContent->Add("ResourceEntry: " + resources[i]->Id).SetTradeData(resources[i], gold, ratios[i], i % 2 == 1);
+        ResourceContent->Add("ResourceEntry: " + resources[i]->Id)
+            .SetTradeData(resources[i], gold, ratios[i], i % 2 == 1);
 }
 
 void TradingScreen::OnBackKey() {

@@ -41,6 +41,8 @@ Node Banner(const Caption& caption);
 Node Icon(const Art& art, float size = 36);
 // A picture on a rounded square.
 Node Portrait(const Art& art, float size = 128, Color ground = Palette::Meadow);
+// A prize before slowly turning rays.
+Node Celebrated(const Art& art, float size = 150);
 Node IconAndValue(const Art& art, const Caption& caption);
 // A gold pill, as for "NEW".
 Node Badge(const Caption& caption, Color color = Palette::Gold);

@@ -91,6 +91,15 @@ Node Spinner(float size) {
         [&element](float progress) { element.Rotation = 360 * std::floor(progress * Dots) / Dots; });
 }
 
+Node Celebrated(const Art& art, float size) {
+    Node rays = Icon("Art/UI/Rays.png", size * 1.7f).Tint(Palette::Gold).Pin(0.5f, 0.5f);
+    Element& element = rays.Get();
+    return Stack(looping(std::move(rays), 30, [&element](float progress) { element.Rotation = 360 * progress; }),
+        PopIn(Icon(art, size)))
+        .AlignX(Align::Center)
+        .Margin({0, size * 0.14f});
+}
+
 Node BouncingArrow(Pointing direction) {
     constexpr float Size = 64;
     constexpr float Leap = 18;

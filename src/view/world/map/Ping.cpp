@@ -13,7 +13,8 @@ Node Ping::layout() {
     };
     Node rings = Stack(ring(BIND(Ring1)), ring(BIND(Ring2)), ring(BIND(Ring3))).Pin(0, 0).IgnoresTouches();
     Animator = &rings.Object().Add<Engine::Animator>();
-    Animator->AddState({.Name = "Show", .Seconds = 2.4f, .Pose = [this](float progress) { pose(progress); }, .Next = "End"});
+    Animator->AddState(
+        {.Name = "Show", .Seconds = 2.4f, .Pose = [this](float progress) { pose(progress); }, .Next = "End"});
     Animator->AddState({.Name = "End", .OnEnter = [this] { Hide(); }});
     return rings;
 }

@@ -91,7 +91,7 @@ void WorldMapDialog::listBoosts() {
     std::vector<std::shared_ptr<ItemInfo>> boosts = Client::Instance().Inventory.GetAllOwnedMapBoosts();
     for (const Def<ConsumableDefinition>& definition : ItemDatabase::Instance().GetAllDefinitionsOnWorldMap())
         if (std::ranges::none_of(boosts, [&](const auto& held) { return held->Definition->Id == definition->Id; }))
-            boosts.push_back(std::make_shared<ItemInfo>(definition));
+            boosts.push_back(std::make_shared<ItemInfo>(definition->Id, definition->ConsumableTypeEnum));
     std::ranges::stable_sort(boosts, {}, [](const auto& boost) { return boost->Definition->Priority; });
 
     BoostArea->SetActive(!boosts.empty());

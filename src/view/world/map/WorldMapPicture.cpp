@@ -32,7 +32,8 @@ Color32 blended(Color32 ground, Color32 tint) {
 }
 
 bool isFreeOrClaims(const TerrainEntity& tile, int leastRadius) {
-    return !tile.Structure || (tile.Structure->EnemyDefinition && tile.Structure->EnemyDefinition->DomainRadius >= leastRadius);
+    return !tile.Structure ||
+           (tile.Structure->EnemyDefinition && tile.Structure->EnemyDefinition->DomainRadius >= leastRadius);
 }
 
 Color32 colorOf(const TerrainEntity& tile, Color32 ground, bool showDomain) {
@@ -58,7 +59,9 @@ glm::ivec2 WorldMapPicture::cornerOf(int x, int y) const {
 }
 
 Bitmap WorldMapPicture::Draw(bool showDomain) const {
-    const auto terrainColors = TerrainDatabase::Instance().FillColorArray();
+    std::array<TerrainColor, TerrainTypeCount> terrainColors;
+    terrainColors.fill({0, 0, 0, 0});
+    TerrainDatabase::Instance().FillColorArray(terrainColors);
     Bitmap picture(Side, Side);
     for (const TerrainEntity* tile : TerrainManager::Instance().GetTerrainCollection()) {
         if (tile->IsUndiscovered())
@@ -80,14 +83,14 @@ std::vector<WorldMapPicture::Marker> WorldMapPicture::Markers() const {
             continue;
         const auto mark = [&](Landmark kind) { markers.push_back({kind, CenterOf(tile->X, tile->Y)}); };
         const EnemyDefinition* enemy = tile->Structure->EnemyDefinition.get();
-        if (tile->Structure->Definition->IsRuins())
+        if (tile->Structure->Definition->IsRuins)
             mark(Landmark::Ruins);
-        else if (!enemy && tile->Structure->Definition->IsDomainGenerator())
+        else if (!enemy && tile->Structure->Definition->IsDomainGenerator)
             mark(Landmark::PlayerBase);
         else if (enemy && enemy->DomainRadius >= BaseDomainRadius)
             mark(enemy->DomainId == Domain::Ally ? Landmark::FriendlyBase : Landmark::Enemy);
-        else if (enemy && enemy->EnemyType != EnemyTypes::FriendlyConstruction &&
-            blocksWithTroops.insert(TileId(tile->X / TroopBlockSide, tile->Y / TroopBlockSide)).second)
+        else if (enemy && enemy->EnemyTypeEnum != EnemyTypes::FriendlyConstruction &&
+                 blocksWithTroops.insert(TileId(tile->X / TroopBlockSide, tile->Y / TroopBlockSide)).second)
             mark(Landmark::Enemy);
     }
     return markers;
