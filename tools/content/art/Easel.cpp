@@ -13,7 +13,7 @@ constexpr double IsoAcross = std::numbers::sqrt3 / 2;
 constexpr double IsoDown = 0.5;
 constexpr double OutlineWidth = 1.3;
 constexpr Tone RimTone{0.20, 0.13, 0.10};
-constexpr Tone ShadowTone{0.05, 0.12, 0.16, 0.30};
+constexpr Tone ShadowTone{0.05, 0.12, 0.16, 0.27};
 // Shadows are drawn this much smaller; enlarging them is what softens them.
 constexpr int ShadowShrink = 5;
 
@@ -88,7 +88,7 @@ void Easel::paintShadow() {
 void Easel::paintRim() {
     constexpr int Stamps = 10;
     const double width = format.Rim * format.PixelsPerUnit;
-    SetTone(ground.Pen(), RimTone.Faded(0.55));
+    SetTone(ground.Pen(), RimTone.Faded(0.45));
     for (int stamp = 0; stamp < Stamps; ++stamp) {
         const double angle = 2 * std::numbers::pi * stamp / Stamps;
         cairo_mask_surface(ground.Pen(), body.Surface(), width * std::cos(angle), width * std::sin(angle));

@@ -6,8 +6,6 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
-#include <optional>
-
 namespace Content {
 
 // Ground lies under the shadows; the body casts them and gets the rim; air (smoke, glints) floats above it all.
@@ -23,7 +21,6 @@ struct Placement {
     Content::Depth Depth = Content::Depth::Body;
     bool Plain = false;
     bool CastsShadow = true;
-    std::optional<Tone> Tint;
 
     [[nodiscard]] glm::dvec3 ToWorld(glm::dvec3 point) const { return Space * glm::dvec4(point, 1); }
     [[nodiscard]] double Scale() const;

@@ -2,8 +2,6 @@
 
 #include "core/util/DataError.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -212,7 +210,7 @@ void shadow(Stroke& stroke) {
     cairo_fill(pen);
 }
 
-// Centred lettering in the title font; a width after the size fattens it into a border for other lettering.
+// Centred lettering in the title font; a width after the size fattens it by that much.
 void text(Stroke& stroke) {
     const Tone tone = stroke.Tone();
     const std::string& words = stroke.Word();
@@ -228,7 +226,10 @@ void text(Stroke& stroke) {
         cairo_move_to(pen, -box.x_bearing - box.width / 2, -box.y_bearing - box.height / 2);
         cairo_text_path(pen, words.c_str());
     }
-    stroke.HasMore() ? drawLine(stroke, tone, stroke.Number()) : fill(stroke, tone);
+    SetTone(pen, tone);
+    cairo_set_line_width(pen, stroke.HasMore() ? stroke.Number() : 0);
+    cairo_stroke_preserve(pen);
+    cairo_fill(pen);
 }
 
 Layer renderEmoji(std::string symbol) {
@@ -254,23 +255,9 @@ Layer renderEmoji(std::string symbol) {
     return layer;
 }
 
-// Replaces the hues of a picture and keeps its light and shade.
-Layer tinted(const Layer& source, const Tone& tone) {
-    Layer result(source.Width(), source.Height());
-    result.Paste(source);
-    cairo_set_operator(result.Pen(), CAIRO_OPERATOR_HSL_COLOR);
-    SetTone(result.Pen(), tone);
-    cairo_paint(result.Pen());
-    cairo_set_operator(result.Pen(), CAIRO_OPERATOR_DEST_IN);
-    result.Paste(source);
-    return result;
-}
-
 void emoji(Stroke& stroke) {
     constexpr double Size = 90;
-    Layer picture = renderEmoji(stroke.Word());
-    if (stroke.Placement.Tint)
-        picture = tinted(picture, *stroke.Placement.Tint);
+    const Layer picture = renderEmoji(stroke.Word());
     const PlanePen pen(stroke);
     cairo_scale(pen, Size / picture.Height(), -Size / picture.Height());
     cairo_set_source_surface(pen, picture.Surface(), -picture.Width() / 2.0, -picture.Height() / 2.0);

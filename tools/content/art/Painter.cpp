@@ -192,9 +192,6 @@ private:
         } else if (name == "~") {
             placement.Space = glm::rotate(placement.Space, glm::radians(ReadNumber(value)), {0, 0, 1});
             result.push_back(placement);
-        } else if (name == "tint") {
-            placement.Tint = book.ReadMaterial(value).Tone;
-            result.push_back(placement);
         } else if (name == "row") {
             const std::vector<double> numbers = readNumbers(value, 3, 4);
             for (int copy = 0; copy < numbers[0]; ++copy)

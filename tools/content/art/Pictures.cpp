@@ -12,7 +12,7 @@ namespace Content {
 namespace {
 
 // Raise this when the code paints the same recipes differently.
-constexpr int Revision = 1;
+constexpr int Revision = 2;
 constexpr int TerrainColumns = 4;
 
 const std::map<std::string, std::string> Fonts{

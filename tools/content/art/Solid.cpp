@@ -11,7 +11,7 @@ namespace {
 const glm::dvec3 TowardViewer(1, 1, 1);
 const glm::dvec3 TowardSun = glm::normalize(glm::dvec3(-0.28, 0.62, 0.73));
 // How far a shadow reaches along the ground for each unit of height.
-const glm::dvec2 ShadowReach(0.30, -0.16);
+const glm::dvec2 ShadowReach(0.21, -0.09);
 constexpr Tone BeamTone{0.42, 0.27, 0.16};
 
 glm::dvec3 normalOf(const Face& face) {
