@@ -274,3 +274,11 @@ const ShapeTable& FlatShapes() {
 }
 
 } // namespace Content
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its parsed settings for the life of the process, through offsets that the leak checker cannot
+// follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
