@@ -14,6 +14,8 @@ namespace Model {
 class Inventory;
 class Upgrades;
 struct AppVariablesDefinition;
+struct CampaignMapInfo;
+struct MapFile;
 struct PlayerSessionData;
 struct VariablesDefinition;
 
@@ -42,6 +44,12 @@ public:
     void Update();
     // Resets the model and the views for a new island.
     void ClearRuntimeState();
+
+    // Builds the island that the server has planned, after ClearRuntimeState. A missing map file is replaced by one
+    // from the settings. A bad map or record throws DataError and leaves no island behind.
+    void StartNewMap(const CampaignMapInfo& info);
+    void StartNewMap(std::shared_ptr<const MapFile> file, bool isFromMapEditor, const CampaignMapInfo& info);
+    void LoadMap(const MapFile& file, bool isFromMapEditor, const CampaignMapInfo& info);
 
     void NewRandom(int32_t seed);
     // Seeds from the game clock.
@@ -81,6 +89,8 @@ public:
 
 private:
     void refreshClock();
+    std::shared_ptr<const MapFile> pickMap();
+    static std::shared_ptr<const MapFile> loadMapFile(const std::string& name);
 
     std::unique_ptr<PlayerSessionData> playerSessionData;
     int64_t serverOffset = 0;

@@ -146,7 +146,6 @@ private:
     void onSaveGameState(const GameStateSaveEvent& e);
     void onPostLoadGameState(const GameStatePostLoadEvent& e);
 
-    void vacate(TerrainEntity& terrainEntity);
     void place(std::shared_ptr<StructureEntity> entity, TerrainEntity& terrainEntity);
     void placeWithPower(
         const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain);

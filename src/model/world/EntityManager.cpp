@@ -1,0 +1,83 @@
+// The manager's life: clearing, saving, loading and the tick.
+
+#include "model/world/EntityManager.h"
+
+#include "core/state/Client.h"
+#include "core/state/GameEvents.h"
+#include "core/util/Json.h"
+#include "model/world/ProductionTick.h"
+#include "model/world/TerrainManager.h"
+
+namespace Model {
+
+namespace {
+
+template <class Record>
+std::vector<Record> readList(const std::string& text) {
+    return Json::ReadIfAny<std::vector<Record>>(text).value_or(std::vector<Record>{});
+}
+
+} // namespace
+
+EntityManager::EntityManager() : production(std::make_unique<ProductionTick>()) {
+    EventManager::Instance().AddListener(this, &EntityManager::onSaveGameState);
+    EventManager::Instance().AddListener(this, &EntityManager::onPostLoadGameState);
+}
+
+EntityManager::~EntityManager() = default;
+
+void EntityManager::ClearState() {
+    for (const auto& entity : structures)
+        entity->TerrainEntity->Structure = nullptr;
+    structures.clear();
+    enemies.clear();
+}
+
+void EntityManager::StartNewCampaign() {
+    ClearState();
+    saveData = {};
+}
+
+void EntityManager::ProcessUpdates(int64_t updatesToProcess) {
+    if (updatesToProcess <= 0)
+        return;
+
+    if (Client::Instance().IsLoggingStartup())
+        Client::LogWithSW("EntityManager - ProcessUpdates Start");
+    EventManager::Instance().Raise(production->Run(structures, updatesToProcess));
+    if (Client::Instance().IsLoggingStartup())
+        Client::LogWithSW("EntityManager - ProcessUpdates End");
+}
+
+void EntityManager::onSaveGameState(const GameStateSaveEvent& e) {
+    std::vector<StructureEntity::SaveDataContainer> records;
+    records.reserve(structures.size());
+    for (const auto& entity : structures)
+        records.push_back(entity->GetSaveData());
+
+    saveData.Structures = Json::Write(records);
+    saveData.Enemies = Json::Write(enemies);
+    e.GameState.EntityManager = Json::Write(saveData);
+}
+
+void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
+    ClearState();
+    saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.EntityManager).value_or(SaveDataContainer{});
+    const auto records = readList<StructureEntity::SaveDataContainer>(saveData.Structures);
+    const auto powers = readList<PowerEntry>(saveData.Enemies);
+    Client::LogWithSW("LoadGameState EntityManager Json");
+
+    TerrainManager& terrain = TerrainManager::Instance();
+    for (const auto& record : records)
+        if (TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId); tile && !tile->InUse())
+            place(std::make_shared<StructureEntity>(record), *tile);
+
+    for (const auto& [terrainId, power] : powers) {
+        const TerrainEntity* tile = terrain.FindTerrainEntityById(terrainId);
+        if (tile && tile->Structure && tile->Structure->EnemyDefinition)
+            setPower(terrainId, power);
+    }
+    Client::LogWithSW("LoadGameState EntityManager");
+}
+
+} // namespace Model

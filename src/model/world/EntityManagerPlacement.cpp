@@ -1,0 +1,146 @@
+// Putting things on tiles: building, upgrading, and placing enemies and allies.
+
+#include "model/world/EntityManager.h"
+
+#include "core/state/Client.h"
+#include "core/state/GameEvents.h"
+#include "core/util/Numeric.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
+#include "model/economy/research/Upgrades.h"
+#include "model/world/EnemyDefinition.h"
+#include "model/world/Payment.h"
+#include "model/world/StructureDatabase.h"
+#include "model/world/TerrainManager.h"
+
+#include <cmath>
+
+namespace Model {
+
+double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
+    const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
+    return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
+}
+
+std::vector<ResourceCost> EntityManager::GetProgressiveCost(
+    const StructureDefinition& structure, int buildCount) const {
+    std::vector<ResourceCost> cost = structure.BuildCost;
+    if (!structure.HasProgressiveCost)
+        return cost;
+
+    const int owned = countOwned(&structure);
+    int64_t multiple = 0;
+    for (int i = 0; i < buildCount; ++i)
+        multiple = Numeric::SaturatingAdd(multiple, Numeric::ToInt64(std::exp2(owned - 1 + i)));
+    for (ResourceCost& line : cost)
+        line.Cost = Numeric::SaturatingMultiply(line.Cost, multiple);
+    return cost;
+}
+
+bool EntityManager::TryAttachStructureToTerrain(
+    TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition) {
+    if (!definition || terrainEntity.InUse() || !definition->IsValidForDomain(terrainEntity.DomainId))
+        return false;
+
+    Inventory& inventory = Client::Instance().Inventory;
+    const std::vector<ResourceCost> cost = GetProgressiveCost(*definition, 1);
+    const double factor = GetBuildCostFactor(*definition);
+    if (!inventory.HasResources(cost, factor))
+        return false;
+    inventory.SubtractResource(cost, factor);
+
+    AttachStructureToTerrain(terrainEntity, definition, Domain::Player);
+    // Unlike every other payment, this one is announced after what it bought.
+    EventManager::Instance().Raise(StructureBuiltEvent{.Structure = terrainEntity.Structure});
+    EventManager::Instance().Raise(ResourceSpentEvent::For(cost));
+    return true;
+}
+
+bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
+    const auto entity = terrainEntity.Structure;
+    if (!entity || terrainEntity.DomainId == Domain::Unclaimed || entity->Definition->UpgradeTo.empty())
+        return false;
+
+    const Def<StructureDefinition> old = entity->Definition;
+    const Def<StructureDefinition> target = StructureDatabase::Instance().GetDefinitionById(old->UpgradeTo);
+    if (!target || !Client::Instance().Upgrades.IsResearched(target->RequiredUpgrade))
+        return false;
+    if (!TryPay(target->BuildCost, OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction()))
+        return false;
+
+    entity->Upgrade(target);
+    EventManager::Instance().Raise(StructureUpgradedEvent{.TerrainEntity = &terrainEntity, .OldStructure = old});
+    return true;
+}
+
+void EntityManager::RebuildMaxResources() {
+    Client::Instance().Inventory.RebuildMaxResourceInfoFromStructures(structures);
+}
+
+void EntityManager::AttachStructureToTerrain(
+    TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition, int domainId) {
+    if (!definition)
+        return;
+    const auto entity =
+        std::make_shared<StructureEntity>(Client::Instance().CurrentTicks, terrainEntity.Id, definition);
+    place(entity, terrainEntity);
+
+    const StructureDefinition& structure = *entity->Definition;
+    TerrainManager& terrain = TerrainManager::Instance();
+    terrain.UpdateExploredVisibility(terrainEntity.X, terrainEntity.Y, structure.TotalSightRadius());
+    terrain.UpdateDomain(
+        terrainEntity.X, terrainEntity.Y, structure.TotalDomainRadius(), domainId, /*canOverrideDomain=*/false);
+    if (structure.IsRuins)
+        ++saveData.TotalRuins;
+    entity->TryActivateStructure();
+}
+
+void EntityManager::AttachEnemyToTerrain(
+    TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int islandNumber) {
+    if (definition)
+        AttachEnemyToTerrainWithPower(
+            terrainEntity, definition, definition->GetNewInitialPower(Client::Instance().ViewRandom, islandNumber));
+}
+
+void EntityManager::AttachEnemyToTerrainWithPower(
+    TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int64_t enemyPower) {
+    if (!definition)
+        return;
+    // Zombies take land from anyone.
+    placeWithPower(definition, terrainEntity, enemyPower, /*canOverrideDomain=*/definition->IsZombie());
+
+    if (definition->EnemyTypeEnum == EnemyTypes::Base)
+        ++saveData.TotalBases;
+    else if (!definition->IsZombie())
+        ++saveData.TotalEnemies;
+    if (definition->EnemyTypeEnum == EnemyTypes::Animal)
+        ++saveData.TotalWildlife;
+}
+
+void EntityManager::AttachAllyToTerrain(
+    TerrainEntity& terrainEntity, const Def<EnemyDefinition>& definition, int islandNumber) {
+    if (!definition)
+        return;
+    const int power = definition->GetNewInitialAssistPower(Client::Instance().ViewRandom, islandNumber);
+    placeWithPower(definition, terrainEntity, power, /*canOverrideDomain=*/false);
+    if (definition->EnemyTypeEnum == EnemyTypes::FriendlyBase)
+        ++saveData.TotalAllyBases;
+}
+
+void EntityManager::placeWithPower(
+    const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain) {
+    place(std::make_shared<StructureEntity>(Client::Instance().CurrentTicks, terrainEntity.Id, definition),
+        terrainEntity);
+    setPower(terrainEntity.Id, power);
+    TerrainManager::Instance().UpdateDomain(
+        terrainEntity.X, terrainEntity.Y, definition->DomainRadius, definition->DomainId, canOverrideDomain);
+}
+
+void EntityManager::place(std::shared_ptr<StructureEntity> entity, TerrainEntity& terrainEntity) {
+    if (destroyEntitiesOnTerrain(terrainEntity))
+        Client::LogWarning(fmt::format("EntityManager - tile {} was already in use", terrainEntity.Id));
+    terrainEntity.AttachStructure(entity);
+    structures.push_back(std::move(entity));
+}
+
+} // namespace Model
