@@ -1,0 +1,287 @@
+#include "core/app/Main.h"
+
+#include "core/app/LoadingScreen.h"
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "core/state/GameEvents.h"
+#include "core/state/SaveFile.h"
+#include "core/util/DeviceClock.h"
+#include "core/util/Json.h"
+#include "core/util/SafeFile.h"
+#include "core/util/Ticks.h"
+#include "drive/Driver.h"
+#include "engine/canvas/Inspector.h"
+#include "engine/device/NotificationSchedule.h"
+#include "engine/device/Preferences.h"
+#include "model/economy/variables/AppVariablesDefinition.h"
+#include "model/goals/StatTracker.h"
+#include "model/world/TerrainManager.h"
+#include "support/EventLog.h"
+#include "support/TempFolder.h"
+#include "support/game/Wiretap.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Game {
+namespace {
+
+using Link::BinaryPayload;
+using enum Link::CommandResults;
+using testing::HasSubstr;
+
+constexpr const char* TryAgain = "LoadingScreen/popupDialog/ConfirmButton";
+
+// Empty when the label is not showing.
+std::string textOf(std::string_view name) {
+    const SceneObject* object = Inspector::Find(name);
+    return object ? object->Get<Label>()->Text() : "";
+}
+
+// The whole game against a real server, before its first frame.
+class Session : public testing::Test {
+protected:
+    void play() {
+        ASSERT_TRUE(driver.RunUntil([] { return Main::Instance && Main::Instance->IsPlaying; }));
+    }
+    void playIdle() {
+        play();
+        driver.Frames(10);
+    }
+    std::string awaitError() {
+        driver.Wait(TryAgain);
+        return textOf("LoadingScreen/popupDialog/Title");
+    }
+    void leaveFor(int seconds) {
+        driver.Background();
+        driver.Advance(seconds);
+        driver.Foreground();
+    }
+    std::string saved() const { return SafeFile::Read(savePath).value_or(""); }
+
+    TempFolder folder;
+    const std::string savePath = folder / "ss/data.qmd";
+    Drive::Driver driver{{.DataDir = folder.Path}};
+    Wiretap wire{driver.Server()->Host()};
+    EventLog<GameStartedEvent> starts;
+    EventLog<GameStateSaveEvent> saves;
+};
+
+TEST_F(Session, ANewPlayerGetsAnIslandThatARestartBringsBack) {
+    playIdle();
+    EXPECT_FALSE(LoadingScreen::Instance->IsActive());
+    EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 1);
+    EXPECT_EQ(SaveFile::Parse(saved()).Terrain, SaveFile::Capture().Terrain);
+    const std::string entities = SaveFile::Capture().EntityManager;
+
+    Main::Instance->RestartSession();
+    driver.Frames(8);
+    Main::Instance->RestartSession();
+    playIdle();
+    EXPECT_EQ(SaveFile::Capture().EntityManager, entities);
+    EXPECT_EQ(starts.Count(), 2) << "the abandoned start must not go on";
+    EXPECT_EQ(wire.TimesSent("GetPlayerSessionDataWithUUID"), 2);
+    EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 1);
+}
+
+TEST_F(Session, AnOlderLiveServerSendsTheGameToTheReviewHost) {
+    wire.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13));
+    play();
+    EXPECT_EQ(wire.LastHost(), Wiretap::ReviewHost);
+}
+
+TEST_F(Session, ANewerServerOrARecordOfAnotherVersionAsksForAnUpdate) {
+    wire.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(15));
+    EXPECT_EQ(awaitError(), Localize("Title New App Version"));
+    EXPECT_FALSE(Inspector::Find("LoadingScreen/popupDialog/CloseButton"));
+    EXPECT_EQ(wire.TimesSent("GetPlayerSessionDataWithUUID"), 0);
+
+    wire.Replace("GetPlayerSessionDataWithUUID", Success, BinaryPayload().WriteString(R"({"ServerVersion":13})"));
+    Main::Instance->RestartSession();
+    EXPECT_EQ(awaitError(), Localize("Title New App Version"));
+    EXPECT_TRUE(Main::Instance->IsDataLoaded);
+    EXPECT_FALSE(Main::Instance->IsPlaying);
+}
+
+TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) {
+    playIdle();
+    const std::string config = folder / "ConfigData/Resources.json";
+    const std::string goodConfig = *SafeFile::Read(config);
+    struct Case {
+        const char* title;
+        std::function<void()> spoil, mend = [] {};
+    };
+    const Case cases[] = {
+        {"Title Load Error", [&] { wire.Replace("GetPlayerSessionDataWithUUID", Failure); }},
+        {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", InvalidData); }},
+        {"Title Server Not Found", [&] { driver.Server()->Kill(); }, [&] { driver.Server()->Start(); }},
+        {"Title Load Error",
+            [&] {
+                driver.RunUntil(
+                    [] { return textOf("loadingStateText") == Localize("Label LoadScreen Loading Database"); });
+                SafeFile::Write(config, "[{");
+            },
+            [&] { SafeFile::Write(config, goodConfig); }},
+    };
+    for (const Case& c : cases) {
+        Main::Instance->RestartSession();
+        const std::string before = saved();
+        c.spoil();
+        EXPECT_EQ(awaitError(), Localize(c.title));
+        EXPECT_EQ(saved(), before);
+        c.mend();
+        driver.Tap(TryAgain);
+        playIdle();
+    }
+    EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 1);
+}
+
+TEST_F(Session, ABadIslandRecordIsNeverSaved) {
+    wire.Replace("GetCampaignIslandInfo", Success, BinaryPayload().WriteString(R"({"BaseIndex":9999})"));
+    EXPECT_EQ(awaitError(), Localize("Title Load Error"));
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(saved(), "");
+    driver.Tap(TryAgain);
+    play();
+}
+
+TEST_F(Session, RetryShowsAfterFiveSecondsOfSilence) {
+    wire.Swallow("GetLiveServerVersion");
+    driver.RunUntil([&] { return wire.TimesSent("GetLiveServerVersion") == 1; });
+    driver.Advance(4.5);
+    EXPECT_FALSE(Inspector::Find("retryButton"));
+    driver.Advance(0.5);
+    driver.Tap("retryButton");
+    play();
+}
+
+TEST_F(Session, ADepartureCountsOnlyIfTheServerTookIt) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    driver.Server()->Kill();
+    Main::Instance->AdvanceToNextIsland();
+    awaitError();
+    driver.Server()->Start();
+    driver.Tap(TryAgain);
+    playIdle();
+    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 1);
+    EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 1) << "the saved island goes on";
+
+    Main::Instance->AdvanceToNextIsland();
+    playIdle();
+    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+    EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 2);
+}
+
+TEST_F(Session, WithoutAnIslandNothingIsFetchedOrStarted) {
+    wire.Replace("GetPlayerSessionDataWithUUID", Success, BinaryPayload().WriteString(R"({"ServerVersion":14})"));
+    driver.Wait("OstrelProgressionScreen");
+    EXPECT_EQ(starts.Count(), 0);
+    EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 0);
+    EXPECT_EQ(saved(), "");
+}
+
+TEST_F(Session, AnUnreadableSaveIsKeptAsideAndTheIslandStartsAfresh) {
+    playIdle();
+    Main::Instance->RestartSession();
+    GameState damaged = SaveFile::Parse(saved());
+    damaged.EntityManager = "{\"";
+    SafeFile::Write(savePath, Json::Write(damaged));
+    play();
+    EXPECT_EQ(SafeFile::Read(savePath + ".unreadable-1"), Json::Write(damaged));
+    EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 2);
+    EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Unreadable"));
+}
+
+TEST_F(Session, SavesEveryThirtySecondsAndOnRequestAndReportsAFailureOnce) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    const size_t before = saves.Count();
+    driver.Frames(29 * 60);
+    EXPECT_EQ(saves.Count(), before);
+    driver.Frames(2 * 60);
+    EXPECT_EQ(saves.Count(), before + 1);
+    Client::Instance().QueueSave();
+    driver.Frames(3);
+    EXPECT_EQ(saves.Count(), before + 2);
+
+    const std::string obstacle = folder / "ss/data_temp.qmd", good = saved();
+    std::filesystem::create_directories(obstacle + "/in the way");
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Failed"));
+    driver.Tap("ConfirmButton");
+    driver.Advance(5);
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_EQ(saved(), good);
+
+    std::filesystem::remove_all(obstacle);
+    Main::Instance->SaveGameState();
+    EXPECT_NE(saved(), good);
+}
+
+TEST_F(Session, OnlyAMinuteAwayRestartsItAndNeverDuringAnAd) {
+    playIdle();
+    leaveFor(59);
+    EXPECT_TRUE(Main::Instance->IsPlaying);
+    Main::Instance->StartAd();
+    leaveFor(600);
+    Main::Instance->FinishAd();
+    EXPECT_TRUE(Main::Instance->IsPlaying);
+    leaveFor(61);
+    EXPECT_FALSE(Main::Instance->IsPlaying);
+
+    // Leaving in the middle of a start only drops the connection.
+    const size_t before = saves.Count();
+    wire.Swallow("GetLiveServerVersion");
+    driver.RunUntil([&] { return wire.TimesSent("GetLiveServerVersion") == 2; });
+    leaveFor(600);
+    EXPECT_EQ(saves.Count(), before);
+    play();
+    EXPECT_EQ(starts.Count(), 2);
+}
+
+TEST_F(Session, LeavingSchedulesRemindersUnlessTheyAreOff) {
+    playIdle();
+    driver.Background();
+    const std::vector<int>& hours = Client::Instance().CurrentAppVariables->LocalNoteTimesInHours;
+    const auto notes = NotificationSchedule::Read();
+    ASSERT_EQ(notes.size(), hours.size());
+    EXPECT_THAT(notes.at(1), testing::FieldsAre(2, DeviceClock::UtcTicks() + hours[1] * TicksPerHour, "Ostrel",
+                                 Localize("LocalNotes Retention2"), "bell", "#0099FFFF"));
+
+    Preferences::SetInt("NotificationsEnabled", 0);
+    Main::Instance->BuildLocalNotes();
+    EXPECT_TRUE(NotificationSchedule::Read().empty());
+}
+
+TEST_F(Session, StatisticsKeptAtQuitAreSentOnce) {
+    Preferences::SetString("SessionData", "Old,1,");
+    playIdle();
+    EXPECT_EQ(wire.TimesSent("LogSessionData"), 1);
+    EXPECT_FALSE(Preferences::HasKey("SessionData"));
+
+    StatTracker::Instance().AddSessionData("Taps", 3);
+    driver.Quit();
+    EXPECT_THAT(SafeFile::Read(folder / Preferences::FileName).value(),
+        testing::AllOf(HasSubstr("ActiveMins,0,"), HasSubstr("Taps,3,")));
+}
+
+TEST_F(Session, TheDownloadPanelShowsAClampedFigure) {
+    LoadingScreen& screen = *LoadingScreen::Instance;
+    screen.ShowDownloadInfo("Downloading files...", 0);
+    struct Case {
+        float percentage;
+        const char* text;
+        float fill;
+    };
+    for (const Case c : {Case{5, "5.00%", 0.05f}, {-1, "", 0}, {150, "100.00%", 1}}) {
+        screen.UpdateDownloadProgress(c.percentage);
+        EXPECT_EQ(textOf("downloadProgressText"), c.text);
+        EXPECT_FLOAT_EQ(screen.Object().Find("downloadFill")->Get<Element>()->FillAmount, c.fill);
+    }
+}
+
+} // namespace
+} // namespace Game

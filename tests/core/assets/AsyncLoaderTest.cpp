@@ -1,0 +1,177 @@
+#include "core/assets/AsyncLoader.h"
+
+#include "core/assets/AtlasDatabase.h"
+#include "core/data/FileManifest.h"
+#include "core/util/Json.h"
+#include "core/util/SafeFile.h"
+#include "engine/device/Application.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
+#include "support/WebServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Loading : public testing::Test {
+protected:
+    Loading() { FileManifest::LocalFilePath = folder.Path; }
+    ~Loading() override { Scene::Instance().Clear(); }
+
+    void frame() {
+        WebRequest::AwaitNetwork(5ms);
+        Application::Step();
+        progress.push_back(loader.GetDownloadProgress());
+    }
+    std::string finish() {
+        for (int i = 0; i < 2000 && outcome.empty(); ++i)
+            frame();
+        return std::exchange(outcome, {});
+    }
+    void startDownloads() {
+        loader.StartDownloads(
+            [this] { outcome = "done"; }, [this](bool wasOutOfSpace) { outcome = wasOutOfSpace ? "full" : "failed"; });
+    }
+    void startLoads() {
+        loader.LoadQueue([this] { outcome = "done"; }, [this](const auto& failure) { outcome = failure.what(); });
+    }
+
+    TempFolder folder;
+    AsyncLoader& loader = Scene::Instance().Create("Loader").Add<AsyncLoader>();
+    std::string outcome;
+    std::vector<float> progress;
+};
+
+TEST_F(Loading, EmptyBatchesFinishInsideTheCall) {
+    EXPECT_EQ(loader.GetDownloadProgress(), 100);
+    startDownloads();
+    EXPECT_EQ(std::exchange(outcome, {}), "done");
+    startLoads();
+    EXPECT_EQ(outcome, "done");
+}
+
+TEST_F(Loading, ADownloadHasFourAttemptsAndABadOneNeverReplacesTheFile) {
+    const std::vector<std::string> bad{WebServer::Response("<html>"), WebServer::Response(""),
+        WebServer::Response("damaged"), WebServer::Response("good", 500)};
+    for (const size_t failures : {4, 3}) {
+        size_t served = 0;
+        const WebServer server([&](auto&) { return served < failures ? bad[served++] : WebServer::Response("good"); });
+        SafeFile::Write(folder / "file", "old");
+        std::string delivered;
+        loader.QueueDownload(
+            server.Url("/"), folder / "file", 4, [&](std::string_view body) { delivered = body; },
+            [](std::string_view body) { return body != "damaged"; });
+        startDownloads();
+
+        EXPECT_EQ(finish(), failures == 3 ? "done" : "failed");
+        EXPECT_EQ(server.Requests().size(), 4);
+        EXPECT_EQ(SafeFile::Read(folder / "file"), failures == 3 ? "good" : "old");
+        EXPECT_EQ(delivered, failures == 3 ? "good" : "");
+    }
+}
+
+TEST_F(Loading, AFailedWriteCountsAsAFullDiskAndTheOthersStillArrive) {
+    SafeFile::Write(folder / "source", "text");
+    for (const char* target : {"source/inside a file", "new/folder/copy"})
+        loader.QueueDownload("file://" + folder / "source", folder / target, 4, {}, {});
+    startDownloads();
+    EXPECT_EQ(finish(), "full");
+    EXPECT_EQ(SafeFile::Read(folder / "new/folder/copy"), "text");
+}
+
+TEST_F(Loading, ProgressRunsFromZeroInEachBatch) {
+    SafeFile::Write(folder / "source", "text");
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int file = 0; file < 4; ++file)
+            loader.QueueDownload("file://" + folder / "source", folder / "copy", 4, {}, {});
+        startDownloads();
+        progress = {loader.GetDownloadProgress()};
+        finish();
+        progress.erase(std::unique(progress.begin(), progress.end()), progress.end());
+        EXPECT_THAT(progress, ElementsAre(0, 25, 50, 75, 100));
+    }
+}
+
+TEST_F(Loading, FiveDownloadsFlyAtOnceAndAbandonedOnesNeverReport) {
+    const WebServer silent([](auto&) { return ""; });
+    for (int file = 0; file < 7; ++file)
+        loader.QueueDownload(silent.Url("/"), folder / "file", 1, {}, {});
+    startDownloads();
+    for (int i = 0; i < 40 || (i < 2000 && silent.Requests().size() < 5); ++i)
+        frame();
+    EXPECT_EQ(silent.Requests().size(), 5);
+
+    loader.QueueAsyncLoadText("file:///none", [](auto&) {});
+    startLoads();
+    loader.AbandonAll();
+    EXPECT_EQ(finish(), "");
+}
+
+TEST_F(Loading, LoadsArriveInOrderEvenWhenMissingUntilACallbackFails) {
+    SafeFile::Write(folder / "first", "1");
+    SafeFile::Write(folder / "third", "3");
+    std::vector<std::string> arrived;
+    for (const char* name : {"first", "missing", "third", "first"}) {
+        loader.QueueAsyncLoadText(AsyncLoader::ContentUrl(name), [&](const auto& asset) {
+            arrived.push_back(asset.WWW->Error().empty() ? asset.WWW->Bytes() : "error");
+            if (arrived.back() == "3")
+                throw DataError("three is wrong");
+        });
+    }
+    startLoads();
+    EXPECT_EQ(finish(), "three is wrong");
+    EXPECT_EQ(finish(), "");
+    EXPECT_THAT(arrived, ElementsAre("1", "error", "3"));
+}
+
+class Atlases : public Loading {
+protected:
+    void queue(const std::string& name, std::vector<JsonAtlas::AtlasEntry::JsonData> entries) {
+        const JsonAtlas::AtlasInfo::JsonData description{name, std::move(entries), 1024, 512};
+        SafeFile::Write(folder / ("JsonAtlasData/" + name + ".json"), Json::Write(description));
+        SafeFile::Write(folder / ("JsonAtlasData/" + name + ".png"), Bitmap(1024, 512).EncodePng());
+        atlases.QueueAsyncLoad(name);
+    }
+
+    AtlasDatabase& atlases = Scene::Instance().Create("Atlases").Add<AtlasDatabase>();
+};
+
+TEST_F(Atlases, CutSpritesAndAnswerUnknownPathsWithTheMissingPicture) {
+    queue("GameArt", {{"Art/missing_asset.png", 0, 0, 8, 8}});
+    queue("Icons", {{"Art/Wood.png", 256, 128, 64, 32}});
+    atlases.QueueAsyncLoad("Absent");
+    startLoads();
+    ASSERT_EQ(finish(), "done");
+    EXPECT_FALSE(atlases.GetSprite("Art/Wood.png"));
+    atlases.BuildSprites();
+
+    using glm::vec2;
+    EXPECT_THAT(atlases.GetUVCoords("Art/Wood.png"),
+        ElementsAre(vec2(0.25, 0.25), vec2(0.25, 0.3125), vec2(0.3125, 0.3125), vec2(0.3125, 0.25)));
+    EXPECT_EQ(atlases.GetSprite("Art/Wood.png"), (Sprite{atlases.GetAtlasTexture("Icons"), {256, 352, 64, 32}}));
+    EXPECT_EQ(atlases.GetSprite("Art/Unknown.png"), (Sprite{atlases.GetAtlasTexture("GameArt"), {0, 504, 8, 8}}));
+    EXPECT_EQ(Json::Write(atlases.GetAtlasEntry("Art/Wood.png")->AtlasInfo->Data()),
+        SafeFile::Read(folder / "JsonAtlasData/Icons.json"));
+
+    atlases.PrepareForLoad();
+    EXPECT_FALSE(atlases.GetAtlasTexture("GameArt"));
+    EXPECT_FALSE(atlases.GetAtlasEntry("Art/Wood.png"));
+}
+
+TEST_F(Atlases, FailOnAPathListedTwiceOrADamagedImage) {
+    queue("GameArt", {{"Art/Wood.png"}});
+    queue("Icons", {{"Art/Wood.png"}});
+    SafeFile::Write(folder / "JsonAtlasData/GameArt.png", "no picture");
+    startLoads();
+    EXPECT_THAT(finish(), HasSubstr("Icons.json: Art/Wood.png"));
+    EXPECT_THROW(atlases.BuildSprites(), DataError);
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,140 @@
+#include "engine/device/Device.h"
+
+#include "core/util/DeviceClock.h"
+#include "core/util/SafeFile.h"
+#include "core/util/Ticks.h"
+#include "engine/device/DesktopAddresses.h"
+#include "engine/device/NotificationSchedule.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/WebRequest.h"
+#include "support/TempFolder.h"
+#include "support/WebServer.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class DataFolder : public testing::Test {
+protected:
+    DataFolder() { reopen(); }
+
+    void reopen() {
+        Device::OpenDataFolder(folder / "deep/er");
+        Preferences::Load();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DataFolder, IsRefusedWhileAnotherCopyHoldsIt) {
+    const int otherCopy = open(Device::DataPath("lock").c_str(), O_RDWR);
+    EXPECT_NE(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+    Device::CloseDataFolder();
+    ASSERT_EQ(flock(otherCopy, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_THAT([&] { reopen(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another running copy")));
+    close(otherCopy);
+    EXPECT_NO_THROW(reopen());
+}
+
+TEST_F(DataFolder, KeepsTheDeviceIdAndThePreferences) {
+    const std::string id = Device::UniqueId();
+    Preferences::SetInt("Volume", 3);
+    Preferences::SetFloat("Volume", -12.3f);
+    Preferences::SetString("Notes", "a,1,\"b\"\n");
+    Preferences::SetInt("Gone", 1);
+    Preferences::DeleteKey("Gone");
+    Preferences::Save();
+
+    reopen();
+    EXPECT_EQ(Device::UniqueId(), id);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), -12.3f);
+    EXPECT_EQ(Preferences::GetInt("Volume", 7), 7);
+    EXPECT_EQ(Preferences::GetString("Notes"), "a,1,\"b\"\n");
+    EXPECT_FALSE(Preferences::HasKey("Gone"));
+
+    SafeFile::Write(Device::DataPath(Preferences::FileName), "{\"Integers\":");
+    reopen();
+    EXPECT_FALSE(Preferences::HasKey("Volume"));
+
+    Device::OpenDataFolder(folder / "another");
+    EXPECT_NE(Device::UniqueId(), id);
+}
+
+TEST_F(DataFolder, ListsScheduledNotificationsById) {
+    DeviceClock::Freeze(TicksPerDay);
+    NotificationSchedule schedule;
+    schedule.Schedule({.Id = 1, .Text = "old"});
+    schedule.Schedule({.Id = 2});
+    schedule.Schedule({.Id = 1, .DelayInSeconds = 3600, .Text = "new", .IconColor = {0, 0.6f, 1}});
+    schedule.Cancel(2);
+
+    EXPECT_THAT(NotificationSchedule::Read(),
+        testing::ElementsAre(testing::FieldsAre(1, TicksPerDay + TicksPerHour, "", "new", "bell", "#0099FFFF")));
+    schedule.ClearAll();
+    EXPECT_TRUE(NotificationSchedule::Read().empty());
+}
+
+TEST(Device, OpensKnownSchemesOnlyAndWithoutAShell) {
+    const TempFolder folder;
+    SafeFile::Write(folder / "xdg-open", "#!/bin/sh\nprintf %s \"$1\" > \"$0.tmp\"; /bin/mv \"$0.tmp\" \"$0.got\"\n");
+    chmod((folder / "xdg-open").c_str(), 0700);
+    setenv("PATH", folder.Path.c_str(), 1);
+    Services::Current().Addresses = std::make_unique<DesktopAddresses>();
+
+    for (const char* address : {"file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "", "https://a\nb"})
+        EXPECT_FALSE(Device::OpenAddress(address)) << address;
+
+    const std::string tricky = "mailto:a@b.test?subject=$(reboot); `x` 'y'&body=z";
+    ASSERT_TRUE(Device::OpenAddress(tricky));
+    for (int i = 0; i < 1000 && !SafeFile::Exists(folder / "xdg-open.got"); ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(SafeFile::Read(folder / "xdg-open.got"), tricky);
+}
+
+TEST(WebRequest, FetchesWhatIsSafeAndFailsEverythingElse) {
+    const TempFolder folder;
+    SafeFile::Write(folder / "a b%41", "local");
+    const WebServer server([&](const std::string& path) -> std::string {
+        if (path == "/stall")
+            return "HTTP/1.1 200 -\r\nContent-Length: 9\r\n\r\nhalf";
+        if (path == "/away")
+            return "HTTP/1.1 302 -\r\nContent-Length: 0\r\nLocation: file://" + folder / "a%20b%2541\r\n\r\n";
+        return path == "/file" ? WebServer::Response("remote") : WebServer::Response("gone", 404);
+    });
+
+    struct Case {
+        std::string url, bytes, error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"file://" + folder / "a b%41", "local", ""},
+             {"file://" + folder / "a%20b%2541", "local", ""},
+             {"file://" + folder / "missing", "", "no file"},
+             {server.Url("/file"), "remote", ""},
+             {server.Url("/missing"), "", "404"},
+             {server.Url("/stall"), "", "stalled"},
+             {server.Url("/away"), "", "Protocol \"file\""},
+             {"http://example.invalid/file", "", "Protocol \"http\""},
+             {"http://127.0.0.1@example.invalid/file", "", "Protocol \"http\""},
+             {"http://127.0.0.1.example.invalid/file", "", "Protocol \"http\""},
+             {"ftp://127.0.0.1/file", "", "Protocol \"ftp\""},
+         }) {
+        WebRequest request(c.url, c.error == "stalled" ? 200ms : 20s);
+        while (!request.IsDone())
+            WebRequest::AwaitNetwork(10ms);
+        EXPECT_EQ(request.Bytes(), c.bytes) << c.url;
+        EXPECT_EQ(request.Error().empty(), c.error.empty()) << c.url;
+        EXPECT_THAT(request.Error(), HasSubstr(c.error)) << c.url;
+    }
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,193 @@
+#include "core/util/DataError.h"
+#include "engine/device/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/scene/Scene.h"
+
+#include <glm/geometric.hpp>
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+
+// Lies flat and faces up, with the top of its texture at the far edge.
+MeshData square(glm::vec3 center, float half) {
+    return {.Vertices = {center + glm::vec3(-half, 0, half), center + glm::vec3(half, 0, half),
+                center + glm::vec3(half, 0, -half), center + glm::vec3(-half, 0, -half)},
+        .UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+        .Triangles = {0, 1, 2, 0, 2, 3}};
+}
+
+std::shared_ptr<Texture> textureOf(int width, std::vector<Color32> pixels) {
+    Bitmap picture(width, static_cast<int>(pixels.size()) / width);
+    picture.Pixels = std::move(pixels);
+    return std::make_shared<Texture>(std::move(picture), TextureFilter::Nearest);
+}
+
+class World : public testing::Test {
+protected:
+    World() {
+        Screen::SetMetrics(120, 200);
+        camera.Position = {0, 52, -30};
+        camera.Pitch = 60;
+        camera.OrthographicSize = 30;
+    }
+    ~World() override { Scene::Instance().Clear(); }
+
+    template <class T>
+    T& add() {
+        return Scene::Instance().Create("Thing").Add<T>();
+    }
+
+    MeshRenderer& show(const MeshData& lists, std::shared_ptr<Texture> texture) {
+        MeshRenderer& renderer = add<MeshRenderer>();
+        renderer.Mesh = std::make_shared<Mesh>();
+        renderer.Mesh->Set(lists);
+        renderer.Material = std::make_shared<Material>(
+            "uniform sampler2D uMap; void main() { fragColor = texture(uMap, vUv) * vColor; }");
+        renderer.Material->SetTexture("uMap", std::move(texture));
+        return renderer;
+    }
+
+    Color32 colorAt(glm::vec3 world) const {
+        const glm::ivec3 point = camera.WorldToScreenPoint(world);
+        return Application::CaptureScreen().At(point.x, point.y);
+    }
+
+    Camera& camera = add<Camera>();
+};
+
+TEST_F(World, WhatIsDrawnProjectedAndHitAgreesInBothProjections) {
+    MeshRenderer& ground = show(square({}, 10), textureOf(2, {Red, Green, Blue, Black}));
+    ground.Material->CullBackFaces = true;
+    add<MeshCollider>().Mesh = ground.Mesh;
+    camera.Background = Color::White;
+
+    for (const bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic);
+        camera.Orthographic = orthographic;
+        EXPECT_EQ(colorAt({-9, 0, 9}), Red);
+        EXPECT_EQ(colorAt({9, 0, 9}), Green);
+        EXPECT_EQ(colorAt({-9, 0, -9}), Blue);
+        EXPECT_EQ(colorAt({11, 0, 0}), Color::White.ToBytes());
+
+        const glm::vec3 farRight{7, 0, 4};
+        const glm::vec3 onScreen = camera.WorldToScreenPoint(farRight);
+        EXPECT_GT(onScreen.x, 60);
+        EXPECT_LT(onScreen.y, 100);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(onScreen), farRight), 0.01f);
+        const auto hit = MeshCollider::Raycast(camera.ScreenPointToRay(onScreen));
+        ASSERT_TRUE(hit);
+        EXPECT_LT(glm::distance(hit->Point, farRight), 0.01f);
+        EXPECT_FALSE(MeshCollider::Raycast(camera.ViewportPointToRay({0.5f, 0})));
+    }
+}
+
+TEST_F(World, ARayStopsAtTheNearestEnabledColliderEvenOnASeam) {
+    std::vector<MeshCollider*> floors;
+    for (const float height : {0, 6, 3}) {
+        floors.push_back(&add<MeshCollider>());
+        floors.back()->Mesh = show(square({0, height, 0}, 5), nullptr).Mesh;
+    }
+    const Ray down{{0, 10, 0}, {0, -1, 0}};
+    EXPECT_EQ(MeshCollider::Raycast(down).value().Collider, floors[1]);
+    floors[1]->SetActive(false);
+    EXPECT_FLOAT_EQ(MeshCollider::Raycast(down).value().Distance, 7);
+    EXPECT_FALSE(MeshCollider::Raycast({{0, 10, 0}, {0, 1, 0}}));
+}
+
+TEST_F(World, DepthHidesBlendedThingsStackFarToNearAndOrderOverrules) {
+    show(square({0, 1, 0}, 10), textureOf(1, {Red}));
+    show(square({}, 10), textureOf(1, {Green}));
+    EXPECT_EQ(colorAt({}), Red);
+
+    const auto veil = [&](float height, Color32 color) -> Material& {
+        Material& material = *show(square({0, height, 0}, 10), textureOf(1, {color})).Material;
+        material.Blend = BlendMode::Alpha;
+        material.DepthWrite = false;
+        return material;
+    };
+    veil(3, {0, 0, 255, 128});
+    Material& lower = veil(2, Green);
+    EXPECT_EQ(colorAt({}), (Color32{0, 127, 128, 255}));
+    lower.Order = 1;
+    EXPECT_EQ(colorAt({}), Green);
+}
+
+TEST_F(World, ChangesAfterADrawReachTheNextOne) {
+    const auto texture = textureOf(2, {Red, Red});
+    Mesh& mesh = *show(square({}, 10), texture).Mesh;
+    EXPECT_EQ(colorAt({5, 0, 0}), Red);
+
+    texture->SetRegion(1, 0, Bitmap(1, 1, Color::White.ToBytes()));
+    MeshData tinted = square({0, 0, 15}, 10);
+    tinted.Colors.assign(4, Color::From(Blue));
+    mesh.Set(tinted);
+    EXPECT_EQ(colorAt({5, 0, 0}), Black);
+    EXPECT_EQ(colorAt({5, 0, 15}), Blue);
+
+    mesh.RecalculateNormals();
+    EXPECT_THAT(mesh.Normals(), testing::AllOf(testing::SizeIs(4), testing::Each(glm::vec3(0, 1, 0))));
+    tinted.Triangles.back() = 4;
+    EXPECT_THROW(mesh.Set(tinted), std::invalid_argument);
+    EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
+}
+
+TEST_F(World, OnlyWhatIsInViewAndOnTheLayerIsDrawn) {
+    show(square({}, 5), nullptr);
+    show(square({300, 0, 0}, 5), nullptr).Position = {-300, 0, 0};
+    show(square({300, 0, 0}, 5), nullptr);
+    show(square({0, 80, -60}, 5), nullptr);
+    show(square({}, 5), nullptr).Layer = 1;
+    show(square({}, 5), nullptr).SetActive(false);
+
+    RenderTarget target(8, 8);
+    target.Bind();
+    EXPECT_EQ(Renderer::DrawAll(camera, 1), 2);
+}
+
+TEST_F(World, SpritesAndLabelsStandUprightOverMeshes) {
+    show(square({0, 20, 0}, 100), textureOf(1, {Blue}));
+    WorldSprite& sprite = add<WorldSprite>();
+    sprite.Sprite = {.Texture = textureOf(2, {Black, Red, Black, Green}), .PixelRect = {1, 0, 1, 2}};
+    sprite.Height = 10;
+    sprite.Scale = glm::vec3(2);
+    EXPECT_EQ(colorAt(camera.Up() * 9.0f), Red);
+    EXPECT_EQ(colorAt(camera.Up() * -9.0f), Green);
+    EXPECT_EQ(colorAt({6, 0, 0}), Blue);
+    sprite.SetActive(false);
+
+    Fonts::SetFile(Font::Title, "/usr/share/fonts/opentype/dosis/Dosis-Bold.otf");
+    WorldLabel& label = add<WorldLabel>();
+    label.Height = 20;
+    label.Tint = Color::From(Green);
+    const auto inkOf = [&](const char* text) {
+        label.Text = text;
+        return std::ranges::count(camera.Render(240, 400).Pixels, Green);
+    };
+    const auto one = inkOf("8");
+    EXPECT_GT(one, 100);
+    EXPECT_NEAR(inkOf("88"), 2 * one, one / 4);
+    EXPECT_EQ(inkOf(""), 0);
+}
+
+TEST(Bitmap, SurvivesAPngFileAndRefusesAnythingElse) {
+    Bitmap picture(3, 2, Blue);
+    picture.At(2, 0) = Red;
+    const std::string file = picture.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(file).Pixels, picture.Pixels);
+    for (const std::string& bytes : {std::string(), std::string("<html>"), file.substr(0, file.size() / 2)})
+        EXPECT_THROW(Bitmap::Decode(bytes), DataError);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "support/WebServer.h"
+
+#include "core/util/Text.h"
+
+#include <fmt/core.h>
+
+#include <netinet/in.h>
+#include <stdexcept>
+#include <unistd.h>
+
+WebServer::WebServer(Responder responder)
+    : responder(std::move(responder)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t length = sizeof address;
+    if (bind(listener, generic, length) || listen(listener, SOMAXCONN) || getsockname(listener, generic, &length))
+        throw std::runtime_error("Cannot listen on loopback");
+    port = ntohs(address.sin_port);
+    thread = std::thread(&WebServer::serve, this);
+}
+
+WebServer::~WebServer() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    close(listener);
+}
+
+std::string WebServer::Response(const std::string& body, int status) {
+    return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+}
+
+std::string WebServer::Url(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", port, path);
+}
+
+std::vector<std::string> WebServer::Requests() const {
+    const std::lock_guard lock(mutex);
+    return requests;
+}
+
+void WebServer::serve() {
+    std::vector<int> connections;
+    for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+        connections.push_back(connection);
+        std::string request(4096, '\0');
+        if (recv(connection, request.data(), request.size(), 0) <= 0)
+            continue;
+        const std::string path = Text::Split(request, ' ').at(1);
+        {
+            const std::lock_guard lock(mutex);
+            requests.push_back(path);
+        }
+        const std::string response = responder(path);
+        send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+    }
+    for (const int connection : connections)
+        close(connection);
+}
