@@ -5,6 +5,8 @@
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -102,7 +104,7 @@ bool FileManifest::IsContentPath(std::string_view path) {
         });
     };
     const std::vector<std::string> names = Text::Split(path, '/');
-    const bool isSaveFolder = names.front().size() == 2 && names.front().find_first_not_of("sS") == std::string::npos;
+    const bool isSaveFolder = strcasecmp(names.front().c_str(), "ss") == 0;
     return names.size() > 1 && !isSaveFolder && std::ranges::all_of(names, isPlain);
 }
 

@@ -1,0 +1,136 @@
+#include "content/Builder.h"
+#include "content/ContentFolder.h"
+#include "content/Publisher.h"
+#include "content/campaign/TextBook.h"
+#include "content/check/ContentCheck.h"
+#include "core/util/Log.h"
+#include "core/util/SafeFile.h"
+#include "core/util/Text.h"
+#include "support/Paths.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace Content {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+// One slip of the pen in one file, and what must be said about it.
+struct Slip {
+    std::string File, Pattern, Replacement, Complaint;
+};
+
+// Makes the slip in a folder for as long as it lives.
+class Slipped {
+public:
+    Slipped(const fs::path& folder, const Slip& slip) : file(folder / slip.File), original(ReadFile(file)) {
+        const std::string changed = std::regex_replace(
+            original, std::regex(slip.Pattern), slip.Replacement, std::regex_constants::format_first_only);
+        EXPECT_NE(changed, original) << slip.Pattern << " is not in " << slip.File;
+        SafeFile::Write(file, changed);
+    }
+    ~Slipped() { SafeFile::Write(file, original); }
+
+private:
+    fs::path file;
+    std::string original;
+};
+
+TEST(ContentBuild, GivesTheSameBytesAndRewritesNothingThatIsUnchanged) {
+    const TempFolder built;
+    BuildData(Paths::Source("content"), built.Path);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> files = ListFiles(built.Path);
+    for (const std::string& file : files) {
+        EXPECT_TRUE(ReadFile(built / file) == ReadFile(Paths::Build("content/" + file))) << file;
+        fs::last_write_time(built / file, longAgo);
+    }
+
+    SafeFile::Write(built / "Maps/Island999.qmm", "left over");
+    BuildData(Paths::Source("content"), built.Path);
+    EXPECT_EQ(ListFiles(built.Path), files);
+    for (const std::string& file : files)
+        EXPECT_TRUE(fs::last_write_time(built / file) == longAgo) << file;
+}
+
+TEST(ContentBuild, NamesTheSourceAtFault) {
+    const TempFolder sources, built;
+    fs::copy(Paths::Source("content"), sources.Path, fs::copy_options::recursive);
+    for (const Slip& slip : std::vector<Slip>{
+             {"text/items.json", "Shop FreeGems Name", "Button Okay", "\"Button Okay\" is in both items.json and"},
+             {"buildings.json", R"("Price": "Wood:)", R"("Price": "Wood:lots)", "House cannot have the price"},
+             {"buildings.json", R"("Output": \[\d+, )", R"("Output": [)", "needs 3 numbers"},
+             {"tutorials.json", R"("Steps": \[)", R"("Steps": [7,)", "tutorials.json"},
+             {"maps.json", R"("Camps": 1,)", R"("Camps": 40,)", "map 1 (Landfall) has no room"}}) {
+        const Slipped slipped(sources.Path, slip);
+        EXPECT_THAT([&] { BuildData(sources.Path, built.Path); }, ThrowsMessage<DataError>(HasSubstr(slip.Complaint)));
+        EXPECT_THAT(ListFiles(built.Path), IsEmpty());
+    }
+}
+
+TEST(ContentCheck, NamesEachKindOfFault) {
+    Log::SetInfoEnabled(false);
+    const TempFolder content;
+    fs::copy(Paths::Build("content"), content.Path, fs::copy_options::recursive);
+    EXPECT_THAT(CheckContent(content.Path), IsEmpty());
+
+    for (const Slip& slip :
+        std::vector<Slip>{
+            {"ConfigData/Factories.json", R"("InputRes1":"Wood")", R"("InputRes1":"Wod")", "unknown resource \"Wod\""},
+            {"ConfigData/OldStructures.json", "Forest,", "Forrest,", "unknown type \"Forrest\""},
+            {"ConfigData/Enemies.json", "WildlifeLoot", "Nowhere", "enemy TutorialWolf names an unknown loot pool"},
+            {"ConfigData/Enemies.json", R"("Id": "Fox")", R"("Id": "Crab")", "Enemies"},
+            {"ConfigData/Shop.json", "Consumable:TapBoost2", "Consumable:Nap", "offer TapBoost gives an unknown item"},
+            {"ConfigData/Localization-EN.json", "Enemy Fox Name", "Enemy Fax Name", "no text \"Enemy Fox Name\""},
+            {"ConfigData/Localization-EN.json", R"(Scout \{0\})", "Scout {1}", "fills only 1 placeholders"},
+            {"ConfigData/Localization-EN.json", "Okay\"\\}", "Ok\xC3\xA9\"}", "not ASCII"},
+            {"ConfigData/Resources.json", R"("Icon": "Rope")", R"("Icon": "Nope")", "resource Rope has no picture"},
+            {"ConfigData/Upgrades.json", R"("RequiredUpgrade":"Taming1")", R"("RequiredUpgrade":"Diplomacy1")",
+                "research Diplomacy1 cannot be reached"},
+            {"ConfigData/Factories.json", R"("OutputRes":"Planks")", R"("OutputRes":"Wood")",
+                "building Airship1 cannot be reached"},
+            {"ConfigData/Tutorials.json", R"("TriggerData":"Wolf")", R"("TriggerData":"Fox")", "does not end with"},
+            {"ConfigData/IslandMaps.json", R"("TutorialMaps": "2")", R"("TutorialMaps": "1")", "Island001 has no goal"},
+            {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"}}) {
+        const Slipped slipped(content.Path, slip);
+        EXPECT_THAT(CheckContent(content.Path), Contains(HasSubstr(slip.Complaint)));
+    }
+}
+
+TEST(ContentPublish, RefusesWhatTheGameWouldNotDownload) {
+    const TempFolder content, store;
+    SafeFile::Write(content / "Maps/Island001.qmm", "{}");
+    SafeFile::Write(content / "ss/data.qmd", "{}");
+    EXPECT_THAT([&] { Publish(content.Path, store.Path); }, ThrowsMessage<DataError>(HasSubstr("ss/data.qmd")));
+    EXPECT_FALSE(SafeFile::Exists(store / "manifest_android.md5.0014"));
+}
+
+// The check knows the keys that are built from ids. These are the ones that the code spells out.
+TEST(ContentSources, HoldEveryTextAndPictureThatTheCodeNames) {
+    const TextBook texts(Paths::Source("content/text"));
+    const std::string atlases = ReadFile(Paths::Build("content/JsonAtlasData/GameArt.json")) +
+                                ReadFile(Paths::Build("content/JsonAtlasData/Icons.json"));
+    const std::regex key(R"re("((Title|Label|Button|Format|Toast|Shop|Stat|Error -) [^"{\\]*[^"{\\ ])")re");
+    const std::regex picture(R"re("Art/[^"{]*\.png")re");
+
+    for (const std::string& file : ListFiles(Paths::Source("src"))) {
+        for (const std::string& line : Text::Split(ReadFile(Paths::Source("src/" + file)), '\n')) {
+            if (line.find('"') == std::string::npos || Text::Trim(line).starts_with("//"))
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), key), end; match != end; ++match)
+                EXPECT_TRUE(texts.Has(match->str(1))) << file << " names the text " << match->str();
+            for (std::sregex_iterator match(line.begin(), line.end(), picture), end; match != end; ++match)
+                EXPECT_TRUE(atlases.find(match->str()) != std::string::npos) << file << " names " << match->str();
+        }
+    }
+}
+
+} // namespace
+} // namespace Content

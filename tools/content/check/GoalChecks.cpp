@@ -1,0 +1,138 @@
+#include "content/check/Checks.h"
+#include "core/state/Client.h"
+#include "core/util/EnumUtil.h"
+#include "model/economy/relics/RelicCollectionDatabase.h"
+#include "model/economy/variables/AppVariablesDefinition.h"
+#include "model/goals/MonthlyRewardDatabase.h"
+#include "model/goals/ObjectiveTypes.h"
+#include "model/goals/ShopDatabase.h"
+#include "model/goals/TutorialDatabase.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Content {
+namespace {
+
+using namespace Model;
+
+constexpr int Months = 12;
+constexpr int RewardsPerMonth = 20;
+
+void checkContents(Inspection& check, const std::vector<ShopDefinition::ItemInfo>& items) {
+    using ItemTypes = ShopDefinition::ItemInfo::ItemTypes;
+    for (const ShopDefinition::ItemInfo& item : items) {
+        if (item.ItemType == ItemTypes::Loot)
+            check.ExpectLootPool(item.LootPoolRuntimeEnum);
+        if (item.ItemType == ItemTypes::Consumable)
+            check.Expect(item.Consumable != nullptr, "gives an unknown item");
+    }
+}
+
+void checkTutorialPart(Inspection& check, const TutorialDefinition& part) {
+    const std::string key = Text::Format("Tutorial {0}-{1}", part.Id, part.Part);
+    if (!part.Data.Text.empty())
+        check.ExpectText(key);
+    if (!part.Data.Title.empty())
+        check.ExpectText(key + " Title");
+
+    check.Expect(!part.AdvanceConditionList.empty(), "has no way on");
+    for (const auto& conditions : {part.ReqConditionList, part.AdvanceConditionList})
+        for (const auto& condition : conditions)
+            check.Expect(condition->Condition != TutorialCondition::Conditions::Invalid, "has an unknown condition");
+    checkContents(check, part.RewardItems);
+
+    for (const auto& [kind, target] : part.Highlights) {
+        if (kind == "Building")
+            check.ExpectStructure(target);
+        else if (kind == "Research")
+            check.ExpectResearch(target);
+        else
+            check.Expect(kind == "Menu" || kind == "ShopTab", "points at the unknown \"{0}\"", kind);
+    }
+}
+
+void checkTutorials(Inspection& check) {
+    const TutorialDatabase& tutorials = TutorialDatabase::Instance();
+    std::map<std::string, int> partsSeen;
+    for (const auto& part : tutorials.GetAllDefinitions()) {
+        check.About(Text::Format("tutorial {0}-{1}", part->Id, part->Part));
+        check.Expect(part->Part == ++partsSeen[part->Id], "is out of order");
+        checkTutorialPart(check, *part);
+    }
+
+    using Triggers = TutorialDefinition::TriggerTypes;
+    std::vector<std::string> finished;
+    for (auto next = tutorials.GetTutorialTriggeredBy(Triggers::StartGame, "", finished); next;) {
+        finished.push_back(next->Id);
+        next = tutorials.GetTutorialTriggeredBy(Triggers::FinishTutorial, next->Id, finished);
+    }
+    check.About("the tutorial");
+    check.Expect(!finished.empty() && finished.back() == "StoreTutorialEnd", "does not end with StoreTutorialEnd");
+    for (const char* line : {"Gather X", "Build X"})
+        check.ExpectText(std::string("Format Condition ") + line, 2);
+    for (const char* line : {"Upgrade X", "Start Researching X", "Complete Research", "Scout X", "Defeat X"})
+        check.ExpectText(std::string("Format Condition ") + line, 1);
+}
+
+void checkOffers(Inspection& check) {
+    const ShopDatabase& shop = ShopDatabase::Instance();
+    for (const auto& offer : shop.GetAllDefinitions()) {
+        check.About("offer " + offer->Id);
+        check.Expect(offer->CategoryTypeEnum != CategoryTypes::None, "has an unknown category");
+        check.Expect(offer->CostTypeEnum == CostTypes::AdGems || offer->CostTypeEnum == CostTypes::AdBoosts ||
+                         (offer->CostTypeEnum == CostTypes::Gems && offer->Cost > 0),
+            "can be had neither for gems nor for a video");
+        check.ExpectPicture(offer->Icon);
+        checkContents(check, offer->Items);
+
+        if (offer->CategoryTypeEnum == CategoryTypes::Boosts)
+            check.Expect(!offer->Items.empty() && offer->Items.front().Consumable, "has no item to be named after");
+        else
+            check.ExpectText("Shop " + offer->Id + " Name");
+        if (offer->CategoryTypeEnum == CategoryTypes::LimitedBundles)
+            check.Expect(offer->TimeLimitInHours > 0, "ends as soon as it starts");
+        for (const ShopDefinition::StartCondition& start : offer->StartConditions)
+            check.Expect(start.SessionCount >= 0 || start.HasStartDay || shop.GetDefinitionById(start.BoughtId),
+                "has a start condition that is never met");
+    }
+}
+
+void checkCalendars(Inspection& check) {
+    for (int month = 1; month <= Months; ++month) {
+        const auto calendar = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(month);
+        check.About(Text::Format("the calendar of month {0}", month));
+        for (int day = 1; day <= RewardsPerMonth; ++day) {
+            const std::optional<Loot> reward = calendar ? calendar->GetReward(day) : std::nullopt;
+            if (!check.Expect(reward && reward->Value > 0, "has no reward for day {0}", day))
+                break;
+        }
+    }
+}
+
+void checkCampaignObjectives(Inspection& check) {
+    const auto& collections = RelicCollectionDatabase::Instance().GetAllDefinitions();
+    for (int number = 0; number < static_cast<int>(CampaignObjectiveTypes::COUNT); ++number) {
+        const std::string name(EnumUtil<CampaignObjectiveTypes>::Name(static_cast<CampaignObjectiveTypes>(number)));
+        check.About("campaign objective " + name);
+        check.ExpectText("WinningCondition " + name + " Title");
+        check.ExpectText("WinningCondition " + name + " Desc");
+        check.Expect(std::ranges::count(collections, name, &RelicCollectionDefinition::RewardVictory) > 0,
+            "is unlocked by no relic collection");
+    }
+}
+
+} // namespace
+
+void CheckGoals(Inspection& inspection) {
+    checkTutorials(inspection);
+    checkOffers(inspection);
+    checkCalendars(inspection);
+    checkCampaignObjectives(inspection);
+
+    inspection.About("the notifications");
+    for (size_t note = 1; note <= Model::Client::Instance().CurrentAppVariables->LocalNoteTimesInHours.size(); ++note)
+        inspection.ExpectText(Text::Format("LocalNotes Retention{0}", note));
+}
+
+} // namespace Content
