@@ -26,7 +26,7 @@ Rect inset(const Rect& rect, const Insets& insets) {
 }
 
 Color greyed(Color color) {
-    const float grey = 0.35f + 0.4f * (0.3f * color.R + 0.59f * color.G + 0.11f * color.B);
+    const float grey = 0.26f + 0.35f * (0.3f * color.R + 0.59f * color.G + 0.11f * color.B);
     return Color::Lerp(color, {grey * 1.06f, grey, grey * 0.92f, color.A}, 0.92f);
 }
 

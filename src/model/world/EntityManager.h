@@ -46,6 +46,8 @@ public:
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
     // The cost of the next buildCount buildings. Each domain generator owned doubles it, and the first is free.
     std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int buildCount) const;
+    // How many times the listed price that comes to.
+    static int64_t GetProgressiveMultiple(int owned, int64_t buildCount);
     static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 

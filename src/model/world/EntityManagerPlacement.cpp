@@ -22,16 +22,20 @@ double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
 }
 
+int64_t EntityManager::GetProgressiveMultiple(int owned, int64_t buildCount) {
+    int64_t multiple = 0;
+    for (int64_t i = 0; i < buildCount; ++i)
+        multiple = Numeric::SaturatingAdd(multiple, Numeric::ToInt64(std::exp2(owned - 1 + i)));
+    return multiple;
+}
+
 std::vector<ResourceCost> EntityManager::GetProgressiveCost(
     const StructureDefinition& structure, int buildCount) const {
     std::vector<ResourceCost> cost = structure.BuildCost;
     if (!structure.HasProgressiveCost)
         return cost;
 
-    const int owned = countOwned(&structure);
-    int64_t multiple = 0;
-    for (int i = 0; i < buildCount; ++i)
-        multiple = Numeric::SaturatingAdd(multiple, Numeric::ToInt64(std::exp2(owned - 1 + i)));
+    const int64_t multiple = GetProgressiveMultiple(countOwned(&structure), buildCount);
     for (ResourceCost& line : cost)
         line.Cost = Numeric::SaturatingMultiply(line.Cost, multiple);
     return cost;

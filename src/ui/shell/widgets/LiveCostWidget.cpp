@@ -2,9 +2,8 @@
 
 #include "core/util/Numeric.h"
 #include "model/economy/resources/ResourceCost.h"
+#include "model/world/EntityManager.h"
 #include "ui/shell/theme/Palette.h"
-
-#include <cmath>
 
 namespace Game {
 
@@ -45,16 +44,8 @@ void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
 }
 
 int64_t LiveCostWidget::totalCost() const {
-    if (!hasProgressiveCost) {
-        return Numeric::SaturatingMultiply(cost, purchaseCount);
-    }
-    // Each one owned doubles the price of the next, and the very first is free.
-    int64_t total = 0;
-    for (int64_t owned = existingItems; owned - existingItems < purchaseCount; ++owned) {
-        const int64_t factor = Numeric::ToInt64(std::exp2(static_cast<double>(owned - 1)));
-        total = Numeric::SaturatingAdd(total, Numeric::SaturatingMultiply(cost, factor));
-    }
-    return total;
+    return Numeric::SaturatingMultiply(
+        cost, hasProgressiveCost ? EntityManager::GetProgressiveMultiple(existingItems, purchaseCount) : purchaseCount);
 }
 
 void LiveCostWidget::paintAffordability(bool canAfford) {
