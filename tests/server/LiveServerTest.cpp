@@ -1,6 +1,8 @@
 #include "ServerTest.h"
+#include "core/state/SaveFile.h"
 #include "core/util/Json.h"
 #include "core/util/RuntimeEnums.h"
+#include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 #include "drive/ServerProcess.h"
 #include "model/economy/loot/LootManager.h"
@@ -17,6 +19,7 @@
 #include "net/link/AsyncWebSocketClient.h"
 #include "net/link/Logger.h"
 #include "support/Paths.h"
+#include "support/model/TutorialWatcher.h"
 
 #include <source_location>
 #include <thread>
@@ -134,6 +137,46 @@ TEST_F(LiveServerTest, TheStoreItemsAndLootChangeBothSidesAlike) {
         commands.GetLoot(RuntimeEnums::GetEnum("Ruins"), [](const auto& loot) { EXPECT_FALSE(loot.empty()); });
     expectBothSidesHold(143 + 50);
     EXPECT_EQ(LootManager::Instance().RelicsRemaining(), 0);
+}
+
+TEST_F(LiveServerTest, ATutorialSurvivesARestartAndItsRewardIsPaidOnce) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialWatcher watcher;
+    const SaveFile saveFile(folder / "game", /*isLegacy=*/false);
+    const auto tap = [&] {
+        EventManager::Instance().Raise(UserTappedScreenEvent{});
+        settle();
+    };
+    const auto restartFromSave = [&] {
+        tutorial.ClearState();
+        SaveFile::Restore(SaveFile::Parse(SafeFile::Read(saveFile.Path()).value()));
+        startSession();
+        EventManager::Instance().Raise(GameStartedEvent{});
+    };
+
+    EventManager::Instance().Raise(GameStartedEvent{});
+    tap();
+    saveFile.Write(SaveFile::Capture());
+    restartFromSave();
+    tap();
+    ASSERT_EQ(host.RewardPopups.size(), 1u);
+    EXPECT_THAT(host.RewardPopups[0].Loot, testing::ElementsAre(Loot{LootTypes::Gems, "Gem", 200}));
+    expectBothSidesHold(200);
+
+    // The game dies before it has saved again, so the player comes to the reward a second time.
+    restartFromSave();
+    tap();
+    EXPECT_EQ(host.RewardPopups.size(), 1u);
+    expectBothSidesHold(200);
+
+    saveFile.Write(SaveFile::Capture());
+    restartFromSave();
+    EXPECT_FALSE(tutorial.HasFinishedTutorial);
+    tap();
+    startSession();
+    EXPECT_TRUE(tutorial.HasFinishedTutorial);
+    EXPECT_THAT(watcher.Shown,
+        testing::ElementsAre("Intro-1", "Intro-2", "Intro-2", "Gift-1", "Intro-2", "Gift-1", "StoreTutorialEnd-1"));
 }
 
 TEST_F(LiveServerTest, GemsFinishResearchAndFillTheAirship) {

@@ -2,8 +2,7 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
-#include "core/util/Log.h"
-#include "core/util/Text.h"
+#include "model/economy/StoredState.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/SavedState.h"
 #include "model/goals/ShopDatabase.h"
@@ -84,7 +83,7 @@ void StoreManager::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e
     const LimitedBundleInfo bundle = LimitedBundleInfo::Parse(e.SessionData.CurrentLimitedBundle);
     const Def<ShopDefinition> offer = ShopDatabase::Instance().GetDefinitionById(bundle.ShopId);
     if (!offer)
-        Log::Warning(Text::Format("Dropped the limited bundle \"{0}\": the store has no such offer", bundle.ShopId));
+        StoredState::ReportUnknown("offer", bundle.ShopId);
     if (!offer || offer->CostTypeEnum == CostTypes::Sku)
         return;
 

@@ -3,6 +3,7 @@
 #include "core/state/GameEvents.h"
 #include "core/state/ModelHost.h"
 #include "core/util/Text.h"
+#include "model/economy/StoredState.h"
 #include "model/goals/SavedState.h"
 #include "model/goals/StatTracker.h"
 #include "model/goals/TutorialDatabase.h"
@@ -158,8 +159,8 @@ void TutorialManager::onLoadGameState(const GameStateLoadEvent& e) {
         return;
 
     if (!saveData.CurrentTutorial->empty())
-        Log::Warning(Text::Format("Dropped the saved tutorial {0}: the content has no step {1} of it",
-            *saveData.CurrentTutorial, saveData.CurrentPart));
+        StoredState::ReportUnknown(
+            "tutorial step", Text::Format("{0}-{1}", *saveData.CurrentTutorial, saveData.CurrentPart));
     saveData.CurrentTutorial.reset();
 }
 
