@@ -188,7 +188,7 @@ TEST_F(ContentUpdateTest, AnAbandonedRunReportsNothing) {
 
 TEST_F(ContentUpdateTest, ThePublishedStoreDeliversTheBuiltContent) {
     namespace fs = std::filesystem;
-    fs::copy(Paths::Build("store"), store.Path, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::copy(Paths::Build("store"), store.Path, fs::copy_options::recursive);
     ASSERT_EQ(update(), Finished);
 
     const std::string built = Paths::Build("content");
