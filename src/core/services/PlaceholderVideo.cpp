@@ -2,7 +2,6 @@
 
 #include "core/util/Text.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "ui/shell/Window.h"
 #include "ui/shell/theme/Theme.h"
@@ -21,9 +20,9 @@ public:
 
 private:
     Node layout() override {
-        return Theme::Dialog("Video Placeholder", OnTap(&PlaceholderVideoScreen::close),
+        return Theme::Dialog(Key{"Title Video Placeholder"}, OnTap(&PlaceholderVideoScreen::close),
             Theme::Spinner().AlignX(Align::Center).Margin({0, 16}),
-            Theme::Body("A sponsor's video would play here. Stay to the end to earn your reward.").Centered(),
+            Theme::Body(Key{"Label Video Placeholder"}).Centered(),
             Theme::ProgressBar(BIND(Progress), BIND(SecondsLeft)).Margin({0, 12}));
     }
 

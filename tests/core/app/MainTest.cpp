@@ -49,9 +49,9 @@ protected:
         play();
         driver.Frames(10);
     }
-    std::string awaitError() {
+    void expectDialog(const char* titleKey) {
         driver.Wait(TryAgain);
-        return textOf("LoadingScreen/popupDialog/Title");
+        EXPECT_EQ(textOf("LoadingScreen/popupDialog/Title"), Localize(titleKey));
     }
     void leaveFor(int seconds) {
         driver.Background();
@@ -93,13 +93,13 @@ TEST_F(Session, AnOlderLiveServerSendsTheGameToTheReviewHost) {
 
 TEST_F(Session, ANewerServerOrARecordOfAnotherVersionAsksForAnUpdate) {
     wire.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(15));
-    EXPECT_EQ(awaitError(), Localize("Title New App Version"));
+    expectDialog("Title New App Version");
     EXPECT_FALSE(Inspector::Find("LoadingScreen/popupDialog/CloseButton"));
     EXPECT_EQ(wire.TimesSent("GetPlayerSessionDataWithUUID"), 0);
 
     wire.Replace("GetPlayerSessionDataWithUUID", Success, BinaryPayload().WriteString(R"({"ServerVersion":13})"));
     Main::Instance->RestartSession();
-    EXPECT_EQ(awaitError(), Localize("Title New App Version"));
+    expectDialog("Title New App Version");
     EXPECT_TRUE(Main::Instance->IsDataLoaded);
     EXPECT_FALSE(Main::Instance->IsPlaying);
 }
@@ -128,7 +128,7 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
         Main::Instance->RestartSession();
         const std::string before = saved();
         c.spoil();
-        EXPECT_EQ(awaitError(), Localize(c.title));
+        expectDialog(c.title);
         EXPECT_EQ(saved(), before);
         c.mend();
         driver.Tap(TryAgain);
@@ -139,7 +139,7 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
 
 TEST_F(Session, ABadIslandRecordIsNeverSaved) {
     wire.Replace("GetCampaignIslandInfo", Success, BinaryPayload().WriteString(R"({"BaseIndex":9999})"));
-    EXPECT_EQ(awaitError(), Localize("Title Load Error"));
+    expectDialog("Title Load Error");
     Main::Instance->SaveGameState();
     EXPECT_EQ(saved(), "");
     driver.Tap(TryAgain);
@@ -161,7 +161,7 @@ TEST_F(Session, ADepartureCountsOnlyIfTheServerTookIt) {
     Main::Instance->SaveGameState();
     driver.Server()->Kill();
     Main::Instance->AdvanceToNextIsland();
-    awaitError();
+    expectDialog("Title Server Not Found");
     driver.Server()->Start();
     driver.Tap(TryAgain);
     playIdle();
