@@ -41,8 +41,7 @@ Node ActionMenu::layout() {
             .Add(badge(BIND(NewObjectiveMetBadge))),
         IconButton("Art/UI/Calendar.png", open(&UIManager::ShowMonthlyRewardsDialog))
             .Named("DailyRewardButton")
-            .Add(badge(BIND(DailyRewardAvailableBadge))),
-        IconButton("Art/UI/Trade.png", open(&UIManager::ShowTradingScreen)).Named("TradeButton"));
+            .Add(badge(BIND(DailyRewardAvailableBadge))));
 
     Node dock = Grid(5,
         TileButton("Art/UI/Build.png", Key{"Button Hud Build"}, open(&UIManager::ShowBuildMenu))
