@@ -1,0 +1,110 @@
+#include "support/game/WindowTable.h"
+
+#include "core/state/Client.h"
+#include "core/state/GameEvents.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ItemDatabase.h"
+#include "model/economy/relics/RelicCollectionDatabase.h"
+#include "model/economy/research/UpgradeDatabase.h"
+#include "model/goals/ShopDatabase.h"
+#include "model/world/EnemyDatabase.h"
+#include "ui/dialogs/relics/RelicCollectionCompletedDialog.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/hud/InfoToast.h"
+#include "ui/shell/objectives/ObjectiveMetDialog.h"
+#include "view/world/TerrainViewManager.h"
+
+namespace Game {
+
+std::vector<WindowCase> EveryWindow(Sandbox& game) {
+    UIManager& ui = *UIManager::Instance;
+    Inventory& inventory = Client::Instance().Inventory;
+    ui.InfoToast->SetIgnoreToasts(true);
+
+    // The fullest lists and the widest amounts.
+    for (const Def<UpgradeDefinition>& research : UpgradeDatabase::Instance().GetAllDefinitions())
+        if (research->Level < 3)
+            Sandbox::Research(research->Id);
+    for (const Def<ConsumableDefinition>& item : ItemDatabase::Instance().GetAllDefinitions())
+        inventory.AddItem(item, 12, false);
+    const auto place = [](const char* id) { return &Sandbox::Place(id); };
+    TerrainCell *workshop = place("Clockmaker2"), *airship = place("Airship1"), *ruins = place("RuinsA1");
+    for (const char* id : {"House3", "Warehouse3", "Granary3", "Barracks2", "Library2", "Sawmill1"})
+        place(id);
+    TerrainCell* wolf = &Sandbox::PlaceEnemy("Wolf", 777'777'777);
+    TerrainCell* zombie = &Sandbox::PlaceEnemy("Zombie1", -1);
+    TerrainCell* site = &Sandbox::PlaceEnemy("FriendlyConstruction", 1);
+    Sandbox::HoldPlenty(888'888'888);
+    CloseEveryWindow(game);
+
+    const auto collection = RelicCollectionDatabase::Instance().GetDefinitionById("Collection01");
+    const auto enemy = EnemyDatabase::Instance().GetDefinitionById("WarlockTower");
+    const std::vector<Loot> loot{{LootTypes::Supply, "Wood", 888'888}, {LootTypes::Supply, "Bricks", 40},
+        {LootTypes::Gems, "Gem", 25}, {LootTypes::Boost, "ProductionBoost3", 2}, {LootTypes::Item, "Chest2", 1}};
+    const auto show = [&ui](void (UIManager::*operation)()) { return [&ui, operation] { (ui.*operation)(); }; };
+    const auto onTile = [&ui](void (UIManager::*operation)(TerrainCell&), TerrainCell* cell) {
+        return [&ui, operation, cell] { (ui.*operation)(*cell); };
+    };
+    const auto thenTap = [&game, show](void (UIManager::*operation)(), const char* button) {
+        return [&game, open = show(operation), button] {
+            open();
+            game.Driver.Tap(button);
+        };
+    };
+
+    return {
+        {"ActionMenu", show(&UIManager::ShowActionMenu)},
+        {"BuildMenu", show(&UIManager::ShowBuildMenu)},
+        {"DeployMenu#build", thenTap(&UIManager::ShowBuildMenu, "BuildMenu/Build: House1")},
+        {"DeployMenu#demolish", show(&UIManager::SelectDeleteButton)},
+        {"UpgradeMenu", show(&UIManager::ShowUpgradeMenu)},
+        {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
+        {"BuildingInfoDialog#airship", onTile(&UIManager::ShowBuildingMenu, airship)},
+        {"BuildingManagementScreen", show(&UIManager::ShowBuildingManagementScreen)},
+        {"ResourceScreen", show(&UIManager::ShowResourcesScreen)},
+        {"WorldMapDialog", show(&UIManager::ShowWorldMap)},
+        {"MapObjectivesDialog", show(&UIManager::ShowMapObjectivesDialog)},
+        {"ObjectiveMetDialog", [] { EventManager::Instance().Raise(CampaignObjectiveCompletedEvent{}); }},
+        {"PauseMenu", show(&UIManager::ShowPauseMenu)},
+        {"HelpMenu", show(&UIManager::ShowHelpMenu)},
+        {"CheatMenu", show(&UIManager::ShowCheatMenu)},
+        {"GenericDialog", [&ui] { ui.ShowErrorPopup("Label Confirm Citizen Removal"); }},
+        {"EnemyInfoDialog#wolf", onTile(&UIManager::ShowEnemyInfoDialog, wolf)},
+        {"EnemyInfoDialog#zombie", onTile(&UIManager::ShowEnemyInfoDialog, zombie)},
+        {"FriendlyTribeInfoDialog", onTile(&UIManager::ShowFriendlyTribeInfoDialog, site)},
+        {"RuinsDialog", onTile(&UIManager::ShowRuinsDialog, ruins)},
+        {"ScoutingDialog", onTile(&UIManager::ShowScoutingMenu, ruins)},
+        {"DomainRequiredDialog", [&ui] { ui.ShowDomainRequiredDialog(false); }},
+        {"BattleResultDialog#won", [=, &ui] { ui.ShowBattleResultDialog(enemy, 88'888'888, 1500, loot, false, true); }},
+        {"BattleResultDialog#lost", [=, &ui] { ui.ShowBattleResultDialog(enemy, 20, 1500, {}, false, false); }},
+        {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
+        {"TradingScreen", show(&UIManager::ShowTradingScreen)},
+        {"TradeDialog", thenTap(&UIManager::ShowTradingScreen, "ResourceEntry: Wood/SellButton")},
+        {"StoreMenu", show(&UIManager::ShowShopMenu)},
+        {"UpsellDialog", show(&UIManager::ShowPremiumCurrencyUpsell)},
+        {"ItemInfoDialog#owned", [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }},
+        {"ItemInfoDialog#offered",
+            [&ui] { ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("Chest3")); }},
+        {"RelicsMenu", show(&UIManager::ShowRelicsMenu)},
+        {"RelicInfoDialog", [=, &ui] { ui.ShowRelicInfoDialog(collection, 1, true, false); }},
+        {"RelicCollectionCompletedDialog", [=, &ui] { ui.ShowRelicCollectionCompletedDialog(collection); }},
+        {"LeaderStatsDialog", show(&UIManager::ShowLeaderStatsDialog)},
+        {"MonthlyRewardsDialog", show(&UIManager::ShowMonthlyRewardsDialog)},
+        {"RateUsDialog", show(&UIManager::ShowRateUsDialog)},
+        {"ConfirmEndCampaignDialog", thenTap(&UIManager::ShowPauseMenu, "PauseMenu/EndCampaignButton")},
+        {"GameResultDialog", show(&UIManager::ShowGameResultDialog)},
+        {"OstrelProgressionScreen", [&ui] { ui.ShowOstrelProgressionScreen(0); }},
+    };
+}
+
+void CloseEveryWindow(Sandbox& game) {
+    UIManager& ui = *UIManager::Instance;
+    ui.HidePopupDialog();
+    ui.ObjectiveMetDialog->SetActive(false);
+    ui.RelicCollectionCompletedDialog->SetActive(false);
+    if (TerrainViewManager::Instance->IsSelectingStructure)
+        ui.CancelDeploy();
+    game.ReturnToHud();
+}
+
+} // namespace Game
