@@ -1,0 +1,180 @@
+#include "model/world/Battle.h"
+#include "support/model/WorldTest.h"
+
+namespace Model {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Ge;
+using testing::Lt;
+using testing::Pointee;
+
+class Encounter : public WorldTest {
+protected:
+    // Gives the player exactly this price, less a shortfall in its last line.
+    void HoldPrice(const std::vector<ResourceCost>& price, int64_t shortfall = 0) {
+        for (const ResourceCost& line : price)
+            Hold(line.Resource->Id, line.Cost);
+        inventory.SubtractResource(price.back().Resource, shortfall);
+    }
+
+    bool Assist(const TerrainEntity& tile) {
+        HoldPrice(entities.GetAssistCostOnTerrain(tile));
+        return entities.TryAssistTerrain(tile.Id);
+    }
+
+    TerrainEntity& PlaceAlly(std::string_view id, int x, int y) {
+        entities.AttachAllyToTerrain(Tile(x, y), Enemy(id), 1);
+        return Tile(x, y);
+    }
+
+    int64_t enemyDelta = 0;
+    int64_t playerDelta = 0;
+};
+
+TEST(Battle, OutcomesComeOutToTheUnit) {
+    constexpr double NoRoll = -1;
+    struct Case {
+        const char* name;
+        int64_t troops, enemy;
+        double roll;
+        BattleOutcome outcome;
+    };
+    const Case cases[] = {
+        {"even, won", 100, 1000, 0.2, {true, 65, 650, 1000}},
+        {"even, lost", 100, 1000, 0.8, {false, 25, 250, 750}},
+        {"half the power spares one troop", 50, 1000, NoRoll, {false, 49, 490, 0}},
+        {"half as much again loses a tenth", 150, 1000, NoRoll, {true, 15, 150, 1000}},
+        {"a rout costs at most the enemy's worth", 1000, 30, NoRoll, {true, 3, 30, 30}},
+        {"a rout costs at least one", 5, 5, NoRoll, {true, 1, 10, 5}},
+        {"a bare win can cost everyone", 10, 100, 0.5, {true, 10, 100, 100}},
+        {"a narrow defeat loses nobody", 100, 1000, 0.51, {false, 0, 0, 999}},
+        {"a wide win loses nobody", 149, 1000, 0, {true, 0, 0, 1000}},
+        {"no troops", 0, 1000, NoRoll, {false, 0, 0, 0}},
+        {"zombies spare nobody", 100, -1, NoRoll, {false, 100, 1000, -1}},
+    };
+    for (const Case& c : cases) {
+        bool hasRolled = false;
+        const BattleOutcome outcome = Battle{c.troops, 10, c.enemy}.Fight([&] {
+            hasRolled = true;
+            return c.roll;
+        });
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+        EXPECT_EQ(hasRolled, c.roll != NoRoll) << c.name;
+    }
+}
+
+TEST_F(Encounter, ALostAttackWeakensTheEnemyAndAWonOneRemovesIt) {
+    const TerrainEntity& tile = PlaceEnemy("Bandit", 9, 9, 1000);
+    Hold("Swordman", 100);
+    EventLog<CombatResultsEvent> results;
+    EXPECT_FALSE(entities.TryAttackTerrain(Tile(1, 1).Id, enemyDelta, playerDelta));
+    EXPECT_EQ(results.Count(), 0u);
+
+    // The roll is 0.738, so 81.1 per cent survive.
+    EXPECT_FALSE(entities.TryAttackTerrain(tile.Id, enemyDelta, playerDelta));
+    EXPECT_THAT(std::tuple(enemyDelta, playerDelta, Held("Swordman")), FieldsAre(811, 190, 81));
+    EXPECT_EQ(entities.GetEnemyPowerOnTerrain(tile.Id), 189);
+    EXPECT_TRUE(entities.HasActiveEnemies());
+
+    EXPECT_TRUE(entities.TryAttackTerrain(tile.Id, enemyDelta, playerDelta));
+    EXPECT_EQ(results.Events.at(1).PlayerTroopsLost, 8);
+    EXPECT_EQ(tile.DomainId, Domain::Unclaimed);
+    EXPECT_FALSE(entities.HasActiveEnemies());
+    EXPECT_EQ(entities.DefeatedEnemyCount(), 1);
+    EXPECT_TRUE(client.TakeQueuedSave());
+}
+
+TEST_F(Encounter, APacifiedBaseCostsWhatWasShownAndBecomesThePlayers) {
+    const TerrainEntity& tile = PlaceEnemy("Camp", 9, 9, 50);
+    const auto price = entities.GetPacifyCostOnTerrain(tile);
+    HoldPrice(price, 1);
+    EXPECT_FALSE(entities.TryPacifyTerrain(tile.Id));
+
+    HoldPrice(price);
+    EventLog<CombatResultsEvent> results;
+    ASSERT_TRUE(entities.TryPacifyTerrain(tile.Id));
+    for (const ResourceCost& line : price)
+        EXPECT_EQ(Held(line.Resource->Id), 0);
+    EXPECT_EQ(results.Events.at(0).EnemyTroopsPeacefullyDefeated, 50);
+    EXPECT_EQ(IdAt(9, 9), "TownHall1");
+    EXPECT_EQ(TilesIn(Domain::Player), 19);
+    EXPECT_EQ(entities.DefeatedBasesWithDiplomacyCount(), 1);
+    EXPECT_EQ(entities.DefeatedEnemyCount(), 0);
+
+    EXPECT_FALSE(entities.TryPacifyTerrain(tile.Id)) << "a building";
+    EXPECT_FALSE(entities.TryPacifyTerrain(PlaceEnemy("ZombieGroup", 1, 1, -1).Id));
+}
+
+TEST_F(Encounter, PacifyPricesGrowWithTheIslandAndSaturate) {
+    // The seed's rolls are 0.738, 0.627, 0.946, 0.46 and 0.99; island 3 doubles the bounds to 400 and 800.
+    FastRandom random(1);
+    EXPECT_THAT(Enemy("Wolf")->GetPacifistCost(random, 100, 0.5, 1, 3),
+        ElementsAre(FieldsAre(Pointee(testing::Field(&ResourceDefinition::Id, "Food")), 347)));
+
+    random.Reinitialise(1);
+    const auto price = Enemy("Bandit")->GetPacifistCost(random, 100, 0.5, 1, 3);
+    ASSERT_EQ(price.size(), 3u);
+    EXPECT_THAT(
+        std::tuple(price[0].Resource->Id, price[0].Cost, price[1].Resource->Id), FieldsAre("Wood", 778, "Grass"));
+
+    for (const int64_t power : {int64_t{400'000'000}, int64_t{3'000'000'000}, INT64_MAX})
+        EXPECT_EQ(Enemy("Wolf")->GetPacifistCost(random, power, 1, 1, 40).at(0).Cost, INT32_MAX) << power;
+}
+
+TEST_F(Encounter, StartingPowersAndAssistPricesKeepTheirBounds) {
+    std::set<int> banditPowers;
+    std::set<int> siteStages;
+    FastRandom random(5);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(Enemy("Wolf")->GetNewInitialPower(random, 3), 20);
+        banditPowers.insert(Enemy("Bandit")->GetNewInitialPower(random, 3));
+        EXPECT_THAT(
+            Enemy("FriendlyConstruction")->GetNewInitialAssistPower(random, 2), AllOf(Ge(1'000'000), Lt(2'000'000)));
+        siteStages.insert(Enemy("FriendlyConstruction")->GetNewInitialAssistPower(random, 30) / 1'000'000);
+        for (const ResourceCost& line : Enemy("FriendlyConstruction")->GetAssistCost(random, 1'500'000, 3)) {
+            EXPECT_THAT(line.Resource->Id, testing::AnyOf("Wood", "Stone", "Food"));
+            EXPECT_THAT(line.Cost, AllOf(Ge(200), Lt(400)));
+        }
+    }
+    EXPECT_THAT(banditPowers, ElementsAre(40, 41, 42, 43, 44));
+    EXPECT_THAT(siteStages, ElementsAre(1, 2));
+}
+
+TEST_F(Encounter, TheLastConstructionFinishesTheTribesBase) {
+    PlaceAlly("FriendlyBase", 9, 9);
+    const TerrainEntity& first = PlaceAlly("FriendlyConstruction", 10, 9);
+    const TerrainEntity& second = PlaceAlly("FriendlyConstruction", 8, 9);
+    EXPECT_FALSE(entities.TryAssistTerrain(first.Id));
+
+    ASSERT_TRUE(Assist(first));
+    EXPECT_EQ(IdAt(9, 9), "FriendlyBase");
+    ASSERT_TRUE(Assist(second));
+    EXPECT_EQ(entities.GetAlliesForMapDump(), "10,9,FriendlyMonument1,8,9,FriendlyMonument1,9,9,FriendlyBaseHelped,");
+    EXPECT_EQ(TilesIn(Domain::Ally), 19);
+}
+
+TEST_F(Encounter, ARescuedTribeLeavesWithAllItHad) {
+    const TerrainEntity& base = PlaceAlly("FriendlyBase", 9, 9);
+    PlaceAlly("FriendlyRubble", 10, 9);
+    PlaceAlly("FriendlyRubble", 7, 9);
+    EventLog<AssistResultsEvent> assists;
+    ASSERT_TRUE(Assist(base));
+    EXPECT_EQ(entities.GetAlliesForMapDump(), "");
+    EXPECT_EQ(TilesIn(Domain::Ally), 0);
+    EXPECT_EQ(assists.Count(), 1u);
+    EXPECT_FALSE(terrain.HasLostFriendlyTribe);
+}
+
+TEST_F(Encounter, ExploredRuinsLeaveTheirLandToThePlayer) {
+    entities.AttachStructureToTerrain(Tile(6, 5), Structure("RuinsB1"), Domain::Ruins);
+    EXPECT_FALSE(entities.TryExploreRuins(Place("TownHall1", 5, 5).Id));
+    EXPECT_TRUE(entities.TryExploreRuins(Tile(6, 5).Id));
+    EXPECT_FALSE(entities.TryExploreRuins(Tile(6, 5).Id));
+    EXPECT_EQ(Tile(6, 5).DomainId, Domain::Player);
+}
+
+} // namespace
+} // namespace Model
