@@ -20,30 +20,25 @@ constexpr float LogoSeconds = 0.72f;
 constexpr int64_t StepTimeout = 5 * TicksPerSecond;
 
 // Nothing has been downloaded yet, so these pictures ship with the program.
-Node shippedPicture(const std::string& name, PictureFit fit) {
-    auto texture = std::make_shared<Texture>(Bitmap::Load(Device::AssetPath(name)), TextureFilter::Mipmapped);
+Node shippedPicture(const std::string& name, PictureFit fit, TextureFilter filter) {
+    auto texture = std::make_shared<Texture>(Bitmap::Load(Device::AssetPath(name)), filter);
     return PictureNode(Sprite::Whole(std::move(texture)), fit);
 }
 
 } // namespace
 
 Node LoadingScreen::layout() {
+    Node backdrop = shippedPicture("Backdrop.png", PictureFit::Cover, TextureFilter::Linear);
+    Node logo = shippedPicture("Logo.png", PictureFit::Contain, TextureFilter::Mipmapped);
     Node download = Column(Theme::LightText(BIND(downloadText)).Centered(),
-        Theme::ProgressBar(BIND(downloadFill), BIND(downloadProgressText)))
-                        .Gap(Theme::Gap)
-                        .Padding(20)
-                        .Background(Theme::Surfaces::Plate);
-    return Stack(shippedPicture("Backdrop.png", PictureFit::Cover).Overlay(),
-        Column(
-            Theme::PopIn(shippedPicture("Logo.png", PictureFit::Contain).Size(560, 280)).As(BIND(logoImage)).Hidden(),
-            Spacer(), std::move(download).As(BIND(downloadArea)).Width(520).Hidden(),
-            Theme::SecondaryButton(BIND(retryText), OnTap(&LoadingScreen::RetryConnection))
-                .As(BIND(retryButton))
-                .Hidden(),
-            Theme::OutlinedText(BIND(loadingStateText)).Centered().Width(560))
-            .AlignItems(Align::Center)
-            .Gap(20)
-            .Padding({24, 64}),
+        Theme::ProgressBar(BIND(downloadFill), BIND(downloadProgressText)));
+    download.Gap(Theme::Gap).Padding(20).Background(Theme::Surfaces::Plate).Width(520);
+
+    Node front = Column(Theme::PopIn(logo.Size(560, 280)).As(BIND(logoImage)).Hidden(), Spacer(),
+        download.As(BIND(downloadArea)).Hidden(),
+        Theme::SecondaryButton(BIND(retryText), OnTap(&LoadingScreen::RetryConnection)).As(BIND(retryButton)).Hidden(),
+        Theme::OutlinedText(BIND(loadingStateText)).Centered().Width(560));
+    return Stack(backdrop.Overlay(), front.AlignItems(Align::Center).Gap(20).Padding({24, 64}),
         Make<GenericDialog>().As(BIND(popupDialog)).Hidden())
         .BlocksTouches();
 }

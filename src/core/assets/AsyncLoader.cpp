@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 #include <system_error>
 
 namespace Game {
@@ -25,28 +26,46 @@ T takeAt(std::vector<T>& list, size_t index) {
     return entry;
 }
 
-// Makes the texture or the clip of a load whose request is done. False when that needs another step.
-bool unpack(AsyncLoadAsset& asset) {
-    if (!asset.WWW->Error().empty())
-        return true;
+// A load in flight.
+struct ActiveLoad {
+    AsyncLoadAsset Asset;
+    // Reads the asset's bytes, so it is declared after them and ends first.
+    std::future<Bitmap> Decoding{};
 
-    if (asset.AssetType == AssetTypes::Texture) {
-        try {
-            asset.Texture = std::make_shared<Texture>(Bitmap::Decode(asset.WWW->Bytes()), TextureFilter::Mipmapped);
-        } catch (const DataError& failure) {
-            Log::Error(asset.Path + ": " + failure.what());
-        }
-    } else if (asset.AssetType == AssetTypes::Music) {
-        // A bundle holds one clip, as a plain Ogg stream.
-        if (!asset.AudioClip) {
-            asset.AudioClip =
-                std::make_shared<AudioClip>(asset.FileName, asset.WWW->Bytes(), AudioClip::Storage::Streamed);
+    // Makes the texture or the clip once the request is done. False when that needs another step.
+    bool Unpack(bool moreCanStart) {
+        if (!Asset.WWW->Error().empty() || Asset.AssetType == AssetTypes::Text)
+            return true;
+        return Asset.AssetType == AssetTypes::Texture ? unpackTexture(moreCanStart) : unpackMusic();
+    }
+
+private:
+    // Pictures decode side by side, and are waited for only when there is nothing else to start.
+    bool unpackTexture(bool moreCanStart) {
+        if (!Decoding.valid()) {
+            Decoding = std::async(std::launch::async, Bitmap::Decode, std::string_view(Asset.WWW->Bytes()));
             return false;
         }
-        asset.AudioClip->LoadAudioData();
+        if (moreCanStart)
+            return false;
+        try {
+            Asset.Texture = std::make_shared<Texture>(Decoding.get(), TextureFilter::Mipmapped);
+        } catch (const DataError& failure) {
+            Log::Error(Asset.Path + ": " + failure.what());
+        }
+        return true;
     }
-    return true;
-}
+
+    // A bundle holds one clip, as a plain Ogg stream.
+    bool unpackMusic() {
+        if (Asset.AudioClip) {
+            Asset.AudioClip->LoadAudioData();
+            return true;
+        }
+        Asset.AudioClip = std::make_shared<AudioClip>(Asset.FileName, Asset.WWW->Bytes(), AudioClip::Storage::Streamed);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -158,16 +177,18 @@ void AsyncLoader::LoadQueue(LoadCompleteDelegate onQueueLoaded, LoadFailDelegate
 
 Routine AsyncLoader::load(
     std::vector<AsyncLoadAsset> pending, LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed) {
-    std::vector<AsyncLoadAsset> active;
+    std::vector<ActiveLoad> active;
+    const auto moreCanStart = [&] { return active.size() < MaxConcurrentFilesToLoad && !pending.empty(); };
     try {
         while (!pending.empty() || !active.empty()) {
-            if (active.size() < MaxConcurrentFilesToLoad && !pending.empty()) {
-                active.push_back(takeAt(pending, 0));
-                active.back().WWW = std::make_unique<WebRequest>(active.back().Path);
+            if (moreCanStart()) {
+                AsyncLoadAsset asset = takeAt(pending, 0);
+                asset.WWW = std::make_unique<WebRequest>(asset.Path);
+                active.push_back({std::move(asset)});
             }
             for (size_t i = active.size(); i-- > 0;) {
-                if (active[i].WWW->IsDone() && unpack(active[i])) {
-                    const AsyncLoadAsset asset = takeAt(active, i);
+                if (active[i].Asset.WWW->IsDone() && active[i].Unpack(moreCanStart())) {
+                    const AsyncLoadAsset asset = takeAt(active, i).Asset;
                     asset.OnAssetLoad(asset);
                 }
             }
