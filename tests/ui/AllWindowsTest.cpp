@@ -48,6 +48,8 @@ TEST_P(AllWindows, OpenWithNothingClippedOverlappingOrMissing) {
         SCOPED_TRACE(window.Name);
         const std::string name = window.Name.substr(0, window.Name.find('#'));
         window.Open();
+        if (!window.Button.empty())
+            game.Driver.Tap(window.Button);
         game.Driver.Wait(name);
         game.Driver.Frames(40);
         expectSound(*Inspector::Find(name));

@@ -3,6 +3,7 @@
 #include "core/app/LoadingScreen.h"
 #include "core/app/Main.h"
 #include "core/state/Client.h"
+#include "core/util/Log.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/research/Upgrades.h"
@@ -24,6 +25,7 @@ namespace Game {
 
 Sandbox::Sandbox(Tutorial tutorial, int width, int height)
     : Driver({.DataDir = Folder.Path, .Width = width, .Height = height}) {
+    Log::SetInfoEnabled(false);
     waitForPlay();
     if (tutorial == Tutorial::Running)
         return;

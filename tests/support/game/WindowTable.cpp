@@ -45,17 +45,11 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
     const auto onTile = [&ui](void (UIManager::*operation)(TerrainCell&), TerrainCell* cell) {
         return [&ui, operation, cell] { (ui.*operation)(*cell); };
     };
-    const auto thenTap = [&game, show](void (UIManager::*operation)(), const char* button) {
-        return [&game, open = show(operation), button] {
-            open();
-            game.Driver.Tap(button);
-        };
-    };
 
     return {
         {"ActionMenu", show(&UIManager::ShowActionMenu)},
         {"BuildMenu", show(&UIManager::ShowBuildMenu)},
-        {"DeployMenu#build", thenTap(&UIManager::ShowBuildMenu, "BuildMenu/Build: House1")},
+        {"DeployMenu#build", show(&UIManager::ShowBuildMenu), "BuildMenu/Build: House1"},
         {"DeployMenu#demolish", show(&UIManager::SelectDeleteButton)},
         {"UpgradeMenu", show(&UIManager::ShowUpgradeMenu)},
         {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
@@ -79,7 +73,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"BattleResultDialog#lost", [=, &ui] { ui.ShowBattleResultDialog(enemy, 20, 1500, {}, false, false); }},
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},
-        {"TradeDialog", thenTap(&UIManager::ShowTradingScreen, "ResourceEntry: Wood/SellButton")},
+        {"TradeDialog", show(&UIManager::ShowTradingScreen), "ResourceEntry: Wood/SellButton"},
         {"StoreMenu", show(&UIManager::ShowShopMenu)},
         {"UpsellDialog", show(&UIManager::ShowPremiumCurrencyUpsell)},
         {"ItemInfoDialog#owned", [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }},
@@ -91,7 +85,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"LeaderStatsDialog", show(&UIManager::ShowLeaderStatsDialog)},
         {"MonthlyRewardsDialog", show(&UIManager::ShowMonthlyRewardsDialog)},
         {"RateUsDialog", show(&UIManager::ShowRateUsDialog)},
-        {"ConfirmEndCampaignDialog", thenTap(&UIManager::ShowPauseMenu, "PauseMenu/EndCampaignButton")},
+        {"ConfirmEndCampaignDialog", show(&UIManager::ShowPauseMenu), "PauseMenu/EndCampaignButton"},
         {"GameResultDialog", show(&UIManager::ShowGameResultDialog)},
         {"OstrelProgressionScreen", [&ui] { ui.ShowOstrelProgressionScreen(0); }},
     };

@@ -12,6 +12,8 @@ struct WindowCase {
     // The object that must show. Text after "#" tells two cases of one window apart.
     std::string Name;
     std::function<void()> Open;
+    // A button to tap next, for a window that only another one opens.
+    std::string Button;
 };
 
 // Sets the scene, and lists every window that the game has.

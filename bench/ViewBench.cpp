@@ -1,0 +1,102 @@
+// The island's meshes, a frame and the windows, in the real game.
+
+#include "engine/canvas/Canvas.h"
+#include "engine/device/Application.h"
+#include "model/world/WorldTypes.h"
+#include "support/game/WindowTable.h"
+#include "view/world/TerrainViewManager.h"
+#include "view/world/mesh/HexMesh.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <span>
+
+namespace {
+
+using namespace Game;
+
+constexpr int SmallSide = 32;
+
+size_t meshBytes() {
+    size_t bytes = 0;
+    const auto add = [&](const auto&... lists) { bytes += (std::as_bytes(std::span(lists)).size() + ...); };
+    for (const HexMesh* sector : TerrainViewManager::Instance->HexMeshList) {
+        for (const auto& mesh :
+            {sector->LandMesh, sector->WaterMesh, sector->WaterShoreMesh, sector->DarkenMesh, sector->ForegroundMesh}) {
+            const MeshData& data = mesh->Data();
+            add(data.Vertices, data.Colors, data.UV, data.UV2, data.Triangles);
+        }
+    }
+    return bytes;
+}
+
+void fullMesh(benchmark::State& state) {
+    const Sandbox game;
+    Sandbox::ShowMixedIsland(MaxMapSide);
+    for (auto _ : state)
+        TerrainViewManager::Instance->RebuildMeshes(false);
+    state.counters["bytes"] = static_cast<double>(meshBytes());
+}
+
+void copyFloor(benchmark::State& state) {
+    const Sandbox game;
+    Sandbox::ShowMixedIsland(MaxMapSide);
+    std::vector<char> from(meshBytes(), 1), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+// At the corner of a sector, where a change reaches into its neighbours.
+void oneTile(benchmark::State& state) {
+    const Sandbox game;
+    Sandbox::ShowMixedIsland(MaxMapSide);
+    for (auto _ : state) {
+        TerrainViewManager::Instance->GetTerrainAt(64, 64)->UpdateVisibleStateArt();
+        TerrainViewManager::Instance->BuildMesh();
+    }
+}
+
+void frame(benchmark::State& state, int side) {
+    const Sandbox game;
+    Sandbox::ShowMixedIsland(side);
+    Application::SubmitDrawCalls();
+    for (auto _ : state) {
+        Application::Step();
+        Application::SubmitDrawCalls();
+    }
+}
+
+// The first opening of whichever window is slowest, from the call to the end of its layout.
+void openWindow(benchmark::State& state) {
+    Sandbox game;
+    const std::vector<WindowCase> windows = EveryWindow(game);
+    for (auto _ : state) {
+        std::chrono::duration<double> slowest{};
+        for (const WindowCase& window : windows) {
+            const auto start = std::chrono::steady_clock::now();
+            window.Open();
+            Canvas::Instance().Layout();
+            if (const auto taken = std::chrono::steady_clock::now() - start; taken > slowest) {
+                slowest = taken;
+                state.SetLabel(window.Name);
+            }
+            game.Driver.Frames(5);
+            CloseEveryWindow(game);
+        }
+        state.SetIterationTime(slowest.count());
+    }
+}
+
+// Starting the game is slow, so each runs once, a fixed number of times.
+BENCHMARK(fullMesh)->Name("Mesh/Full")->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(copyFloor)->Name("Floor/Copy")->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(oneTile)->Name("Mesh/OneTile")->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frame, , MaxMapSide)->Name("Frame/Largest")->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frame, , SmallSide)->Name("Frame/Small")->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWindow)->Name("Window/Open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

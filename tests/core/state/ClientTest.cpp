@@ -1,0 +1,130 @@
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/GameEvents.h"
+#include "core/state/SaveFile.h"
+#include "core/state/TimeManager.h"
+#include "core/util/DataError.h"
+#include "core/util/DeviceClock.h"
+#include "core/util/SafeFile.h"
+#include "model/economy/resources/ResourceDatabase.h"
+#include "net/commands/PlayerSessionData.h"
+#include "support/EventLog.h"
+#include "support/TempFolder.h"
+#include "support/model/ModelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Model {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using GameClock = ModelTest;
+using Saving = ModelTest;
+using Config = ModelTest;
+
+TEST_F(GameClock, ProcessesWholeSecondsAndCarriesTheRest) {
+    constexpr int64_t Half = TicksPerSecond / 2, ThirtyDays = TimeManager::MaxCatchUpSeconds;
+    struct Case {
+        int64_t elapsed, seconds, carried;
+    };
+    TimeManager& time = TimeManager::Instance();
+    for (const Case c : {Case{TicksPerSecond - 1, 0, TicksPerSecond - 1}, {3 * Half, 1, Half}, {-Half, 0, -Half},
+             {40 * TicksPerDay + Half, ThirtyDays, Half}}) {
+        const EventLog<ProcessGameUpdateEvent> updates;
+        time.ClearState();
+        time.Update(StartTime);
+        time.Update(StartTime + c.elapsed);
+        EXPECT_EQ(updates.Events.empty() ? 0 : updates.Events.front().UpdatesToProcess, c.seconds) << c.elapsed;
+        EXPECT_EQ(StartTime + c.elapsed - time.LastUpdateTimeInTicks(), c.carried) << c.elapsed;
+    }
+}
+
+TEST_F(GameClock, NoTimeAccumulatesOnceTheCampaignHasEnded) {
+    const EventLog<ProcessGameUpdateEvent> updates;
+    TimeManager& time = TimeManager::Instance();
+    time.Update(StartTime);
+    time.SetGameEnded(true);
+    time.Update(StartTime + TicksPerDay);
+    EXPECT_EQ(updates.Count(), 0U);
+    EXPECT_EQ(time.LastUpdateTimeInTicks(), StartTime + TicksPerDay);
+}
+
+TEST_F(GameClock, FollowsTheServerHoweverWrongTheDeviceIs) {
+    TimeManager::Instance().Update(StartTime);
+    const GameState saved = SaveFile::Capture();
+
+    client.SetPlayerSessionData({.SessionTime = StartTime - TicksPerHour});
+    SaveFile::Restore(saved);
+    EXPECT_EQ(TimeManager::Instance().LastUpdateTimeInTicks(), StartTime - TicksPerHour);
+
+    DeviceClock::Advance(TicksPerMinute);
+    client.Update();
+    EXPECT_EQ(client.CurrentTicks, StartTime - TicksPerHour + TicksPerMinute);
+}
+
+TEST_F(Saving, OnlyTheEarliestVersionsAreWiped) {
+    EXPECT_EQ(SaveFile::Parse(R"({"GameVersion": 5, "Terrain": "[]"})").Terrain, "");
+    const GameState kept = SaveFile::Parse(R"({"GameVersion": 6, "Terrain": "[]"})");
+    EXPECT_EQ(kept.Terrain, "[]");
+    EXPECT_EQ(kept.GameVersion, GameState::LatestVersion);
+    EXPECT_THROW(SaveFile::Parse(R"({"Terrain": 3})"), DataError);
+}
+
+TEST_F(Saving, ALegacySaveHoldsUntilANewerOneExists) {
+    const TempFolder folder;
+    const SaveFile legacy(folder.Path, true), current(folder.Path, false);
+    legacy.Write({});
+    EXPECT_TRUE(SaveFile::DetectLegacy(folder.Path));
+    current.Write({});
+    EXPECT_FALSE(SaveFile::DetectLegacy(folder.Path));
+    EXPECT_FALSE(legacy.Exists());
+}
+
+TEST_F(Saving, AnUnreadableSaveNeverReplacesAnEarlierOne) {
+    const TempFolder folder;
+    const SaveFile save(folder.Path, false);
+    SafeFile::Write(save.Path(), "first");
+    const std::string first = save.MoveAside();
+    SafeFile::Write(save.Path(), "second");
+    EXPECT_EQ(SafeFile::Read(save.MoveAside()), "second");
+    EXPECT_EQ(SafeFile::Read(first), "first");
+}
+
+TEST_F(Config, ErrorsNameTheFileAndTheRecord) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"Id": "Wood"}, {"Id": "Wood"}])", "Resources.json: record 2 (Wood): the key \"Wood\" occurs twice"},
+        {R"([{"Id": "Wood", "Tier": "high"}])", "Resources.json: record 1 (Wood): Tier: expected a whole number"},
+        {"\xEF\xBB\xBF[]", "Resources.json: malformed JSON"},
+        {"{}", "Resources.json: expected an array"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT([&] { Reload("Resources", c.first); }, ThrowsMessage<DataError>(HasSubstr(c.second)));
+
+    const PlainHost empty("/nowhere");
+    EXPECT_THAT(
+        PlainHost::LoadDatabases, ThrowsMessage<DataError>(HasSubstr("Localization-EN.json: the file is missing")));
+}
+
+TEST_F(Config, ADefinitionOutlivesAReload) {
+    const Def<ResourceDefinition> wood = ResourceDatabase::Instance().GetDefinitionById("Wood");
+    PlainHost::LoadDatabases();
+    EXPECT_NE(ResourceDatabase::Instance().GetDefinitionById("Wood"), wood);
+    EXPECT_EQ(wood->Id, "Wood");
+}
+
+TEST_F(Config, TextsFallBackAndCanBeMasked) {
+    Reload("Localization-EN", R"([{"Id": "Gold", "Text": "Gold: {0}!"}, {"Id": "Format Time Hour", "Text": "{0} h)"
+                              "\xE9"
+                              R"("}, {"Id": "Format Time Minutes", "Text": "{0} min"}])");
+    LocalizationDatabase& texts = LocalizationDatabase::Instance();
+    EXPECT_EQ(texts.GetText("gold"), "[loc:gold not found]");
+    EXPECT_EQ(texts.GetText("gold", "none"), "none");
+    EXPECT_EQ(texts.GetTimeFrameText(30, 1), "1 h?");
+    EXPECT_EQ(texts.GetTimeFrameText(0, 0), "0 min");
+    texts.EnableLocTest();
+    EXPECT_EQ(Localize("Gold", 7), "##### 7#");
+}
+
+} // namespace
+} // namespace Model

@@ -1,0 +1,146 @@
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "engine/canvas/Inspector.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/world/EntityManager.h"
+#include "model/world/TerrainManager.h"
+#include "support/game/Sandbox.h"
+#include "support/game/Wiretap.h"
+#include "ui/dialogs/store/TradeDialog.h"
+#include "ui/shell/UIManager.h"
+#include "view/world/TerrainCell.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+class Encounters : public testing::Test {
+protected:
+    Encounters() {
+        for (const char* research : {"Barracks1", "Taming1", "Scouting1"})
+            Sandbox::Research(research);
+        Sandbox::HoldPlenty(100'000);
+    }
+
+    // A relic may be presented on top of any loot.
+    void closeRelics() {
+        while (Sandbox::IsShown("RelicInfoDialog"))
+            game.Driver.Back();
+    }
+
+    static int64_t troopPower() { return Client::Instance().Inventory.GetTroopPower(); }
+
+    Sandbox game;
+};
+
+TEST_F(Encounters, TheOddsFollowThePowerOnBothSides) {
+    Sandbox::Hold("Swordman", 1200);
+    const std::pair<double, const char*> cases[] = {{0.5, "0.00%"}, {0.8, "30%"}, {1, "50%"}, {1.5, "100.00%"}};
+    for (const auto& [ratio, odds] : cases) {
+        game.Tap(Sandbox::PlaceEnemy("Wolf", static_cast<int64_t>(static_cast<double>(troopPower()) / ratio)));
+        EXPECT_EQ(Sandbox::TextOf("OddsOfVictoryText"), Localize("Format Odds of Victory", odds));
+        game.Driver.Back();
+    }
+    game.Tap(Sandbox::PlaceEnemy("Zombie1", -1));
+    EXPECT_THROW(game.Driver.Tap("AttackButton"), std::runtime_error);
+    EXPECT_THROW(game.Driver.Tap("PacifistButton"), std::runtime_error);
+}
+
+TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
+    const TerrainCell& giant = Sandbox::PlaceEnemy("Bear", troopPower() * 10);
+    game.Tap(giant);
+    game.Driver.Tap("AttackButton");
+    EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Defeat"));
+    game.Driver.Tap("DefeatButton");
+    EXPECT_TRUE(giant.TerrainEntity->InUse());
+
+    Sandbox::Hold("Swordman", 500);
+    const TerrainCell& fox = Sandbox::PlaceEnemy("Fox", 10);
+    game.Tap(fox);
+    game.Driver.Tap("AttackButton");
+    EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Victory"));
+    EXPECT_FALSE(fox.TerrainEntity->InUse());
+    game.ReturnToHud();
+
+    const TerrainCell& wolf = Sandbox::PlaceEnemy("Wolf", 10);
+    const ResourceCost price = EntityManager::Instance().GetPacifyCostOnTerrain(*wolf.TerrainEntity).front();
+    game.Tap(wolf);
+    EXPECT_THAT(
+        Sandbox::TextOf("PacifistCostArea/Amount"), testing::EndsWith("/" + Inventory::FormatNumber(price.Cost)));
+    game.Driver.Tap("PacifistButton");
+    EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Taming Successful"));
+}
+
+TEST_F(Encounters, AWinWithoutLootIsStillAWin) {
+    Wiretap wire(game.Driver.Server()->Host());
+    game.Restart();
+    game.ReturnToHud();
+    wire.Replace("GetLoot", Link::CommandResults::Failure);
+    game.Tap(Sandbox::PlaceEnemy("Fox", 10));
+    game.Driver.Tap("AttackButton");
+    EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Victory"));
+    EXPECT_FALSE(Sandbox::IsShown("LootText"));
+}
+
+TEST_F(Encounters, RuinsCanBeLeftOrExplored) {
+    const TerrainCell& ruins = Sandbox::Place("RuinsA1");
+    game.Tap(ruins);
+    game.Driver.Tap("RuinsDialog/CloseButton");
+    EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
+
+    game.Tap(ruins);
+    game.Driver.Tap("ExploreButton");
+    closeRelics();
+    game.Driver.Tap("LootResultsDialog/OkayButton");
+    EXPECT_FALSE(ruins.TerrainEntity->InUse());
+    EXPECT_FALSE(Sandbox::IsShown("RuinsDialog"));
+}
+
+TEST_F(Encounters, ScoutsExploreAShadedTile) {
+    const auto& tiles = TerrainManager::Instance().GetTerrainCollection();
+    const TerrainEntity& shaded = **std::ranges::find(tiles, VisibleStates::Discovered, &TerrainEntity::VisibleState);
+    game.Driver.TapTile(shaded.X, shaded.Y);
+    game.Driver.Tap("ScoutButton");
+    EXPECT_EQ(shaded.VisibleState, VisibleStates::Explored);
+    EXPECT_LT(Sandbox::Held("Wood"), 100'000);
+}
+
+TEST_F(Encounters, AssistingABuildingSiteShowsTheMonument) {
+    game.Tap(Sandbox::PlaceEnemy("FriendlyConstruction", 1));
+    game.Driver.Tap("AssistButton");
+    EXPECT_EQ(Sandbox::TextOf("AssistanceInfoText"), Localize("Label Friendly Tribe Monument Info Finished"));
+}
+
+TEST_F(Encounters, TheMarketTradesGoodsForGold) {
+    Sandbox::Hold("Wood", 200);
+    Sandbox::Hold("Gold", 0);
+    game.Tap(Sandbox::Place("Docks1"));
+    game.Driver.Tap("TradeButton");
+    game.Driver.Tap("ResourceEntry: Wood/SellButton");
+    game.Driver.Tap("TradeDialog/Slider");
+    game.Driver.Tap("TradeDialog/TradeButton");
+    EXPECT_NEAR(static_cast<double>(Sandbox::Held("Wood")), 100, 5);
+    EXPECT_GT(Sandbox::Held("Gold"), 0);
+    EXPECT_EQ(Sandbox::TextOf("Loot: Gold/Text"), std::to_string(Sandbox::Held("Gold")));
+}
+
+TEST(TradeAmounts, StayBetweenZeroAndWhatCanBePaid) {
+    constexpr int64_t RoundsUp = 16'777'219;
+    const std::pair<TradeAmounts, TradeAmounts> cases[] = {
+        {TradeAmounts::Buying(100, 15, 10, 0.5f), {10, 1}},
+        {TradeAmounts::Buying(100, 5, 10, 1), {0, 0}},
+        {TradeAmounts::Buying(100, -50, 10, 1), {0, 0}},
+        {TradeAmounts::Buying(3, 900, 10, 1), {30, 3}},
+        {TradeAmounts::Selling(95, 10, 1), {95, 9}},
+        {TradeAmounts::Selling(95, 0, 1), {0, 0}},
+        {TradeAmounts::Selling(RoundsUp, 1, 1), {RoundsUp, RoundsUp}},
+    };
+    for (const auto& [actual, expected] : cases) {
+        EXPECT_EQ(actual.Resource, expected.Resource);
+        EXPECT_EQ(actual.Gold, expected.Gold);
+    }
+}
+
+} // namespace
+} // namespace Game

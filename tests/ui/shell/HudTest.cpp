@@ -1,0 +1,110 @@
+#include "core/state/Client.h"
+#include "core/util/Text.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ItemDatabase.h"
+#include "support/game/Sandbox.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/hud/InfoToast.h"
+#include "ui/shell/theme/Theme.h"
+#include "ui/shell/widgets/LayoutComponents.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+class Hud : public testing::Test {
+protected:
+    Sandbox game;
+    UIManager& ui = *UIManager::Instance;
+};
+
+TEST_F(Hud, EveryButtonOpensItsWindowAndTheBackKeyReturns) {
+    const std::pair<const char*, const char*> cases[] = {{"BuildButton", "BuildMenu"}, {"UpgradeButton", "UpgradeMenu"},
+        {"DemolishButton", "DeployMenu"}, {"ItemsButton", "ResourceScreen"}, {"StoreButton", "StoreMenu"},
+        {"SettingsButton", "PauseMenu"}, {"MapButton", "WorldMapDialog"}, {"ObjectivesButton", "MapObjectivesDialog"},
+        {"DailyRewardButton", "MonthlyRewardsDialog"}};
+    for (const auto& [button, window] : cases) {
+        game.Driver.Tap(std::string("ActionMenu/") + button);
+        EXPECT_TRUE(Sandbox::IsShown(window)) << button;
+        game.Driver.Back();
+        ASSERT_TRUE(Sandbox::IsShown("ActionMenu")) << button;
+    }
+}
+
+TEST_F(Hud, AnIdleMapDrawsTenFramesASecondAndLaysNothingOut) {
+    game.Driver.Drag({270, 500}, {270, 450});
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    game.Driver.Frames(8 * Drive::Driver::FramesPerSecond);
+    const int layouts = Canvas::Instance().LayoutCount();
+    game.Driver.Frames(2 * Drive::Driver::FramesPerSecond);
+    EXPECT_EQ(Application::TargetFrameRate(), 10);
+    EXPECT_FALSE(Scene::Instance().IsAnimating());
+    EXPECT_EQ(Canvas::Instance().LayoutCount(), layouts);
+
+    game.Driver.Tap("ActionMenu/BuildButton");
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+}
+
+TEST_F(Hud, TheBoostsBarCatchesUpWithWhatHappenedWhileItWasHidden) {
+    Inventory& inventory = Client::Instance().Inventory;
+    ui.ShowPauseMenu();
+    inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("TapBoost"), 1, false);
+    inventory.UseItem(inventory.GetItemInfo("TapBoost"));
+    game.Driver.Back();
+    EXPECT_TRUE(Sandbox::IsShown("Boost: TapBoost"));
+
+    ui.ShowPauseMenu();
+    game.Driver.Advance(static_cast<double>(inventory.GetBoostTimeRemainingInSeconds("TapBoost") + 2));
+    game.ReturnToHud();
+    EXPECT_FALSE(Sandbox::IsShown("Boost: TapBoost"));
+}
+
+TEST_F(Hud, ToastsPlayOneAfterAnother) {
+    ui.InfoToast->Reset();
+    ui.InfoToast->AddToast("Title", "first");
+    ui.InfoToast->AddToast("Title", "second");
+    EXPECT_EQ(Sandbox::TextOf("InfoToast/Content"), "first");
+    EXPECT_TRUE(game.Driver.RunUntil([] { return Sandbox::TextOf("InfoToast/Content") == "second"; }));
+    EXPECT_TRUE(game.Driver.RunUntil([&] { return !ui.InfoToast->IsActive(); }));
+}
+
+TEST_F(Hud, SettingsAreKeptAndHelpLeadsBackToThem) {
+    game.Driver.Tap("SettingsButton");
+    game.Driver.Tap("MusicSlider");
+    game.Driver.Tap("NotificationToggle");
+    game.Driver.Tap("HelpButton");
+    Preferences::Load();
+    EXPECT_NEAR(Preferences::GetFloat("MusicVolume"), -25, 1);
+    EXPECT_EQ(Preferences::GetInt("NotificationsEnabled", 1), 0);
+    game.Driver.Back();
+    EXPECT_TRUE(Sandbox::IsShown("PauseMenu"));
+
+    EXPECT_THAT(UIManager::SupportMailAddress(),
+        testing::HasSubstr(
+            Text::Format("%20%5BPlayer%20Id%3A%20{0}%5D&body=%0A%0A", Client::Instance().GetPlayerId())));
+}
+
+TEST(LayoutComponents, AnElementFitsItsParentAndTakesTouchesOnlyInsideItsShapes) {
+    const RaycastShapeFilter::Shape left = [](glm::vec2 point) { return point.x < 10; };
+    const RaycastShapeFilter::Shape right = [](glm::vec2 point) { return point.x > 100; };
+    Element* area = nullptr;
+    Node child = Node()
+                     .With<FitToParent>(glm::vec2(20, 0))
+                     .With<ButtonHitArea>()
+                     .With<RaycastShapeFilter>(std::vector{left, right});
+    Canvas::Instance().AddLayer(Stack(Stack(child.As(BIND(area))).Size(100).Anchor(Align::Center, Align::Center)));
+    Application::Step();
+
+    EXPECT_EQ(area->Size(), glm::vec2(120, 100));
+    const Rect rect = area->ScreenRect();
+    EXPECT_FALSE(Canvas::Instance().Blocks({rect.X + rect.Width / 2, rect.Y + 5}));
+    EXPECT_TRUE(Canvas::Instance().Blocks({rect.X + rect.Width - 3, rect.Y + 5}));
+}
+
+} // namespace
+} // namespace Game
