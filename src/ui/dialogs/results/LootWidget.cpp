@@ -9,6 +9,7 @@
 #include "model/economy/loot/Loot.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
 #include "model/economy/resources/ResourceDatabase.h"
+#include "ui/dialogs/items/ItemView.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/theme/Theme.h"
 
@@ -65,10 +66,7 @@ void LootWidget::SetLoot(const Loot& loot) {
     case LootTypes::Item:
         if (const auto item = ItemDatabase::Instance().GetDefinitionById(loot.Id)) {
             show(item->Icon, Inventory::FormatNumber(loot.Value));
-            if (item->ConsumableTypeEnum == ConsumableTypes::Boost && item->Tier > 1) {
-                IconBG->Sprite = SpriteAt(::Text::Format("Art/Consumables/tier {0} boost glow.png", item->Tier));
-                IconBG->SetActive(true);
-            }
+            ItemView::ShowTierGlow(*IconBG, *item);
         }
         break;
     case LootTypes::MapPiece: break;
