@@ -6,10 +6,10 @@
 #include "core/util/Numeric.h"
 #include "core/util/SafeFile.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/BitmapDecoding.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <future>
 #include <system_error>
 
 namespace Game {
@@ -43,7 +43,7 @@ private:
     // Pictures decode side by side, and are waited for only when there is nothing else to start.
     bool unpackTexture(bool moreCanStart) {
         if (!Decoding.valid()) {
-            Decoding = std::async(std::launch::async, Bitmap::Decode, std::string_view(Asset.WWW->Bytes()));
+            Decoding = DecodeInBackground(Asset.WWW->Bytes());
             return false;
         }
         if (moreCanStart)

@@ -32,8 +32,6 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : Width(width), Height(height), Pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
 
 Bitmap Bitmap::Decode(std::string_view fileBytes) {
-    // Left to itself the decoder starts on first use, which two threads may reach together.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), Numeric::Saturate<int>(fileBytes.size()));
     return FromSurface(*own(IMG_Load_RW(stream, /*freesrc=*/1)));
 }

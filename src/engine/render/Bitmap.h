@@ -19,7 +19,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
 
-    // Both throw DataError for anything that is not a picture, and are safe on any thread.
+    // Both throw DataError for anything that is not a picture.
     static Bitmap Decode(std::string_view fileBytes);
     static Bitmap Load(const std::string& path);
     static Bitmap FromSurface(SDL_Surface& surface);

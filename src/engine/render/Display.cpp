@@ -163,3 +163,10 @@ void SetRasterising(bool enabled) {
 }
 
 } // namespace Engine::Display
+
+#ifdef __SANITIZE_ADDRESS__
+// The software renderer and the desktop's message bus each keep a few blocks for good once a window has opened.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
+#endif
