@@ -161,6 +161,8 @@ public:
     void ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup, const std::string& title,
         const std::string& infoText, Action onClose);
     void ShowPremiumCurrencyUpsell();
+    // Whether the player can pay that many gems. If not, the gem offers open.
+    bool HasGemsOrUpsell(int64_t price);
     void ShowUpsellDialogForItem(CategoryTypes categoryType, const Def<ConsumableDefinition>& definition);
     void ShowLimitedTimeOfferDialog(const Def<ShopDefinition>& shopDefinition);
     // As a popup it lies over the open menu; otherwise it replaces it.

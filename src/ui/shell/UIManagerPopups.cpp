@@ -6,6 +6,7 @@
 #include "core/services/NativeBridges.h"
 #include "core/state/Client.h"
 #include "engine/device/Device.h"
+#include "model/economy/inventory/Inventory.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/RetentionManager.h"
 #include "model/goals/ShopDefinition.h"
@@ -80,6 +81,13 @@ void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool is
 
 void UIManager::ShowPremiumCurrencyUpsell() {
     ShowUpsellDialogForItem(CategoryTypes::Gems, nullptr);
+}
+
+bool UIManager::HasGemsOrUpsell(int64_t price) {
+    if (Client::Instance().Inventory.GetResourceInfo(ResourceIds::Gem).Value() >= price)
+        return true;
+    ShowPremiumCurrencyUpsell();
+    return false;
 }
 
 void UIManager::ShowUpsellDialogForItem(CategoryTypes categoryType, const Def<ConsumableDefinition>& definition) {

@@ -64,6 +64,10 @@ Def<OstrelLevelDefinition> OstrelProgressionDatabase::GetOstrelLevelDefinitionBy
         level, "OstrelProgressionDatabase - GetOstrelLevelDefinitionByLevel - Definition Id");
 }
 
+Def<OstrelLevelDefinition> OstrelProgressionDatabase::FindLevelAfter(int level) const {
+    return level < GetMaxOstrelLevel() ? GetOstrelLevelDefinitionByLevel(level + 1) : nullptr;
+}
+
 int OstrelProgressionDatabase::GetMaxOstrelLevel() const {
     return ostrelLevelDefinitions.empty() ? 1 : ostrelLevelDefinitions.back()->Level;
 }

@@ -24,6 +24,8 @@ public:
 
     int GetOstrelLevel(int64_t lifetimeVP) const;
     Def<OstrelLevelDefinition> GetOstrelLevelDefinitionByLevel(int level) const;
+    // Null at the highest level.
+    Def<OstrelLevelDefinition> FindLevelAfter(int level) const;
     int GetMaxOstrelLevel() const;
 
     // The IdName of the upgrade that improves production on this terrain, or the empty text.

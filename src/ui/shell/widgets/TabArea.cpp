@@ -18,6 +18,11 @@ void TabArea::ClearLinkedContent() {
     }
 }
 
+void TabArea::Link(TabView& tab, const std::string& text, SceneObject* content) const {
+    tab.SetData(text, "", SelectedTabHeight, DeselectedTabHeight);
+    tab.AddLinkedContent(content);
+}
+
 void TabArea::ShowActiveTabs() {
     for (TabView* tab : Tabs) {
         tab->ShowIfActive();

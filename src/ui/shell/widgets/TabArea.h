@@ -17,6 +17,8 @@ public:
     int DeselectedTabHeight = 80;
 
     void ClearLinkedContent();
+    // Gives the tab a caption, this strip's heights and its content.
+    void Link(TabView& tab, const std::string& text, SceneObject* content) const;
     void ShowActiveTabs();
     // The screen's own choice, which is neither counted nor announced.
     void SelectFirstTab(TabView* tab) { selectTab(tab); }

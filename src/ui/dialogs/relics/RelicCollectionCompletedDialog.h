@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/data/Def.h"
+#include "engine/canvas/PooledList.h"
+#include "ui/shell/GameView.h"
+
+namespace Model {
+struct RelicCollectionDefinition;
+}
+
+namespace Game {
+
+class LootWidget;
+class RelicCollectionItem;
+
+// Celebrates a collection's last relic. It only shows the rewards, which came with that relic's loot.
+class RelicCollectionCompletedDialog : public GameView {
+public:
+    Game::RelicCollectionItem* RelicCollectionItem = nullptr;
+    SceneObject* WinningConditionArea = nullptr;
+    Label* WinningConditionName = nullptr;
+    PooledList<LootWidget>* LootArea = nullptr;
+
+    void SetCollection(const Def<RelicCollectionDefinition>& relicCollection);
+    void OnClose() { SetActive(false); }
+
+private:
+    Node layout() override;
+};
+
+} // namespace Game
