@@ -15,6 +15,7 @@
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
+#include "server/PlayerStore.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
@@ -46,6 +47,16 @@ void Sandbox::waitForPlay() {
 void Sandbox::Restart() {
     Main::Instance->RestartSession();
     waitForPlay();
+}
+
+void Sandbox::EditRecord(const std::function<void(PlayerSessionData&)>& edit) {
+    Driver.RunUntil([] { return !CommandController::Instance().HasRequestInFlight(); });
+    Server::PlayerStore store(Folder / "server.db");
+    Server::Player player = store.Find(Client::Instance().GetPlayerId()).value();
+    edit(player.Record);
+    store.Save(player);
+    Restart();
+    ReturnToHud();
 }
 
 void Sandbox::ReturnToHud() {

@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+namespace Model {
+struct PlayerSessionData;
+}
+
 namespace Game {
 
 class TerrainCell;
@@ -23,6 +27,8 @@ public:
 
     // Saves and runs the start-up again, which takes the server's record afresh.
     void Restart();
+    // Changes what the server holds for the player, such as gems and items, and restarts onto the bare HUD.
+    void EditRecord(const std::function<void(PlayerSessionData&)>& edit);
     // Closes whatever is open.
     void ReturnToHud();
 
