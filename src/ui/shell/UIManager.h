@@ -56,6 +56,7 @@ class ResourceBar;
 class ResourceScreen;
 class RuinsDialog;
 class ScoutingDialog;
+class StoreCheckout;
 class StoreMenu;
 class TerrainCell;
 class TradingScreen;
@@ -117,6 +118,7 @@ public:
 
     Game::TutorialMessage* TutorialMessage = nullptr;
     Game::InfoToast* InfoToast = nullptr;
+    Game::StoreCheckout* StoreCheckout = nullptr;
     SceneObject* WaitingForServerSpinner = nullptr;
     Element* StatusBarArea = nullptr;
 

@@ -19,6 +19,7 @@
 #include "ui/dialogs/retention/MonthlyRewardsDialog.h"
 #include "ui/dialogs/retention/RateUsDialog.h"
 #include "ui/dialogs/store/LimitedTimeOfferDialog.h"
+#include "ui/dialogs/store/StoreCheckout.h"
 #include "ui/dialogs/store/StoreMenu.h"
 #include "ui/dialogs/store/TradingScreen.h"
 #include "ui/dialogs/store/UpsellDialog.h"
@@ -77,7 +78,7 @@ Node UIManager::layout() {
         WINDOW(RelicCollectionCompletedDialog), WINDOW(GenericDialog));
 
     Node windows = Stack(std::move(hud), std::move(menus), WINDOW(TutorialMessage), std::move(overlays),
-        std::move(modals), WINDOW(InfoToast));
+        std::move(modals), WINDOW(InfoToast), Make<Game::StoreCheckout>().As(BIND(StoreCheckout)));
     Node statusBar = Node().As(BIND(StatusBarArea)).Height(0).Background({.Fill = Color::Black});
     Node spinner = Stack(Theme::Spinner().Anchor(Align::Center, Align::Center)).BlocksTouches();
     return Stack(Column(std::move(statusBar), windows.Grow()), spinner.As(BIND(WaitingForServerSpinner)));

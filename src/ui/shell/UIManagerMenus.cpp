@@ -151,7 +151,8 @@ void UIManager::ShowGameResultDialog() {
 void UIManager::ShowMonthlyRewardsDialog() {
     hideAllMenus(true);
     RetentionManager::Instance().JustClaimedReward = false;
-    CommandController::Instance().GetMonthlyReward(WaitForServer([this](bool /*wasClaimed*/) {
+    CommandController::Instance().GetMonthlyReward(WaitForServer([this](bool wasClaimed) {
+        MonthlyRewardsDialog->WasClaimRefused = !wasClaimed && RetentionManager::Instance().HasNewMonthlyReward();
         MonthlyRewardsDialog->SetActive(true);
         AudioManager::Instance->PlayOpenDialog();
     }));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/shell/GameView.h"
+
+namespace Game {
+
+class ResourceWidget;
+
+// Asks whether to end the campaign now, and shows the victory points that it has earned so far.
+class ConfirmEndCampaignDialog : public GameView {
+public:
+    Label* Info = nullptr;
+    ResourceWidget* VictoryPoints = nullptr;
+
+    void SetData(int64_t totalVP);
+    void OnEndCampaign();
+    void OnClose() { SetActive(false); }
+
+private:
+    Node layout() override;
+};
+
+} // namespace Game

@@ -1,0 +1,52 @@
+#include "ui/dialogs/store/Offers.h"
+
+#include "model/economy/resources/ResourceDatabase.h"
+#include "model/economy/resources/ResourceIds.h"
+#include "model/goals/ShopDatabase.h"
+#include "model/goals/StoreManager.h"
+#include "ui/shell/theme/Theme.h"
+#include "ui/shell/widgets/LiveResourceWidget.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Game::Offers {
+
+bool IsPaidByVideo(const ShopDefinition& offer) {
+    return offer.CostTypeEnum == CostTypes::AdGems || offer.CostTypeEnum == CostTypes::AdBoosts;
+}
+
+bool IsBundle(const ShopDefinition& offer) {
+    return offer.CategoryTypeEnum == CategoryTypes::Bundles || offer.CategoryTypeEnum == CategoryTypes::LimitedBundles;
+}
+
+bool SellsOut(const ShopDefinition& offer) {
+    return offer.CategoryTypeEnum == CategoryTypes::LimitedBundles && offer.Limit > 0;
+}
+
+std::vector<Def<ShopDefinition>> OnSale(CategoryTypes category) {
+    const std::optional<LimitedBundleInfo>& bundle = StoreManager::Instance().CurrentLimitedBundleInfo;
+    std::vector<Def<ShopDefinition>> offers;
+    for (const Def<ShopDefinition>& offer : ShopDatabase::Instance().GetAllDefinitions()) {
+        const bool isInSeason = category != CategoryTypes::LimitedBundles || (bundle && bundle->ShopId == offer->Id);
+        if (offer->Active && offer->CategoryTypeEnum == category && offer->CostTypeEnum != CostTypes::Sku && isInSeason)
+            offers.push_back(offer);
+    }
+    std::ranges::sort(offers, {}, [](const Def<ShopDefinition>& offer) { return std::tie(offer->Order, offer->Id); });
+    return offers;
+}
+
+Def<ResourceDefinition> Gem() {
+    return ResourceDatabase::Instance().GetDefinitionById(ResourceIds::Gem);
+}
+
+Node Purse(const Binding& widget) {
+    const AmountStyle style{.ShowMax = false, .IconSize = 40, .FontSize = 30, .TextColor = Color::White};
+    return Theme::CenteredRow(Make<LiveResourceWidget>(style).As(widget))
+        .MinWidth(170)
+        .Padding({22, 6})
+        .AlignX(Align::Center)
+        .Background(Theme::Surfaces::Plate);
+}
+
+} // namespace Game::Offers
