@@ -125,4 +125,8 @@ void WorldMapDialog::OnClose() {
     UIManager::Instance->ShowActionMenu();
 }
 
+void WorldMapDialog::OnPingFinished(Ping& ping) {
+    pingPool->Remove(ping);
+}
+
 } // namespace Game

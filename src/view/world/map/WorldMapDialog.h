@@ -26,7 +26,7 @@ public:
     void OnToggleDomain(bool isEnabled);
     void CenterMapOnTouch();
     void OnClose();
-    void OnPingFinished(Ping& ping) { pingPool->Remove(ping); }
+    void OnPingFinished(Ping& ping);
 
     // Centres a floating element on a point of the map's picture.
     static void PinToMap(Element& element, glm::ivec2 point);
