@@ -125,8 +125,4 @@ void WorldMapDialog::OnClose() {
     UIManager::Instance->ShowActionMenu();
 }
 
-void WorldMapDialog::OnPingFinished(Ping& ping) {
-    pingPool->Remove(ping);
-}
-
 } // namespace Game

@@ -3,6 +3,7 @@
 #include "engine/canvas/PooledList.h"
 #include "engine/canvas/Toggle.h"
 #include "ui/shell/Window.h"
+#include "view/world/map/Ping.h"
 
 namespace Model {
 struct ItemCountChangedEvent;
@@ -13,7 +14,6 @@ struct TerrainShownEvent;
 namespace Game {
 
 class ItemView;
-class Ping;
 
 // The whole island at a glance. A tap on it moves the camera there.
 class WorldMapDialog : public Window {
@@ -26,7 +26,7 @@ public:
     void OnToggleDomain(bool isEnabled);
     void CenterMapOnTouch();
     void OnClose();
-    void OnPingFinished(Ping& ping);
+    void OnPingFinished(Ping& ping) { pingPool->Remove(ping); }
 
     // Centres a floating element on a point of the map's picture.
     static void PinToMap(Element& element, glm::ivec2 point);
