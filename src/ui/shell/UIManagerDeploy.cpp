@@ -36,7 +36,7 @@ void UIManager::openDeployBar() {
 }
 
 void UIManager::restoreTutorialMessage() {
-    if (TutorialManagerView::Instance->HasTutorialMessage)
+    if (TutorialManagerView::Instance && TutorialManagerView::Instance->HasTutorialMessage)
         TutorialMessage->SetActive(true);
 }
 

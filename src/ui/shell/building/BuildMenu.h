@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/data/Def.h"
+#include "ui/shell/Window.h"
+
+namespace Game {
+
+class BuildMenu : public Window {
+public:
+private:
+    Node layout() override { return Stack(); }
+};
+} // namespace Game
