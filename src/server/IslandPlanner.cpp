@@ -2,6 +2,7 @@
 
 #include "core/state/Client.h"
 #include "core/util/DataError.h"
+#include "core/util/RandomDraw.h"
 #include "core/util/Text.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/economy/variables/VariablesDefinition.h"
@@ -9,7 +10,6 @@
 #include "model/world/HexCoordinates.h"
 #include "model/world/IslandMapDatabase.h"
 #include "model/world/MapFile.h"
-#include "model/world/RandomDraw.h"
 
 #include <algorithm>
 

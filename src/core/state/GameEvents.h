@@ -141,6 +141,12 @@ struct TerrainChangedEvent : GameEvent {
     Model::TerrainEntity* TerrainEntity = nullptr;
 };
 
+// Something has been put on the tile or taken off it, by whatever road. It comes in the middle of that operation, so
+// listeners only note that the tile has to be looked at again.
+struct TerrainOccupantChangedEvent : GameEvent {
+    Model::TerrainEntity* TerrainEntity = nullptr;
+};
+
 struct TerrainDomainIdChangedEvent : GameEvent {
     int32_t X = 0;
     int32_t Y = 0;

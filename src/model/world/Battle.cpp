@@ -9,7 +9,8 @@ namespace Model {
 namespace {
 
 constexpr double CertainDefeatRatio = 0.5;
-constexpr double CertainVictoryRatio = 1.5;
+// Stands in for an enemy without power, so that there is something to divide by.
+constexpr double NoPower = 0.000001;
 // The most that a certain victory costs, as a share of the troops.
 constexpr double RoutLossShare = 0.1;
 // Added to the share of the troops that survive a rolled battle.
@@ -51,22 +52,29 @@ void softenDefeat(const Battle& battle, BattleOutcome& result) {
 
 } // namespace
 
-BattleOutcome Battle::Fight(const std::function<double()>& roll) const {
-    const int64_t troopPower = powerOf(*this, TroopCount);
-    const double ratio = static_cast<double>(troopPower) / static_cast<double>(EnemyPower);
+int64_t Battle::TroopPower() const {
+    return powerOf(*this, TroopCount);
+}
 
+double Battle::ChanceOfVictory() const {
+    const double enemyPower = EnemyPower != 0 ? static_cast<double>(EnemyPower) : NoPower;
+    return std::clamp(static_cast<double>(TroopPower()) / enemyPower - CertainDefeatRatio, 0.0, 1.0);
+}
+
+BattleOutcome Battle::Fight(const std::function<double()>& roll) const {
+    const double chance = ChanceOfVictory();
     BattleOutcome result;
-    if (ratio <= CertainDefeatRatio)
+    if (chance <= 0)
         result = outcome(*this, false, TroopCount, 0);
-    else if (ratio >= CertainVictoryRatio)
+    else if (chance >= 1)
         result = certainVictory(*this);
     else
-        result = rolledBattle(*this, ratio - CertainDefeatRatio, roll());
+        result = rolledBattle(*this, chance, roll());
 
     if (!result.PlayerWon)
         softenDefeat(*this, result);
     result.TroopsLost = std::clamp<int64_t>(result.TroopsLost, 0, TroopCount);
-    result.TroopPowerLost = std::max<int64_t>(0, std::min(result.TroopPowerLost, troopPower));
+    result.TroopPowerLost = std::max<int64_t>(0, std::min(result.TroopPowerLost, TroopPower()));
     return result;
 }
 

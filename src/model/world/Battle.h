@@ -19,8 +19,10 @@ struct Battle {
     double PowerPerTroop = 0;
     int64_t EnemyPower = 0;
 
-    // Half the enemy's power or less always loses, and one and a half times it always wins. Only in between is the
-    // roll, a number in [0, 1), asked for.
+    int64_t TroopPower() const;
+    // From 0 with half the enemy's power or less, rising evenly to 1 with one and a half times it.
+    double ChanceOfVictory() const;
+    // The roll, a number in [0, 1), is asked for only when the outcome is uncertain.
     BattleOutcome Fight(const std::function<double()>& roll) const;
 };
 

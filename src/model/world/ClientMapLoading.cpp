@@ -5,10 +5,10 @@
 #include "core/data/FileManifest.h"
 #include "core/state/GameEvents.h"
 #include "core/state/ModelHost.h"
+#include "core/util/RandomDraw.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/world/IslandLoader.h"
 #include "model/world/IslandMapDatabase.h"
-#include "model/world/RandomDraw.h"
 
 namespace Model {
 

@@ -1,7 +1,7 @@
 #include "model/world/EnemyDatabase.h"
 
 #include "core/state/Client.h"
-#include "model/world/RandomDraw.h"
+#include "core/util/RandomDraw.h"
 
 #include <algorithm>
 

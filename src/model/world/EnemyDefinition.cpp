@@ -4,11 +4,11 @@
 #include "core/state/Client.h"
 #include "core/util/EnumUtil.h"
 #include "core/util/Numeric.h"
+#include "core/util/RandomDraw.h"
 #include "core/util/RuntimeEnums.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/economy/resources/ResourceIds.h"
 #include "model/economy/variables/VariablesDefinition.h"
-#include "model/world/RandomDraw.h"
 #include "model/world/StructureDefinition.h"
 
 #include <algorithm>

@@ -43,6 +43,7 @@ struct EnemyDefinition {
     std::string LocalizedName() const;
     std::string LocalizedFlavor() const;
 
+    bool IsAlly() const { return DomainId == Domain::Ally; }
     bool IsZombie() const { return EnemyTypeEnum == EnemyTypes::Zombie || EnemyTypeEnum == EnemyTypes::ZombieSpawner; }
 
     int GetNewInitialPower(FastRandom& random, int islandNumber) const;

@@ -17,6 +17,7 @@
 
 namespace Model {
 
+struct Battle;
 struct GameStatePostLoadEvent;
 struct GameStateSaveEvent;
 class ProductionTick;
@@ -64,6 +65,8 @@ public:
 
     // Encounters. Power is 0 where no enemy or ally stands, and negative for zombies, which cannot be beaten.
     int64_t GetEnemyPowerOnTerrain(int terrainId) const;
+    // The fight that an attack on the tile would be now.
+    Battle GetBattleOnTerrain(int terrainId) const;
     // True on victory. The deltas are the enemy power destroyed and the troop power lost.
     bool TryAttackTerrain(int terrainId, int64_t& enemyDelta, int64_t& playerDelta);
     bool TryPacifyTerrain(int terrainId);

@@ -47,6 +47,11 @@ void EntityManager::removePower(int terrainId) {
     std::erase_if(enemies, [terrainId](const PowerEntry& entry) { return entry.Key == terrainId; });
 }
 
+Battle EntityManager::GetBattleOnTerrain(int terrainId) const {
+    Inventory& inventory = Client::Instance().Inventory;
+    return {inventory.GetTroopCount(), inventory.GetPowerPerTroop(), GetEnemyPowerOnTerrain(terrainId)};
+}
+
 bool EntityManager::TryAttackTerrain(int terrainId, int64_t& enemyDelta, int64_t& playerDelta) {
     enemyDelta = playerDelta = 0;
     const int64_t power = GetEnemyPowerOnTerrain(terrainId);
@@ -58,8 +63,8 @@ bool EntityManager::TryAttackTerrain(int terrainId, int64_t& enemyDelta, int64_t
     EventManager::Instance().Raise(CombatStartedEvent{.Definition = enemy});
 
     Client& client = Client::Instance();
-    const Battle battle{client.Inventory.GetTroopCount(), client.Inventory.GetPowerPerTroop(), power};
-    const BattleOutcome outcome = battle.Fight([&client] { return client.ViewRandom.NextDouble(); });
+    const BattleOutcome outcome =
+        GetBattleOnTerrain(terrainId).Fight([&client] { return client.ViewRandom.NextDouble(); });
     enemyDelta = outcome.EnemyPowerDestroyed;
     playerDelta = outcome.TroopPowerLost;
 
@@ -112,7 +117,7 @@ bool EntityManager::TryPacifyTerrain(int terrainId) {
     TerrainEntity& tile = TerrainManager::Instance().GetTerrainEntityById(terrainId);
     const Def<EnemyDefinition> enemy = enemyOn(tile);
     const int64_t power = GetEnemyPowerOnTerrain(terrainId);
-    if (!enemy || power < 0 || !TryPay(GetPacifyCostOnTerrain(tile)))
+    if (!enemy || enemy->IsAlly() || power < 0 || !TryPay(GetPacifyCostOnTerrain(tile)))
         return false;
 
     EventManager::Instance().Raise(
@@ -134,7 +139,8 @@ std::vector<ResourceCost> EntityManager::GetAssistCostOnTerrain(const TerrainEnt
 bool EntityManager::TryAssistTerrain(int terrainId) {
     TerrainEntity& tile = TerrainManager::Instance().GetTerrainEntityById(terrainId);
     const Def<EnemyDefinition> ally = enemyOn(tile);
-    if (!ally || !TryPay(GetAssistCostOnTerrain(tile)))
+    // Zombies may have taken the tile since its dialog opened.
+    if (!ally || !ally->IsAlly() || !TryPay(GetAssistCostOnTerrain(tile)))
         return false;
 
     if (ally->EnemyTypeEnum == EnemyTypes::FriendlyConstruction) {

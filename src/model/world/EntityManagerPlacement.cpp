@@ -145,6 +145,7 @@ void EntityManager::place(std::shared_ptr<StructureEntity> entity, TerrainEntity
         Client::LogWarning(fmt::format("EntityManager - tile {} was already in use", terrainEntity.Id));
     terrainEntity.AttachStructure(entity);
     structures.push_back(std::move(entity));
+    EventManager::Instance().Raise(TerrainOccupantChangedEvent{.TerrainEntity = &terrainEntity});
 }
 
 } // namespace Model

@@ -53,6 +53,7 @@ void EntityManager::DetachStructureFromTerrain(TerrainEntity& terrainEntity, boo
     terrainEntity.DetachStructure(isFromDemolish);
     std::erase(structures, entity);
     removePower(terrainEntity.Id);
+    EventManager::Instance().Raise(TerrainOccupantChangedEvent{.TerrainEntity = &terrainEntity});
     if (radius == 0)
         return;
 

@@ -2,11 +2,11 @@
 
 #include "core/state/Client.h"
 #include "core/util/Numeric.h"
+#include "core/util/RandomDraw.h"
 #include "model/economy/variables/VariablesDefinition.h"
 #include "model/goals/ObjectiveManager.h"
 #include "model/world/EntityManager.h"
 #include "model/world/IslandMapDatabase.h"
-#include "model/world/RandomDraw.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 

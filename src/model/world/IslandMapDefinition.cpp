@@ -1,9 +1,9 @@
 #include "model/world/IslandMapDefinition.h"
 
 #include "core/util/EnumUtil.h"
+#include "core/util/RandomDraw.h"
 #include "core/util/Text.h"
 #include "model/world/IslandMapDatabase.h"
-#include "model/world/RandomDraw.h"
 
 namespace Model {
 

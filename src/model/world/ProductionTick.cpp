@@ -5,6 +5,7 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Numeric.h"
+#include "core/util/Text.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/world/StructureDefinition.h"
@@ -170,12 +171,12 @@ void ProductionTick::runFactories() {
     for (int pass = 0; hasChanged && pass < MostPasses; ++pass) {
         hasChanged = false;
         for (FactoryData& pool : factoryData)
-            hasChanged |= allocate(pool);
+            hasChanged |= allocate(pool, /*isLastPass=*/pass == MostPasses - 1);
     }
 }
 
 // Lets a pool work through its share of the inputs; false when that changes nothing.
-bool ProductionTick::allocate(FactoryData& pool) {
+bool ProductionTick::allocate(FactoryData& pool, bool isLastPass) {
     ResourceData& product = resourceData[pool.Output];
     if (pool.IsSpent() || product.AvailableAmount >= product.MaxAmount)
         return false;
@@ -190,6 +191,9 @@ bool ProductionTick::allocate(FactoryData& pool) {
     const double secondsCovered = static_cast<double>(share) / pool.CalculatedInputPerSecond;
     const int64_t consumed = Numeric::ToInt64(pool.CalculatedInputPerSecond * secondsCovered);
     const int64_t produced = Numeric::ToInt64(secondsCovered * pool.CalculatedOutputPerSecond);
+    // Names the pools that were still at it when the passes ran out.
+    if (isLastPass)
+        Client::Log(Text::Format("{0} {1} {2} {3} {4}", pool.Structure->Id, share, secondsCovered, consumed, produced));
     for (const size_t input : pool.Inputs())
         resourceData[input].Subtract(consumed);
     add(product.AvailableAmount, produced);

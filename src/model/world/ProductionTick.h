@@ -99,7 +99,7 @@ private:
     void addProducer(const StructureDefinition& definition, double terrainBonus);
     void addFactory(const StructureDefinition& definition, double terrainBonus);
     void runFactories();
-    bool allocate(FactoryData& pool);
+    bool allocate(FactoryData& pool, bool isLastPass);
     ResourceGenerationEvent finish();
 
     Interval interval;

@@ -9,13 +9,13 @@
 #include "core/util/DictionaryExtensions.h"
 #include "core/util/Log.h"
 #include "core/util/Numeric.h"
+#include "core/util/RandomDraw.h"
 #include "core/util/Ticks.h"
 #include "model/economy/research/Upgrades.h"
 #include "model/world/CampaignMapInfo.h"
 #include "model/world/EnemyDatabase.h"
 #include "model/world/EntityManager.h"
 #include "model/world/IslandMapDatabase.h"
-#include "model/world/RandomDraw.h"
 #include "model/world/ZombieSpreadData.h"
 
 #include <algorithm>

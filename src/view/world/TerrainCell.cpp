@@ -112,7 +112,7 @@ void TerrainCell::handleContextPopup() {
         ui.ShowScoutingMenu(*this);
     else if (!structure)
         return;
-    else if (structure->EnemyDefinition && structure->EnemyDefinition->DomainId == Domain::Ally)
+    else if (structure->EnemyDefinition && structure->EnemyDefinition->IsAlly())
         ui.ShowFriendlyTribeInfoDialog(*this);
     else if (structure->EnemyDefinition)
         ui.ShowEnemyInfoDialog(*this);

@@ -134,7 +134,7 @@ void TerrainViewManager::registerEvents(bool isRegistering) {
     events.RegisterListener(this, &TerrainViewManager::onTerrainVisibleStateChanged, isRegistering);
     events.RegisterListener(this, &TerrainViewManager::onTerrainDomainIdChanged, isRegistering);
     events.RegisterListener(this, &TerrainViewManager::onTerrainChanged, isRegistering);
-    events.RegisterListener(this, &TerrainViewManager::onStructureDemolished, isRegistering);
+    events.RegisterListener(this, &TerrainViewManager::onTerrainOccupantChanged, isRegistering);
     events.RegisterListener(this, &TerrainViewManager::onStructureUpgraded, isRegistering);
     events.RegisterListener(this, &TerrainViewManager::onTerrainLootSpawn, isRegistering);
 }
@@ -159,7 +159,7 @@ void TerrainViewManager::onTerrainChanged(const TerrainChangedEvent& e) {
     }
 }
 
-void TerrainViewManager::onStructureDemolished(const StructureDemolishedEvent& e) {
+void TerrainViewManager::onTerrainOccupantChanged(const TerrainOccupantChangedEvent& e) {
     MarkHexMeshDirtyFromCoordinates(e.TerrainEntity->X, e.TerrainEntity->Y);
 }
 

@@ -8,11 +8,11 @@
 #include <optional>
 
 namespace Model {
-struct StructureDemolishedEvent;
 struct StructureUpgradedEvent;
 struct TerrainChangedEvent;
 struct TerrainDomainIdChangedEvent;
 struct TerrainLootSpawnEvent;
+struct TerrainOccupantChangedEvent;
 struct TerrainVisibleStateChangedEvent;
 } // namespace Model
 
@@ -103,7 +103,7 @@ private:
     void onTerrainVisibleStateChanged(const TerrainVisibleStateChangedEvent& e);
     void onTerrainDomainIdChanged(const TerrainDomainIdChangedEvent& e);
     void onTerrainChanged(const TerrainChangedEvent& e);
-    void onStructureDemolished(const StructureDemolishedEvent& e);
+    void onTerrainOccupantChanged(const TerrainOccupantChangedEvent& e);
     void onStructureUpgraded(const StructureUpgradedEvent& e);
     void onTerrainLootSpawn(const TerrainLootSpawnEvent& e);
 

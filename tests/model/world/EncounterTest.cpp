@@ -66,6 +66,16 @@ TEST(Battle, OutcomesComeOutToTheUnit) {
     }
 }
 
+TEST(Battle, TheChanceOfVictoryRisesFromHalfTheEnemysPower) {
+    struct Case {
+        int64_t troops, enemy;
+        double chance;
+    };
+    for (const Case c : {Case{10, 1000, 0}, {50, 1000, 0}, {75, 1000, 0.25}, {150, 1000, 1}, {900, 1000, 1}, {1, 0, 1},
+             {0, 0, 0}, {100, -1, 0}})
+        EXPECT_EQ((Battle{c.troops, 10, c.enemy}.ChanceOfVictory()), c.chance) << c.troops << " against " << c.enemy;
+}
+
 TEST_F(Encounter, ALostAttackWeakensTheEnemyAndAWonOneRemovesIt) {
     const TerrainEntity& tile = PlaceEnemy("Bandit", 9, 9, 1000);
     Hold("Swordman", 100);
@@ -166,6 +176,17 @@ TEST_F(Encounter, ARescuedTribeLeavesWithAllItHad) {
     EXPECT_EQ(TilesIn(Domain::Ally), 0);
     EXPECT_EQ(assists.Count(), 1u);
     EXPECT_FALSE(terrain.HasLostFriendlyTribe);
+}
+
+TEST_F(Encounter, OnlyAlliesAreAssistedAndOnlyEnemiesPacified) {
+    PlaceEnemy("Bandit", 3, 3, 50);
+    EXPECT_FALSE(entities.TryAssistTerrain(PlaceEnemy("ZombieGroup", 9, 9, -1).Id));
+    EXPECT_EQ(entities.GetEnemiesForMapDump(), "3,3,Bandit,9,9,ZombieGroup,");
+
+    const TerrainEntity& tribe = PlaceAlly("FriendlyRubble", 15, 15);
+    for (const ResourceCost& line : entities.GetPacifyCostOnTerrain(tribe))
+        Hold(line.Resource->Id, line.Cost);
+    EXPECT_FALSE(entities.TryPacifyTerrain(tribe.Id));
 }
 
 TEST_F(Encounter, ExploredRuinsLeaveTheirLandToThePlayer) {

@@ -1,5 +1,5 @@
 #include "core/state/SaveFile.h"
-#include "model/world/RandomDraw.h"
+#include "core/util/RandomDraw.h"
 #include "support/model/WorldTest.h"
 
 namespace Model {

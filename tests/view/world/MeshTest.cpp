@@ -1,6 +1,8 @@
 #include "core/state/GameEvents.h"
 #include "model/world/EntityManager.h"
+#include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
+#include "model/world/ZombieUpdateNode.h"
 #include "support/game/Sandbox.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/map/WorldMapPicture.h"
@@ -116,6 +118,37 @@ TEST_F(CellMesh, AChangeRedrawsTheSectorsThatItTouchesAndNoOthers) {
     view.BuildMesh();
     EXPECT_EQ(view.GetTerrainAt(9, 9)->Position.y, 1);
     EXPECT_FALSE(view.GetTerrainAt(9, 9)->ParentHexMesh->WaterMesh->IsEmpty());
+}
+
+// None of these changes moves a domain, changes the ground or goes through the selection.
+TEST_F(CellMesh, ASpriteComesAndGoesWithWhatStandsOnTheTile) {
+    fill(Grass);
+    const Mesh& sprites = *build(4, 4).ForegroundMesh;
+    const auto drawn = [&] {
+        view.BuildMesh();
+        return sprites.Data().UV;
+    };
+    const auto place = [&](std::string_view id) {
+        EntityManager::Instance().AttachStructureToTerrain(
+            tile(4, 4), StructureDatabase::Instance().GetDefinitionById(id), Domain::Player);
+    };
+    const auto overrun = [&](void (ZombieUpdateNode::*change)()) {
+        ZombieUpdateNode node(tile(4, 4));
+        (node.*change)();
+        node.FinalizeChanges();
+    };
+
+    place("Barricade1");
+    EXPECT_FALSE(drawn().empty());
+    overrun(&ZombieUpdateNode::DamageBarricade);
+    EXPECT_TRUE(drawn().empty());
+
+    place("House1");
+    const auto house = drawn();
+    overrun(&ZombieUpdateNode::ConvertToZombieHouse);
+    EXPECT_NE(drawn(), house);
+    EntityManager::Instance().DemolishStructureFromTerrain(tile(4, 4));
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(CellMesh, TheWorldMapCentresTheIslandAndTintsItsDomains) {

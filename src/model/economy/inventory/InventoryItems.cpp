@@ -3,6 +3,7 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Numeric.h"
+#include "core/util/RandomDraw.h"
 #include "model/economy/items/ItemDatabase.h"
 #include "model/world/StructureDefinition.h"
 #include "model/world/StructureEntity.h"
@@ -32,11 +33,9 @@ void revealTiles(int count, bool (*qualifies)(const TerrainEntity*)) {
 
     TerrainShownEvent shown;
     for (; count > 0 && !candidates.empty(); --count) {
-        const auto picked = candidates.begin() + Client::Instance().ViewRandom.Next(std::ssize(candidates));
-        const TerrainEntity& tile = **picked;
+        const TerrainEntity& tile = *TakeRandom(candidates, Client::Instance().ViewRandom);
         terrain.UpdateExploredVisibility(tile.X, tile.Y, RevealRadius);
         shown.Coords.insert(shown.Coords.end(), {tile.X, tile.Y});
-        candidates.erase(picked);
     }
     EventManager::Instance().Raise(shown);
 }

@@ -3,6 +3,7 @@
 #include "core/state/Client.h"
 #include "core/state/ModelHost.h"
 #include "core/util/EnumUtil.h"
+#include "core/util/RandomDraw.h"
 #include "core/util/Text.h"
 #include "model/economy/items/ItemDatabase.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
@@ -103,7 +104,7 @@ std::optional<Loot> LootRoll::dropSupply(const LootDefinition& entry) {
     if (eligible.empty())
         return std::nullopt;
 
-    const Def<ResourceDefinition>& resource = eligible[payload.Random.Next(std::ssize(eligible))];
+    const Def<ResourceDefinition>& resource = eligible[RandomIndex(eligible, payload.Random)];
     std::erase(available, resource);
     return Loot{.LootType = LootTypes::Supply, .Id = resource->Id, .Value = drawSupplyAmount(entry.DataInt2)};
 }

@@ -1,6 +1,7 @@
 #include "model/economy/relics/RelicMap.h"
 
 #include "core/util/DictionaryExtensions.h"
+#include "core/util/RandomDraw.h"
 #include "model/economy/StoredState.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
 
@@ -41,7 +42,7 @@ std::optional<RelicMap::Relic> RelicMap::FindNext(FastRandom& random) {
     if (missing.empty())
         return std::nullopt;
 
-    const Relic& relic = missing[random.Next(std::ssize(missing))];
+    const Relic& relic = missing[RandomIndex(missing, random)];
     digitsByCollection[relic.CollectionId][relic.Index] = Found;
     return relic;
 }

@@ -5,6 +5,7 @@
 #include "core/state/GameEvents.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/research/Upgrades.h"
+#include "model/world/Battle.h"
 #include "model/world/EnemyDefinition.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureEntity.h"
@@ -84,7 +85,8 @@ void EnemyInfoDialog::updateUnlocks() {
 }
 
 void EnemyInfoDialog::updatePowerAndOdds() {
-    const int64_t power = enemyPower(), troops = Client::Instance().Inventory.GetTroopPower();
+    const Battle battle = EntityManager::Instance().GetBattleOnTerrain(terrainCell->TerrainEntity->Id);
+    const int64_t power = battle.EnemyPower, troops = battle.TroopPower();
     AttackStatsArea->SetActive(power >= 0);
     AttackButton->SetInteractable(power >= 0 && troops > 0 && combatUnlocked);
     if (power < 0) {
@@ -97,7 +99,7 @@ void EnemyInfoDialog::updatePowerAndOdds() {
     YourAttackText->SetText(Inventory::FormatNumber(troops));
     YourAttackText->Color = troops > power ? Green : troops < power ? Palette::Red : Color::Black;
 
-    const double odds = static_cast<double>(troops) / std::max(static_cast<double>(power), 0.000001) - 0.5;
+    const double odds = battle.ChanceOfVictory();
     const std::string percentage = odds <= 0 ? "0.00%" : odds >= 1 ? "100.00%" : Text::Format("{0:##.##}%", odds * 100);
     OddsOfVictoryText->SetText(Localize("Format Odds of Victory", percentage));
     OddsOfVictoryText->Color = odds < PoorOdds ? Palette::Red : odds < GoodOdds ? Color::Black : Green;

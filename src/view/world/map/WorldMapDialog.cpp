@@ -56,6 +56,7 @@ Node WorldMapDialog::layout() {
 void WorldMapDialog::OnCreate() {
     ListenWhileShown(&WorldMapDialog::onTerrainShown);
     ListenWhileShown(&WorldMapDialog::onTerrainChanged);
+    ListenWhileShown(&WorldMapDialog::onTerrainOccupantChanged);
     ListenWhileShown(&WorldMapDialog::onItemCountChanged);
 }
 

@@ -8,6 +8,7 @@
 namespace Model {
 struct ItemCountChangedEvent;
 struct TerrainChangedEvent;
+struct TerrainOccupantChangedEvent;
 struct TerrainShownEvent;
 } // namespace Model
 
@@ -42,6 +43,7 @@ private:
     void listBoosts();
     void onTerrainShown(const TerrainShownEvent& e);
     void onTerrainChanged(const TerrainChangedEvent&) { hasQueuedMapRedraw = true; }
+    void onTerrainOccupantChanged(const TerrainOccupantChangedEvent&) { hasQueuedMapRedraw = true; }
     void onItemCountChanged(const ItemCountChangedEvent&) { listBoosts(); }
 
     PooledList<Picture>* iconPool = nullptr;

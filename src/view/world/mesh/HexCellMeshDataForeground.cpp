@@ -56,9 +56,8 @@ void HexCellMeshData::addStructure() const {
     const StructureEntity& structure = *terrainCell.TerrainEntity->Structure;
     const Color color = isDimmed() ? Dimmed : Color::White.WithAlpha(terrainCell.IsSelected() ? 0.5f : 1);
     if (const Def<EnemyDefinition>& enemy = structure.EnemyDefinition) {
-        const bool isZombie =
-            enemy->EnemyTypeEnum == EnemyTypes::Zombie || enemy->EnemyTypeEnum == EnemyTypes::ZombieSpawner;
-        addSpriteRect(isZombie && terrainCell.IsUnderwater() ? "Art/Structures/zombieinwater.png" : enemy->Icon, color);
+        const bool isWading = enemy->IsZombie() && terrainCell.IsUnderwater();
+        addSpriteRect(isWading ? "Art/Structures/zombieinwater.png" : enemy->Icon, color);
     } else {
         addBuilding(*structure.Definition, color);
     }

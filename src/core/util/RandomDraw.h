@@ -4,8 +4,6 @@
 
 #include <vector>
 
-namespace Model {
-
 // An index into a list, with one roll.
 template <class T>
 size_t RandomIndex(const std::vector<T>& list, FastRandom& random) {
@@ -20,5 +18,3 @@ T TakeRandom(std::vector<T>& list, FastRandom& random) {
     list.erase(position);
     return taken;
 }
-
-} // namespace Model
