@@ -13,7 +13,7 @@ void Create() {
     auto& camera = scene.Create("Main Camera").Add<Camera>();
     camera.Position = {0, 290, 0};
     camera.Pitch = 79;
-    camera.FieldOfView = 42;
+    camera.FieldOfView = 38;
     camera.NearClip = 100;
     camera.FarClip = 800;
 

@@ -3,6 +3,7 @@
 #include "core/services/GameNamespace.h"
 #include "drive/Driver.h"
 #include "support/TempFolder.h"
+#include "support/game/Wiretap.h"
 
 #include <string_view>
 
@@ -21,6 +22,7 @@ public:
 
     TempFolder Folder;
     Drive::Driver Driver;
+    Wiretap Wire{Driver.Server()->Host()};
 
     // Returns with the game in play; with the tutorial skipped, on the bare HUD.
     explicit Sandbox(Tutorial tutorial = Tutorial::Skipped, int width = 540, int height = 960);

@@ -33,7 +33,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         place(id);
     TerrainCell* wolf = &Sandbox::PlaceEnemy("Wolf", 777'777'777);
     TerrainCell* zombie = &Sandbox::PlaceEnemy("Zombie1", -1);
-    TerrainCell* site = &Sandbox::PlaceEnemy("FriendlyConstruction", 1);
+    TerrainCell* site = &Sandbox::PlaceEnemy("FriendlyConstruction", EnemyDefinition::PowerPerAssistStage);
     Sandbox::HoldPlenty(888'888'888);
     CloseEveryWindow(game);
 

@@ -2,10 +2,10 @@
 #include "core/state/Client.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
+#include "model/world/EnemyDefinition.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
 #include "support/game/Sandbox.h"
-#include "support/game/Wiretap.h"
 #include "ui/dialogs/store/TradeDialog.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainCell.h"
@@ -73,10 +73,7 @@ TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
 }
 
 TEST_F(Encounters, AWinWithoutLootIsStillAWin) {
-    Wiretap wire(game.Driver.Server()->Host());
-    game.Restart();
-    game.ReturnToHud();
-    wire.Replace("GetLoot", Link::CommandResults::Failure);
+    game.Wire.Replace("GetLoot", Link::CommandResults::Failure);
     game.Tap(Sandbox::PlaceEnemy("Fox", 10));
     game.Driver.Tap("AttackButton");
     EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Victory"));
@@ -107,7 +104,7 @@ TEST_F(Encounters, ScoutsExploreAShadedTile) {
 }
 
 TEST_F(Encounters, AssistingABuildingSiteShowsTheMonument) {
-    game.Tap(Sandbox::PlaceEnemy("FriendlyConstruction", 1));
+    game.Tap(Sandbox::PlaceEnemy("FriendlyConstruction", EnemyDefinition::PowerPerAssistStage));
     game.Driver.Tap("AssistButton");
     EXPECT_EQ(Sandbox::TextOf("AssistanceInfoText"), Localize("Label Friendly Tribe Monument Info Finished"));
 }

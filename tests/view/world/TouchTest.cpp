@@ -70,6 +70,7 @@ TEST_F(MapTouch, ATapGathersOnFreeLandAndFindsNothingInTheFog) {
     EXPECT_EQ(loot.Count(), 1U);
 
     TerrainCell& wolf = Sandbox::PlaceEnemy("Wolf", 10);
+    game.Driver.Frames(1);
     wolf.TerrainEntity->SetVisibleState(VisibleStates::UndiscoveredBorder);
     game.Tap(wolf);
     EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
