@@ -4,10 +4,13 @@
 #include "core/state/GameEvents.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
 #include "model/economy/research/UpgradeDatabase.h"
 #include "model/goals/ShopDatabase.h"
 #include "model/world/EnemyDatabase.h"
+#include "ui/dialogs/progression/OstrelProgressionScreen.h"
+#include "ui/dialogs/progression/StartingIslandDialog.h"
 #include "ui/dialogs/relics/RelicCollectionCompletedDialog.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/InfoToast.h"
@@ -45,6 +48,13 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
     const auto onTile = [&ui](void (UIManager::*operation)(TerrainCell&), TerrainCell* cell) {
         return [&ui, operation, cell] { (ui.*operation)(*cell); };
     };
+    const auto bank = [&ui](int64_t earnedVP, int64_t heldVP) {
+        return [=, &ui] {
+            Sandbox::Hold(ResourceIds::VictoryPoints, heldVP);
+            Sandbox::Hold(ResourceIds::TotalVictoryPoints, heldVP);
+            ui.ShowOstrelProgressionScreen(earnedVP);
+        };
+    };
 
     return {
         {"ActionMenu", show(&UIManager::ShowActionMenu)},
@@ -52,6 +62,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"DeployMenu#build", show(&UIManager::ShowBuildMenu), "BuildMenu/Build: House1"},
         {"DeployMenu#demolish", show(&UIManager::SelectDeleteButton)},
         {"UpgradeMenu", show(&UIManager::ShowUpgradeMenu)},
+        {"UpgradeMenu#running", show(&UIManager::ShowUpgradeMenu), "Upgrade: University3"},
         {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
         {"BuildingInfoDialog#airship", onTile(&UIManager::ShowBuildingMenu, airship)},
         {"BuildingManagementScreen", show(&UIManager::ShowBuildingManagementScreen)},
@@ -77,17 +88,34 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"StoreMenu", show(&UIManager::ShowShopMenu)},
         {"UpsellDialog", show(&UIManager::ShowPremiumCurrencyUpsell)},
         {"ItemInfoDialog#owned", [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }},
+        {"ItemInfoDialog#chest", show(&UIManager::ShowResourcesScreen), "ItemEntry: Chest2"},
         {"ItemInfoDialog#offered",
             [&ui] { ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("Chest3")); }},
         {"RelicsMenu", show(&UIManager::ShowRelicsMenu)},
         {"RelicInfoDialog", [=, &ui] { ui.ShowRelicInfoDialog(collection, 1, true, false); }},
         {"RelicCollectionCompletedDialog", [=, &ui] { ui.ShowRelicCollectionCompletedDialog(collection); }},
         {"LeaderStatsDialog", show(&UIManager::ShowLeaderStatsDialog)},
+        {"LeaderStatsDialog#bonuses", show(&UIManager::ShowLeaderStatsDialog), "LeaderStatsDialog/BonusesTab"},
+        {"ConfirmStatResetDialog",
+            [&ui] {
+                OstrelProgressionManager::Instance().SpendLeaderPoint(LeaderStatTypes::Curios);
+                ui.ShowLeaderStatsDialog();
+            },
+            "ResetButton"},
         {"MonthlyRewardsDialog", show(&UIManager::ShowMonthlyRewardsDialog)},
         {"RateUsDialog", show(&UIManager::ShowRateUsDialog)},
         {"ConfirmEndCampaignDialog", show(&UIManager::ShowPauseMenu), "PauseMenu/EndCampaignButton"},
         {"GameResultDialog", show(&UIManager::ShowGameResultDialog)},
-        {"OstrelProgressionScreen", [&ui] { ui.ShowOstrelProgressionScreen(0); }},
+        {"OstrelProgressionScreen", bank(0, 0)},
+        {"OstrelProgressionScreen#bonuses", bank(0, 1500), "OstrelProgressionScreen/BonusesTab"},
+        {"AddingVPDialog", bank(888'888, 888'888'888)},
+        {"OstrelLevelUpDialog", bank(100, 150)},
+        {"StartingIslandDialog",
+            [&ui] {
+                ui.ShowOstrelProgressionScreen(0);
+                ui.OstrelProgressionScreen->StartingIslandDialog->SetData(17);
+                ui.OstrelProgressionScreen->StartingIslandDialog->SetActive(true);
+            }},
     };
 }
 

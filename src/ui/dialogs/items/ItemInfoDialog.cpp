@@ -41,7 +41,10 @@ Node ItemInfoDialog::layout() {
             .As(BIND(OpenItemAnimator))
             .As(BIND(OpenItemArea)));
     Node price = Row(Theme::Icon(BIND(UpgradeButtonIcon), 32), Theme::ButtonText(BIND(UpgradeButtonText), Small));
-    Node offer = Theme::ListRow(Theme::Icon(BIND(UpgradeIcon), 64), Theme::Body(BIND(UpgradeText)).Grow(),
+    Node offer = Theme::ListRow(Stack(Theme::Icon(BIND(UpgradeGlow), 80), Theme::Icon(BIND(UpgradeIcon), 62))
+                                    .Size(80)
+                                    .AlignItems(Align::Center),
+        Theme::Body(BIND(UpgradeText)).Grow(),
         Theme::ColoredButton(Palette::Gold, price.Gap(Theme::SmallGap), OnTap(&ItemInfoDialog::UpgradeItem), Small)
             .Width(180)
             .As(BIND(UpgradeButton)));
@@ -107,6 +110,7 @@ void ItemInfoDialog::showUpgradeOffer(const ConsumableDefinition& definition) {
         return;
     UpgradeArea->SetActive(true);
     UpgradeIcon->Sprite = SpriteAt(target->Icon);
+    ItemView::ShowTierGlow(*UpgradeGlow, *target);
     UpgradeText->SetText(Localize("Format Upgrade Item To", target->LocalizedName()));
 
     if (isUpgradedFor(CostInfo::CostTypes::Ad, definition)) {

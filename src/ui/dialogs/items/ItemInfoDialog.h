@@ -71,6 +71,7 @@ private:
     void upgradeItem();
 
     Picture* UpgradeIcon = nullptr;
+    Picture* UpgradeGlow = nullptr;
     std::shared_ptr<ItemInfo> itemInfo;
     std::vector<Loot> chestLootResult;
     bool hasAdButton = false;

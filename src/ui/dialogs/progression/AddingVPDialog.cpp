@@ -13,16 +13,23 @@
 
 namespace Game {
 
-// Nothing dims the screen, whose figures are the show.
+// The card keeps below the screen's level bar and dims nothing, since those figures are the show.
 Node AddingVPDialog::layout() {
-    const AmountStyle amount{.ShowMax = false, .IconSize = 96, .FontSize = 64, .TextColor = Palette::Ink};
-    Node card = Column(Theme::Banner(Key{"Title Adding Victory Points"}),
-        Make<ResourceWidget>(amount).As(BIND(VictoryPoints)).AlignX(Align::Center))
-                    .Gap(20)
-                    .Padding({20, 20, 20, 28})
-                    .Width(460)
-                    .Anchor(Align::Center, Align::Center)
-                    .Background(Theme::Surfaces::Slip);
+    const AmountStyle amount{
+        .ShowMax = false, .IconSize = 150, .FontSize = 72, .TextColor = Color::White, .Direction = Flow::Column};
+    Node card =
+        Column(Theme::Banner(Key{"Title Adding Victory Points"}), Make<ResourceWidget>(amount).As(BIND(VictoryPoints)))
+            .Gap(24)
+            .Padding(24)
+            .Width(480)
+            .Margin({0, 200, 0, 0})
+            .Anchor(Align::Center, Align::Center)
+            .Background({.Fill = Palette::Header,
+                .Radius = 30,
+                .Border = 6,
+                .BorderColor = Palette::Gold,
+                .Shading = 0.35f,
+                .Shadow = 40});
     return Stack(Theme::PopIn(std::move(card))).BlocksTouches();
 }
 

@@ -79,6 +79,8 @@ Node bonusRow() {
 } // namespace
 
 Node LeaderStatsDialog::layout() {
+    // Room for either tab, so that the dialog holds still when they change.
+    constexpr float PageHeight = 310;
     Node cards = Grid(2).Gap(8);
     for (size_t index = 0; index < stats.size(); ++index)
         cards.Add(statCard(index));
@@ -90,10 +92,10 @@ Node LeaderStatsDialog::layout() {
             .As(BIND(ResetButton)));
     Node pages = Column(statDetails().As(BIND(InfoContent)),
         ListOf<TwoTextView>(Column().Gap(14), bonusRow).As(BIND(bonusInfoPool)).As(BIND(BonusesContent)));
-    Node menu = Theme::Menu(Key{"Title Leader Stats"}, OnTap(&LeaderStatsDialog::OnClose), points.Gap(Theme::Gap),
+    Node menu = Theme::Dialog(Key{"Title Leader Stats"}, OnTap(&LeaderStatsDialog::OnClose), points.Gap(Theme::Gap),
         std::move(cards),
         Make<Game::TabArea>(Make<TabView>().As(BIND(InfoTab)), Make<TabView>().As(BIND(BonusesTab))).As(BIND(TabArea)),
-        Theme::ScrollArea(std::move(pages)).As(BIND(ScrollRect)));
+        Theme::ScrollArea(pages.MinHeight(PageHeight)).As(BIND(ScrollRect)));
     TabArea->ScrollRect = ScrollRect;
     TabArea->SelectedTabHeight = 68;
     TabArea->DeselectedTabHeight = 58;

@@ -31,11 +31,14 @@ Node UpgradeButton::layout() {
                         .Padding(4)
                         .Background({.Fill = Color::White, .Radius = Radius, .Shading = 0.1f});
     Node row = Theme::ListRow(std::move(portrait),
-        Column(Theme::Heading(BIND(Name)), Make<ResourceWidget>().As(BIND(Cost)), Theme::Body(BIND(Requirement)))
+        Column(Theme::Heading(BIND(Name)), Make<ResourceWidget>().As(BIND(Cost)),
+            Theme::Body(BIND(Requirement)).Tint(Color::Black))
             .Gap(4)
             .Grow(),
-        Theme::Badge(Key{"Label New"}).As(BIND(NewBadge)), Theme::Icon("Art/UI/Lock.png", 44).As(BIND(LockIcon)));
-    return Theme::Pressable(std::move(row), OnTap(&UpgradeButton::Select)).As(BIND(PerformUpgradeButton));
+        Theme::Badge(Key{"Label New"}).As(BIND(NewBadge)), Theme::Icon("Art/UI/Lock.png", 44).As(BIND(LockIcon)),
+        Theme::Caret(40, Palette::Sea).Rotation(-90).As(BIND(StartIcon)));
+    // The button is around the card, which would otherwise turn too grey for the requirement to be read.
+    return Theme::Pressable(Stack(std::move(row)), OnTap(&UpgradeButton::Select)).As(BIND(PerformUpgradeButton));
 }
 
 void UpgradeButton::SetDefinition(
@@ -56,6 +59,7 @@ void UpgradeButton::SetAvailable(bool isAvailable) {
     IconBorder->Tint = Cost->Icon->Tint = isAvailable ? Color::White : LockedGray;
     IconBackground->Tint = isAvailable ? IconBackgroundColor : LockedGray;
     Cost->SetActive(isAvailable);
+    StartIcon->SetActive(isAvailable);
     LockIcon->SetActive(!isAvailable);
     Requirement->SetActive(!isAvailable);
     if (isAvailable)

@@ -38,6 +38,7 @@ public:
 private:
     Node layout() override;
 
+    SceneObject* StartIcon = nullptr;
     SceneObject* LockIcon = nullptr;
     UpgradeMenu* upgradeMenu = nullptr;
 };

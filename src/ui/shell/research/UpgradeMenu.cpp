@@ -82,7 +82,7 @@ Node UpgradeMenu::layout() {
         Theme::Divider(),
         Theme::ScrollArea(ListOf<UpgradeButton>(Column().Gap(10)).As(BIND(Content)))
             .Edit<ScrollView>([](ScrollView& view) { view.RewindsWhenShown = true; }),
-        Theme::BouncingArrow(Theme::Pointing::Left).Pin(0.66f, 0.5f).As(BIND(BouncingArrow)).Hidden());
+        Theme::BouncingArrow(Theme::Pointing::Left).Pin(0.52f, 0.5f).As(BIND(BouncingArrow)).Hidden());
 }
 
 void UpgradeMenu::OnCreate() {

@@ -41,9 +41,9 @@ int barPositionOf(const Def<ResourceDefinition>& resource) {
 } // namespace
 
 Node ResourceScreen::layout() {
-    Node items = Column(Theme::Banner(Key{"Label Items"}),
-        ListOf<ItemView>(WrappingRow().Gap(Theme::Gap).Justify(Align::Center)).As(BIND(ItemContent)),
-        Theme::Body(Key{"Label No Items"}).Centered().As(BIND(NoItemsText)));
+    Node items =
+        Column(Theme::Banner(Key{"Label Items"}), ListOf<ItemView>(Grid(5).Gap(Theme::Gap)).As(BIND(ItemContent)),
+            Theme::Body(Key{"Label No Items"}).Centered().As(BIND(NoItemsText)));
     Node resources = Column(tableHeader(Key{"Label Natural Resource"}),
         ListOf<ResourceScreenEntry>(
             Column(tableHeader(Key{"Label Manufactured Resource"}).As(BIND(ManufacturedHeader))))

@@ -29,8 +29,8 @@ public:
     Element* LayoutElement = nullptr;
     SceneObject* ReagentArea = nullptr;
     std::vector<Picture*> ReagentImageList;
-    int HeightWithoutReagents = 68;
-    int HeightWithReagents = 96;
+    int HeightWithoutReagents = 72;
+    int HeightWithReagents = 102;
 
     // From 1 in the HUD's bar; 0 is not pinned.
     int BarPosition = 0;
