@@ -4,6 +4,8 @@
 #include "core/util/DataError.h"
 #include "core/util/EnumUtil.h"
 
+#include <algorithm>
+
 namespace Model {
 namespace {
 
@@ -50,6 +52,11 @@ void TutorialDefinition::Initialize() {
 
 bool TutorialDefinition::CanTrigger(TriggerTypes triggerType, std::string_view triggerData) const {
     return triggerType == TriggerTypeEnum && (Data.TriggerData.empty() || Data.TriggerData == triggerData);
+}
+
+bool TutorialDefinition::WaitsForTap() const {
+    return std::ranges::any_of(AdvanceConditionList,
+        [](const auto& condition) { return condition->Condition == TutorialCondition::Conditions::Tap; });
 }
 
 bool TutorialDefinition::IsReward() const {

@@ -61,6 +61,8 @@ struct TutorialDefinition {
 
     bool CanTrigger(TriggerTypes triggerType, std::string_view triggerData) const;
 
+    // Whether a tap anywhere moves the tutorial on.
+    bool WaitsForTap() const;
     // Whether the first advance condition is a Reward, which the server pays when the tutorial ends here.
     bool IsReward() const;
     void PutRewardInPayload(LootPayload& lootPayload, int relicsRemaining, PlayerSessionData* playerSessionData) const;

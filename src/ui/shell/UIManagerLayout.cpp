@@ -42,6 +42,7 @@
 #include "ui/shell/theme/Theme.h"
 #include "ui/shell/tutorial/TutorialManagerView.h"
 #include "ui/shell/tutorial/TutorialMessage.h"
+#include "ui/shell/tutorial/TutorialProgressView.h"
 #include "view/world/map/WorldMapDialog.h"
 
 namespace Game {
@@ -77,8 +78,13 @@ Node UIManager::layout() {
     Node modals = Stack(WINDOW(InboxMessageDialog), Node().As(BIND(CheatTimeMenu)), WINDOW(ObjectiveMetDialog),
         WINDOW(RelicCollectionCompletedDialog), WINDOW(GenericDialog));
 
-    Node windows = Stack(std::move(hud), std::move(menus), WINDOW(TutorialMessage), std::move(overlays),
-        std::move(modals), WINDOW(InfoToast), Make<Game::StoreCheckout>().As(BIND(StoreCheckout)));
+    // The tutorial's message shares the screen with the menus, so that it covers nothing it asks for.
+    Node checklist = Make<TutorialProgressView>().Hidden();
+    Node menusAndMessage = Column(menus.Grow(), WINDOW(TutorialMessage));
+    Node tutorial = Make<TutorialManagerView>(checklist.Get<TutorialProgressView>(), *TutorialMessage);
+
+    Node windows = Stack(std::move(hud), std::move(checklist), std::move(menusAndMessage), std::move(tutorial),
+        std::move(overlays), std::move(modals), WINDOW(InfoToast), Make<Game::StoreCheckout>().As(BIND(StoreCheckout)));
     Node statusBar = Node().As(BIND(StatusBarArea)).Height(0).Background({.Fill = Color::Black});
     Node spinner = Stack(Theme::Spinner().Anchor(Align::Center, Align::Center)).BlocksTouches();
     return Stack(Column(std::move(statusBar), windows.Grow()), spinner.As(BIND(WaitingForServerSpinner)));

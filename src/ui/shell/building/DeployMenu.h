@@ -1,21 +1,44 @@
 #pragma once
 
 #include "core/data/Def.h"
-#include "model/world/StructureDefinition.h"
-#include "ui/shell/Window.h"
-#include "ui/shell/widgets/CostArea.h"
+#include "ui/shell/GameView.h"
+
+namespace Model {
+struct ResourceChangedEvent;
+struct StructureDefinition;
+} // namespace Model
 
 namespace Game {
 
-class DeployMenu : public Window {
+class CostArea;
+class JuicyButton;
+
+// The bar over the map while the player picks tiles to build on, or buildings to demolish.
+class DeployMenu : public GameView {
 public:
+    Picture* Icon = nullptr;
+    Label* HintText = nullptr;
+    Label* TitleText = nullptr;
     Game::CostArea* CostArea = nullptr;
-    void SetSelectCount(int) {}
-    void SetDeployStructure(const Def<StructureDefinition>&) {}
-    void SetDeleteMode() {}
-    void ClearDeployStructure() {}
+    JuicyButton* ConfirmButton = nullptr;
+    Element* ConfirmImage = nullptr;
+
+    void SetDeployStructure(const Def<StructureDefinition>& definition);
+    void ClearDeployStructure();
+    void SetDeleteMode();
+    // The caller has already told the cost area.
+    void SetSelectCount(int count);
 
 private:
-    Node layout() override { return Stack(Make<Game::CostArea>().As(BIND(CostArea))); }
+    Node layout() override;
+    void OnCreate() override;
+    void onResourceChanged(const ResourceChangedEvent&);
+    void begin(bool isPlacing, const char* titleKey);
+    void updateConfirmButton();
+    void setCanConfirm(bool canConfirm);
+
+    bool isDeployMode = false;
+    int selectCount = 0;
 };
+
 } // namespace Game

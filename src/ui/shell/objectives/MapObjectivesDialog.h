@@ -1,13 +1,60 @@
 #pragma once
 
-#include "core/data/Def.h"
+#include "engine/canvas/PooledList.h"
+#include "model/goals/ObjectiveTypes.h"
 #include "ui/shell/Window.h"
 
 namespace Game {
 
+class MapObjectiveItem;
+class TabArea;
+class TabView;
+class VictoryConditionItem;
+
+// What finishes this island and what threatens it, and on a second tab the objectives of the whole campaign.
 class MapObjectivesDialog : public Window {
 public:
+    Label* Title = nullptr;
+    ScrollView* ScrollRect = nullptr;
+    Game::TabArea* TabArea = nullptr;
+    TabView* IslandTab = nullptr;
+    TabView* CampaignTab = nullptr;
+
+    SceneObject* IslandContent = nullptr;
+    Label* MapObjectiveInfo = nullptr;
+    Label* MainObjectiveText = nullptr;
+    PooledList<MapObjectiveItem>* ObjectiveItems = nullptr;
+    SceneObject* HazardArea = nullptr;
+    Picture* HazardIcon = nullptr;
+    Label* HazardTitle = nullptr;
+    Label* HazardInfo = nullptr;
+    SceneObject* HazardFillArea = nullptr;
+    Element* HazardFill = nullptr;
+    Label* HazardFillText = nullptr;
+    SceneObject* WarningArea = nullptr;
+    Label* WarningText = nullptr;
+
+    SceneObject* CampaignContent = nullptr;
+    Label* CampaignObjectiveInfo = nullptr;
+
 private:
-    Node layout() override { return Stack(); }
+    Node layout() override;
+    Node islandContent();
+    void OnEnable() override;
+    void OnDisable() override { ScrollRect->SetEnabled(false); }
+    void OnBackKey() override;
+    void OnUpdate() override { updateCountdown(); }
+
+    void populateList();
+    void showHazard();
+    void updateCountdown();
+    void showIslandObjectives();
+    MapObjectiveItem& addObjectiveRow();
+    void showCampaignObjectives();
+
+    PooledList<VictoryConditionItem>* conditions = nullptr;
+    std::string nextWaveText;
+    int lastTotalSeconds = -1;
 };
+
 } // namespace Game

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "core/data/Def.h"
 #include "model/goals/ObjectiveTypes.h"
 #include "ui/shell/Window.h"
 
 namespace Game {
 
+class VictoryConditionItem;
+
+// Congratulates the player on a finished island, which unlocks the airship, or on one of the campaign's objectives.
 class ObjectiveMetDialog : public Window {
 public:
-    void SetCampaignObjective(CampaignObjectiveTypes) {}
-    void SetIslandObjective() {}
+    Label* Title = nullptr;
+
+    Game::VictoryConditionItem* VictoryConditionItem = nullptr;
+    SceneObject* ExtraInfoArea = nullptr;
+    Label* ExtraInfoDetails = nullptr;
+    Label* ExtraInfoButtonText = nullptr;
+
+    SceneObject* AirshipArea = nullptr;
+    Picture* AirshipIcon = nullptr;
+    Label* AirshipUnlockedText = nullptr;
+    Label* AirshipUnlockedInfoText = nullptr;
+    Label* AirshipButtonText = nullptr;
+
+    void SetIslandObjective();
+    void SetCampaignObjective(CampaignObjectiveTypes winningConditionType);
+    void OnClose() { SetActive(false); }
 
 private:
-    Node layout() override { return Stack(); }
+    Node layout() override;
+    void OnBackKey() override { OnClose(); }
+    void showAreas(bool isForCampaign);
+
+    SceneObject* trophy = nullptr;
 };
+
 } // namespace Game

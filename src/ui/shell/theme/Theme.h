@@ -50,6 +50,8 @@ Node Badge(const Caption& caption, Color color = Palette::Gold);
 Node AlertBadge(const Caption& caption = "!");
 // A white tick on a green disc.
 Node Tick(float size = 32);
+// An empty disc with a tick to show on it.
+Node TickBox(const Binding& tick, float size);
 // Points down.
 Node Caret(float size = 28, Color color = Palette::Ink);
 Node Divider();

@@ -66,6 +66,12 @@ Node Tick(float size) {
         .IgnoresTouches();
 }
 
+Node TickBox(const Binding& tick, float size) {
+    return Stack(PopIn(Tick(size)).As(tick))
+        .Size(size)
+        .Background({.Fill = Palette::RowEdge, .Radius = Round, .Border = 2, .BorderColor = Color::Hex(0xBFA472)});
+}
+
 Node Caret(float size, Color color) {
     return StrokesNode({{{0.2f, 0.36f}, {0.5f, 0.66f}}, {{0.5f, 0.66f}, {0.8f, 0.36f}}}, 0.16f).Size(size).Tint(color);
 }

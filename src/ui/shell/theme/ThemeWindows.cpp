@@ -34,7 +34,9 @@ Node ScrollArea(Node content) {
 }
 
 Node Backdrop() {
-    return Node().Overlay().Background({.Fill = Color::Hex(0x0A1216, 0.66f)}).Margin(-2);
+    // It runs on below its window, behind the tutorial's message.
+    constexpr float Overhang = 500;
+    return Node().Overlay().Background({.Fill = Color::Hex(0x0A1216, 0.66f)}).Margin({-2, -2, -2, -Overhang});
 }
 
 Node PopIn(Node node) {

@@ -1,13 +1,26 @@
 #pragma once
 
-#include "core/data/Def.h"
-#include "ui/shell/Window.h"
+#include "ui/shell/GameView.h"
+
+namespace Model {
+struct TutorialDefinition;
+}
 
 namespace Game {
 
-class TutorialMessage : public Window {
+// The guide's words. Touches go through them to the map, and an open menu makes room for them.
+class TutorialMessage : public GameView {
 public:
+    Label* TutorialText = nullptr;
+    SceneObject* TapHint = nullptr;
+
+    // Hides the box if the part has nothing to say, or says it in its reward popup.
+    void SetData(const TutorialDefinition& definition);
+    // Under a menu it stands at the foot of the screen; otherwise above the action bar and its arrows.
+    void SetIsUnderMenu(bool isUnderMenu);
+
 private:
-    Node layout() override { return Stack(); }
+    Node layout() override;
 };
+
 } // namespace Game

@@ -1,0 +1,50 @@
+#include "ui/shell/building/BuildingManagementItem.h"
+
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
+#include "model/economy/research/Upgrades.h"
+#include "model/world/StructureDatabase.h"
+#include "model/world/StructureEntity.h"
+#include "ui/shell/building/BuildingManagementGroup.h"
+#include "ui/shell/theme/Theme.h"
+
+namespace Game {
+
+Node BuildingManagementItem::layout() {
+    constexpr auto Small = Theme::ButtonSize::Small;
+    Node upgrade = Theme::PrimaryButton(
+        BIND(UpgradeText), [this] { group.UpgradeStructure(*this); }, Small);
+    Node demolish = Theme::ColoredButton(
+        Palette::Danger, Theme::Icon("Art/UI/Demolish.png"), [this] { group.DemolishStructure(*this); }, Small);
+    return Row(Node().Overlay().Background(Theme::Surfaces::Inset).As(BIND(EvenRowBackground)),
+        Theme::Icon(BIND(Icon), 60), Theme::Value(BIND(BuildingLevel)).Grow(), upgrade.As(BIND(UpgradeButton)),
+        demolish.Width(72).Named("DemolishButton"))
+        .Gap(10)
+        .Padding({8, 5});
+}
+
+void BuildingManagementItem::SetStructure(std::shared_ptr<StructureEntity> structure, bool isEvenRow) {
+    Structure = std::move(structure);
+    const StructureDefinition& definition = *Structure->Definition;
+    EvenRowBackground->SetActive(isEvenRow);
+    Icon->Sprite = SpriteAt(definition.UIIcon);
+    BuildingLevel->SetText(Localize("Format Level X", definition.Level));
+    UpgradeText->SetText(Localize("Button Upgrade"));
+    upgradeToDefinition =
+        definition.UpgradeTo.empty() ? nullptr : StructureDatabase::Instance().GetDefinitionById(definition.UpgradeTo);
+    upgradeCostReduction = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
+    UpdateUpgradeState();
+}
+
+void BuildingManagementItem::UpdateUpgradeState() {
+    Client& client = Client::Instance();
+    CanBeUpgraded = upgradeToDefinition && client.Upgrades.IsResearched(upgradeToDefinition->RequiredUpgrade);
+    UpgradeButton->SetActive(CanBeUpgraded);
+    if (CanBeUpgraded)
+        UpgradeButton->SetInteractable(
+            client.Inventory.HasResources(upgradeToDefinition->BuildCost, upgradeCostReduction));
+}
+
+} // namespace Game

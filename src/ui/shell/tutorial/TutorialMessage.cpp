@@ -1,0 +1,39 @@
+#include "ui/shell/tutorial/TutorialMessage.h"
+
+#include "engine/scene/Animator.h"
+#include "model/goals/TutorialDefinition.h"
+#include "ui/shell/theme/Theme.h"
+
+namespace Game {
+namespace {
+
+constexpr float ActionBarRoom = 226;
+constexpr float FootRoom = 24;
+
+} // namespace
+
+Node TutorialMessage::layout() {
+    Node box = Row(Theme::Portrait("Art/UI/Guide.png", 92, Palette::Sea),
+        Theme::Body(BIND(TutorialText)).Tint(Palette::Ink).Grow(),
+        Theme::Badge(Key{"Label Tap To Continue"}).Pin(0.5f, 1).As(BIND(TapHint)));
+    return Theme::PopIn(box.Gap(14).Padding({14, 14, 18, 18}).Background(Theme::Surfaces::Slip))
+        .MaxWidth(612)
+        .Margin({14, 0, 14, ActionBarRoom})
+        .IgnoresTouches();
+}
+
+void TutorialMessage::SetData(const TutorialDefinition& definition) {
+    const std::string text = definition.LocalizedText();
+    TutorialText->SetText(text);
+    TapHint->SetActive(definition.WaitsForTap());
+    if (text.empty() || definition.IsReward())
+        SetActive(false);
+    else
+        Object().Get<Animator>()->Play("PopIn");
+}
+
+void TutorialMessage::SetIsUnderMenu(bool isUnderMenu) {
+    Object().Get<Element>()->EditLayout().Margin.Bottom = isUnderMenu ? FootRoom : ActionBarRoom;
+}
+
+} // namespace Game
