@@ -1,7 +1,5 @@
 #include "core/data/FileManifest.h"
-#include "core/state/Client.h"
 #include "core/state/PlainHost.h"
-#include "core/util/DataError.h"
 #include "core/util/Log.h"
 #include "net/link/LinkSettings.h"
 #include "server/ClockControl.h"
@@ -29,8 +27,6 @@ void serve(const Options& options) {
     Model::PlainHost host(options.ContentFolder);
     Model::FileManifest::LocalFilePath = options.ContentFolder;
     Model::PlainHost::LoadDatabases();
-    if (!Model::Client::Instance().CurrentVariables || !Model::Client::Instance().CurrentAppVariables)
-        throw DataError("the content lacks the variables \"Campaign\" or \"Core\"");
 
     Server::GameServer game(options.Database, options.AllowCheats);
     Server::WebSocketServer server(options.Host, Link::ServerPort, std::bind_front(&Server::GameServer::Answer, &game));

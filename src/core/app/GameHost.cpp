@@ -2,6 +2,8 @@
 
 #include "core/app/Main.h"
 #include "core/assets/AsyncLoader.h"
+#include "core/util/SafeFile.h"
+#include "engine/device/Device.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/ActionMenu.h"
 #include "ui/shell/hud/InfoToast.h"
@@ -14,6 +16,10 @@ void GameHost::LoadContentFile(const std::string& path, FileLoaded onLoaded) {
         AsyncLoader::ContentUrl(path), [onLoaded = std::move(onLoaded)](const AsyncLoader::AsyncLoadAsset& asset) {
             onLoaded(asset.WWW->Error().empty() ? std::optional(asset.WWW->Bytes()) : std::nullopt);
         });
+}
+
+std::optional<std::string> GameHost::ReadPackagedFile(const std::string& path) {
+    return SafeFile::Read(Device::AssetPath(path));
 }
 
 bool GameHost::IsPreMetaSaveGame() const {

@@ -13,6 +13,7 @@ public:
     explicit GameHost(Main& main) : main(main) {}
 
     void LoadContentFile(const std::string& path, FileLoaded onLoaded) override;
+    std::optional<std::string> ReadPackagedFile(const std::string& path) override;
 
     bool IsPreMetaSaveGame() const override;
     bool IsNewIsland() const override;

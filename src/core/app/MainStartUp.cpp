@@ -41,7 +41,8 @@ void identifyPlayer(const std::string& playerId) {
 } // namespace
 
 void Main::RestartSession() {
-    CommandController::Instance().Disconnect();
+    // The old session's unanswered requests go with its transport, or a return to the app would send them again.
+    CommandController::Instance().SetNetClient(nullptr, {}, {});
     if (IsPlaying)
         SaveGameState();
     abandonStart();

@@ -2,6 +2,7 @@
 
 #include "core/data/DefinitionTable.h"
 #include "core/state/Client.h"
+#include "core/state/ModelHost.h"
 
 #include <cctype>
 
@@ -13,6 +14,10 @@ struct LocalizationDefinition {
     std::string Text;
     BOOST_DESCRIBE_CLASS(LocalizationDefinition, (), (Id, Text), (), ())
 };
+
+std::string fileOf(const std::string& locale) {
+    return "ConfigData/Localization-" + locale;
+}
 
 // Blanks, line breaks and placeholders stay, so the masked text still lays out and formats like the real one.
 std::string masked(std::string text) {
@@ -36,13 +41,17 @@ void LocalizationDatabase::SetLocale(const std::string& locale, bool forceLoad) 
     if (locale == loadedLocale)
         return;
     loadedLocale = locale;
-    if (forceLoad)
-        QueueAsyncLoad();
+    if (!forceLoad)
+        return;
+    const std::string path = fileOf(locale) + ".json";
+    const std::optional<std::string> bytes = ModelHost::Current().ReadPackagedFile(path);
+    if (!bytes)
+        throw DataError(path + ": the file is missing");
+    processData(Text::DecodeAscii(*bytes));
 }
 
 void LocalizationDatabase::QueueAsyncLoad() {
-    Client::LoadConfigAsset(
-        "ConfigData/Localization-" + loadedLocale, [this](const std::string& text) { processData(text); });
+    Client::LoadConfigAsset(fileOf(loadedLocale), [this](const std::string& text) { processData(text); });
 }
 
 void LocalizationDatabase::processData(const std::string& databaseText) {

@@ -14,7 +14,7 @@ class LocalizationDatabase : public Singleton<LocalizationDatabase> {
 public:
     LocalizationDatabase();
 
-    // With forceLoad the locale's file is loaded now instead of with the other databases.
+    // With forceLoad the locale's file that ships with the program is read at once; a bad one throws DataError.
     void SetLocale(const std::string& locale, bool forceLoad);
     // Masks every loaded text from now on, so that one which is written into the code stands out.
     void EnableLocTest() { isTestingLoc = true; }

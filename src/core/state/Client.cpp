@@ -101,7 +101,7 @@ void Client::SyncPlayerSessionData() {
 }
 
 bool Client::IsClientOutOfDate() const {
-    return playerSessionData->ServerVersion != static_cast<int32_t>(GameState::LatestVersion);
+    return playerSessionData->ServerVersion != PlayerSessionData::SupportedServerVersion;
 }
 
 int32_t Client::GetPlayerId() const {

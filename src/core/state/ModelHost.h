@@ -25,6 +25,8 @@ public:
     // Loads a content file such as "ConfigData/Resources.json". Files are delivered in the order asked for, on the
     // main thread, at once or later.
     virtual void LoadContentFile(const std::string& path, FileLoaded onLoaded) = 0;
+    // A file that ships with the program, or nothing if there is none.
+    virtual std::optional<std::string> ReadPackagedFile(const std::string& path) = 0;
 
     virtual bool IsPreMetaSaveGame() const = 0;
     virtual bool IsNewIsland() const = 0;

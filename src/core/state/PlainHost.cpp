@@ -12,7 +12,11 @@ void PlainHost::LoadDatabases() {
 }
 
 void PlainHost::LoadContentFile(const std::string& path, FileLoaded onLoaded) {
-    onLoaded(SafeFile::Read(contentFolder + "/" + path));
+    onLoaded(ReadPackagedFile(path));
+}
+
+std::optional<std::string> PlainHost::ReadPackagedFile(const std::string& path) {
+    return SafeFile::Read(contentFolder + "/" + path);
 }
 
 void PlainHost::EndCampaign() {

@@ -16,6 +16,7 @@ public:
     static void LoadDatabases();
 
     void LoadContentFile(const std::string& path, FileLoaded onLoaded) override;
+    std::optional<std::string> ReadPackagedFile(const std::string& path) override;
 
     bool IsPreMetaSaveGame() const override { return PreMetaSaveGame; }
     bool IsNewIsland() const override { return NewIsland; }

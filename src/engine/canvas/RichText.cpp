@@ -1,7 +1,8 @@
 #include "engine/canvas/RichText.h"
 
+#include "core/util/Utf8.h"
+
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 namespace Engine {
@@ -10,24 +11,6 @@ namespace {
 constexpr char32_t Unreadable = U'?';
 // Keeps rounding errors from breaking a line that was measured to fit.
 constexpr float Slack = 0.005f;
-
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    char32_t code = lead & (0xFFu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || std::countl_one(static_cast<uint8_t>(text.front())) != 1) {
-            return Unreadable;
-        }
-        code = code << 6 | (static_cast<uint8_t>(text.front()) & 0x3Fu);
-        text.remove_prefix(1);
-    }
-    return length >= 2 && length <= 4 ? code : Unreadable;
-}
 
 std::optional<Color32> parseColor(std::string_view text) {
     constexpr std::pair<std::string_view, uint32_t> Named[] = {{"black", 0x000000}, {"blue", 0x0000FF},
@@ -87,7 +70,7 @@ RichText::RichText(std::string_view markup, Font font, bool bold) {
         if (open.Take(markup)) {
             continue;
         }
-        Character next{takeCharacter(markup), 0, std::nullopt, bold || open.BoldDepth > 0};
+        Character next{Utf8::TakeCodePoint(markup, Unreadable), 0, std::nullopt, bold || open.BoldDepth > 0};
         if (!open.Colors.empty()) {
             next.Color = open.Colors.back();
         }

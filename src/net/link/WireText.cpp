@@ -1,7 +1,8 @@
 #include "net/link/WireText.h"
 
+#include "core/util/Utf8.h"
+
 #include <algorithm>
-#include <bit>
 
 namespace Link {
 namespace {
@@ -12,32 +13,11 @@ constexpr char32_t FirstSupplementary = 0x10000;
 constexpr char16_t HighSurrogates = 0xD800;
 constexpr char16_t LowSurrogates = 0xDC00;
 
-bool isContinuation(char byte) {
-    return std::countl_one(static_cast<uint8_t>(byte)) == 1;
-}
-
-// Takes one character off the front of a UTF-8 text. A stray byte counts as a character of its own.
-char32_t takeCodePoint(std::string_view& text) {
-    const auto lead = static_cast<uint8_t>(text.front());
-    const auto length = static_cast<size_t>(std::countl_one(lead));
-    text.remove_prefix(1);
-    if (length == 0)
-        return lead;
-    const std::string_view tail = text.substr(0, length - 1);
-    if (length == 1 || length > 4 || tail.size() < length - 1 || !std::ranges::all_of(tail, isContinuation))
-        return ReplacementCharacter;
-    text.remove_prefix(tail.size());
-    char32_t codePoint = lead & (0x7Fu >> length);
-    for (const char byte : tail)
-        codePoint = codePoint << 6 | (static_cast<uint8_t>(byte) & 0x3Fu);
-    return codePoint < FirstNonAscii ? ReplacementCharacter : codePoint;
-}
-
 std::u16string toUtf16(std::string_view text) {
     std::u16string units;
     units.reserve(text.size());
     while (!text.empty()) {
-        const char32_t codePoint = takeCodePoint(text);
+        const char32_t codePoint = Utf8::TakeCodePoint(text, ReplacementCharacter);
         if (codePoint < FirstSupplementary) {
             units += static_cast<char16_t>(codePoint);
         } else {

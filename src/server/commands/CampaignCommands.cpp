@@ -3,6 +3,7 @@
 #include "core/state/Client.h"
 #include "core/util/Numeric.h"
 #include "model/economy/progression/OstrelBonus.h"
+#include "model/economy/progression/StartingIslands.h"
 #include "model/economy/research/Upgrades.h"
 #include "model/economy/variables/VariablesDefinition.h"
 #include "model/goals/ObjectiveTypes.h"
@@ -16,15 +17,9 @@ namespace {
 
 using namespace Model;
 
-// A campaign may start on island 1, 6, 11 and so on: one step further for every six islands reached.
-constexpr int StartingIslandStep = 5;
-constexpr int IslandsPerStartingStep = 6;
-
 bool mayStartOn(const Player& player, int island) {
-    if (island == 1)
-        return true;
-    return player.OstrelUpgradeLevel(Features::Maps) > 0 && (island - 1) % StartingIslandStep == 0 &&
-           (island - 1) / StartingIslandStep <= player.Record.HighestMap / IslandsPerStartingStep;
+    return island == 1 ||
+           (player.OstrelUpgradeLevel(Features::Maps) > 0 && StartingIslands::IsOpen(island, player.Record.HighestMap));
 }
 
 // What the airship carries is handed back to the game with every record, so it has to be readable.

@@ -16,6 +16,7 @@
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/StatTracker.h"
 #include "model/world/TerrainManager.h"
+#include "net/commands/CommandController.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/game/Wiretap.h"
@@ -240,6 +241,36 @@ TEST_F(Session, OnlyAMinuteAwayRestartsItAndNeverDuringAnAd) {
     EXPECT_EQ(saves.Count(), before);
     play();
     EXPECT_EQ(starts.Count(), 2);
+}
+
+TEST_F(Session, ARestartNeverSendsTheOldSessionsRequestsAgain) {
+    playIdle();
+    wire.Swallow("LogRateGame");
+    CommandController::Instance().LogRateGame(1);
+    driver.RunUntil([&] { return wire.TimesSent("LogRateGame") == 1; });
+    leaveFor(61);
+    playIdle();
+    EXPECT_EQ(wire.TimesSent("LogRateGame"), 1);
+}
+
+TEST_F(Session, ALegacySaveIsPlayedOnUntilANewCampaignBegins) {
+    playIdle();
+    const std::string entities = SaveFile::Capture().EntityManager, legacyPath = folder / "ss/data.json";
+    Main::Instance->RestartSession();
+    std::filesystem::rename(savePath, legacyPath);
+    Main::Instance->IsPreMetaSaveGame = SaveFile::DetectLegacy(folder.Path);
+    playIdle();
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(SaveFile::Parse(*SafeFile::Read(legacyPath)).EntityManager, entities);
+    EXPECT_EQ(saved(), "");
+
+    Main::Instance->RestartSession();
+    SafeFile::Write(legacyPath, R"({"GameVersion": 5})");
+    playIdle();
+    EXPECT_EQ(wire.TimesSent("StartNewCampaign"), 1) << "a legacy save without an island begins a campaign";
+    EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 2);
+    EXPECT_FALSE(SaveFile::DetectLegacy(folder.Path));
+    EXPECT_NE(saved(), "");
 }
 
 TEST_F(Session, LeavingSchedulesRemindersUnlessTheyAreOff) {

@@ -2,6 +2,7 @@
 
 #include "core/services/PlaceholderVideo.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Fonts.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
@@ -10,6 +11,7 @@
 #include "model/goals/ShopDefinition.h"
 #include "model/goals/StatTracker.h"
 #include "support/model/ModelTest.h"
+#include "ui/shell/Window.h"
 
 #include <thread>
 
@@ -84,6 +86,22 @@ TEST_F(Ads, OnlyAVideoWatchedToTheEndEarnsTheReward) {
     EXPECT_EQ(completed.Events[0].Definition, offer);
     EXPECT_FALSE(completed.Events[0].GotReward);
     EXPECT_THAT(StatTracker::Instance().EndSessionAndGetData(), testing::HasSubstr("WatchAd,2,"));
+}
+
+TEST_F(Ads, TheBackKeyClosesTheVideoAndNotTheWindowBeneath) {
+    struct Shop : Window {
+        Node layout() override { return {}; }
+        void OnBackKey() override { SetActive(false); }
+    };
+    const SceneObject& shop = Canvas::Instance().AddLayer(Make<Shop>());
+    use<PlaceholderVideo>();
+    show();
+    for (const bool staysOpen : {true, false}) {
+        Input::PressBackKey();
+        pass(1);
+        EXPECT_FALSE(isWatching);
+        EXPECT_EQ(shop.IsActive(), staysOpen);
+    }
 }
 
 TEST_F(Ads, AFailureIsReportedOnceAndLoadingIsRetriedAfterAPause) {

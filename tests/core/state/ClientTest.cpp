@@ -126,5 +126,14 @@ TEST_F(Config, TextsFallBackAndCanBeMasked) {
     EXPECT_EQ(Localize("Gold", 7), "##### 7#");
 }
 
+TEST_F(Config, AForcedLocaleComesAtOnceFromTheProgramsOwnFiles) {
+    const TempFolder packaged;
+    SafeFile::Write(packaged / "ConfigData/Localization-FR.json", R"([{"Id": "Gold", "Text": "Or"}])");
+    const PlainHost program(packaged.Path);
+    LocalizationDatabase::Instance().SetLocale("FR", /*forceLoad=*/true);
+    EXPECT_EQ(Localize("Gold"), "Or");
+    EXPECT_THROW(LocalizationDatabase::Instance().SetLocale("DE", /*forceLoad=*/true), DataError);
+}
+
 } // namespace
 } // namespace Model

@@ -34,6 +34,8 @@ public:
     std::atomic<int> ClientsNowConnectedCount = 0;
     std::atomic<int> MaxSimultaneousClientsThatWereConnected = 0;
     std::atomic<bool> Finished = false;
+    // For the owner to note that it cut the run short; the client itself goes by Finished.
+    bool ForceQuit = false;
     int64_t StartTime = 0;
 
     // Slows the sender down by a millisecond a message.

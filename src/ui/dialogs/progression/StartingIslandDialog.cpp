@@ -2,14 +2,11 @@
 
 #include "core/app/Main.h"
 #include "core/data/LocalizationDatabase.h"
+#include "model/economy/progression/StartingIslands.h"
 #include "ui/shell/theme/Theme.h"
 
 namespace Game {
 namespace {
-
-// Every six islands reached earn a start that is five islands later.
-constexpr int IslandsToEarnAStart = 6;
-constexpr int IslandsBetweenStarts = 5;
 
 Node arrowButton(float degrees, Action onTap) {
     return Theme::ColoredButton(Palette::Sea, Theme::Caret(40, Color::White).Rotation(degrees), std::move(onTap))
@@ -32,18 +29,18 @@ Node StartingIslandDialog::layout() {
 }
 
 void StartingIslandDialog::SetData(int furthestIsland) {
-    maxIsland = std::max(furthestIsland, 0) / IslandsToEarnAStart * IslandsBetweenStarts + 1;
+    maxIsland = StartingIslands::Latest(furthestIsland);
     choose(maxIsland);
     FurthestIsland->SetText(
         Text::Format("{0}\n{1}", Localize("Label Furthest Reached"), Localize("Format Island X", furthestIsland)));
 }
 
 void StartingIslandDialog::OnIncreaseMap() {
-    choose(currentIsland + IslandsBetweenStarts);
+    choose(currentIsland + StartingIslands::Step);
 }
 
 void StartingIslandDialog::OnDecreaseMap() {
-    choose(currentIsland - IslandsBetweenStarts);
+    choose(currentIsland - StartingIslands::Step);
 }
 
 void StartingIslandDialog::OnStartCampaign() {
