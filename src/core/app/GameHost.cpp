@@ -4,6 +4,7 @@
 #include "core/assets/AsyncLoader.h"
 #include "core/util/SafeFile.h"
 #include "engine/device/Device.h"
+#include "ui/dialogs/results/LootResultsDialog.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/ActionMenu.h"
 #include "ui/shell/hud/InfoToast.h"
@@ -49,7 +50,10 @@ void GameHost::ShowPopupDialog(const std::string& title, const std::string& cont
 
 void GameHost::ShowTutorialReward(const std::vector<Loot>& loot, const std::string& title, const std::string& infoText,
     std::function<void()> onClose) {
-    UIManager::Instance->ShowLootResultsDialog(loot, /*isPopup=*/true, title, infoText, std::move(onClose));
+    UIManager::Instance->ShowLootResultsDialog(loot, /*isPopup=*/true, title, infoText, [goOn = std::move(onClose)] {
+        UIManager::Instance->LootResultsDialog->SetActive(false);
+        goOn();
+    });
 }
 
 void GameHost::ShowTutorialArrows() {

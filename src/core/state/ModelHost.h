@@ -36,6 +36,7 @@ public:
     virtual void HideWaitingOnServerIcon() = 0;
     virtual void ShowPopupDialog(const std::string& title, const std::string& content, const std::string& buttonText,
         std::function<void()> onClose) = 0;
+    // onClose runs once the player has closed the popup.
     virtual void ShowTutorialReward(const std::vector<Loot>& loot, const std::string& title,
         const std::string& infoText, std::function<void()> onClose) = 0;
     virtual void ShowTutorialArrows() = 0;

@@ -72,9 +72,11 @@ Node UIManager::layout() {
         WINDOW(MapObjectivesDialog), WINDOW(PauseMenu), WINDOW(HelpMenu), WINDOW(CheatMenu), WINDOW(AchievementsMenu),
         WINDOW(RelicsMenu), WINDOW(InboxDialog), WINDOW(GameResultDialog), WINDOW(MonthlyRewardsDialog),
         WINDOW(OstrelProgressionScreen));
+    // Each of these can open over the other, so they take turns on top.
+    Node itemOverlays = Stack(WINDOW(ItemInfoDialog), WINDOW(UpsellDialog));
     Node overlays = Stack(WINDOW(BuildingManagementScreen), WINDOW(LeaderStatsDialog), WINDOW(DomainRequiredDialog),
-        WINDOW(RateUsDialog), WINDOW(ItemInfoDialog), WINDOW(UpsellDialog), WINDOW(LimitedTimeOfferDialog),
-        WINDOW(LootResultsDialog), WINDOW(RelicInfoDialog));
+        WINDOW(RateUsDialog), std::move(itemOverlays), WINDOW(LimitedTimeOfferDialog), WINDOW(LootResultsDialog),
+        WINDOW(RelicInfoDialog));
     Node modals = Stack(WINDOW(InboxMessageDialog), Node().As(BIND(CheatTimeMenu)), WINDOW(ObjectiveMetDialog),
         WINDOW(RelicCollectionCompletedDialog), WINDOW(GenericDialog));
 

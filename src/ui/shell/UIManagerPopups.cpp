@@ -24,6 +24,14 @@
 #include "ui/shell/popups/GenericDialog.h"
 
 namespace Game {
+namespace {
+
+void openOverSiblings(Component& window) {
+    window.Object().SetParent(*window.Object().Parent());
+    window.SetActive(true);
+}
+
+} // namespace
 
 void UIManager::ShowBuildingManagementScreen() {
     BuildingManagementScreen->SetActive(true);
@@ -58,13 +66,13 @@ void UIManager::ShowRelicCollectionCompletedDialog(const Def<RelicCollectionDefi
 }
 
 void UIManager::ShowItemInfoDialog(const std::shared_ptr<ItemInfo>& itemInfo) {
-    ItemInfoDialog->SetActive(true);
+    openOverSiblings(*ItemInfoDialog);
     ItemInfoDialog->SetItemInfo(itemInfo);
 }
 
 void UIManager::ShowItemInfoDialog(const Def<ConsumableDefinition>& definition) {
     ItemInfoDialog->SetItemInfo(definition);
-    ItemInfoDialog->SetActive(true);
+    openOverSiblings(*ItemInfoDialog);
 }
 
 void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup) {
@@ -92,7 +100,7 @@ bool UIManager::HasGemsOrUpsell(int64_t price) {
 
 void UIManager::ShowUpsellDialogForItem(CategoryTypes categoryType, const Def<ConsumableDefinition>& definition) {
     UpsellDialog->SetUpsellData(categoryType, definition);
-    UpsellDialog->SetActive(true);
+    openOverSiblings(*UpsellDialog);
 }
 
 void UIManager::ShowLimitedTimeOfferDialog(const Def<ShopDefinition>& shopDefinition) {

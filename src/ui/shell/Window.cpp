@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
+#include "ui/dialogs/results/LootResultsDialog.h"
+#include "ui/shell/UIManager.h"
 
 namespace Game {
 namespace {
@@ -12,10 +14,15 @@ bool isOnFrontLayer(const SceneObject& window) {
     return layers.empty() || window.IsWithin(layers.back()->Object());
 }
 
+// Leaving a menu would close a tutorial's reward with it, and the next tutorial would never start.
+bool isRewardWaiting() {
+    return UIManager::Instance && UIManager::Instance->LootResultsDialog->IsAwaited();
+}
+
 } // namespace
 
 void Window::OnFrame() {
-    if (IsBackButtonEnabled && Input::IsBackKeyDown() && isOnFrontLayer(Object())) {
+    if (IsBackButtonEnabled && Input::IsBackKeyDown() && isOnFrontLayer(Object()) && !isRewardWaiting()) {
         OnBackKey();
     } else {
         OnUpdate();

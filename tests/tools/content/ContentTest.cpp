@@ -97,6 +97,13 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"ConfigData/Factories.json", R"("OutputRes":"Planks")", R"("OutputRes":"Wood")",
                 "building Airship1 cannot be reached"},
             {"ConfigData/Tutorials.json", R"("TriggerData":"Wolf")", R"("TriggerData":"Fox")", "does not end with"},
+            {"ConfigData/Tutorials.json", R"("AdvanceData1":"Wood,40")", R"("AdvanceData1":"")",
+                "Welcome part 2: the condition OwnResource has no data"},
+            {"ConfigData/Tutorials.json", "Menu:Build", "Menu", "Welcome part 4: the highlight"},
+            {"ConfigData/Tutorials.json", "Menu:Build", "Menu:Bild", "Welcome-4 points at the unknown menu"},
+            {"ConfigData/Tutorials.json", "BattleResults", "BattleResult", "Wolf-2 waits for the dialog"},
+            {"ConfigData/Tutorials.json", "Gems:15", "", "Workers-4 is a reward that gives nothing"},
+            {"ConfigData/IslandMaps.json", R"("Id": 13)", R"("Id": 14)", "island 14 is out of the campaign's order"},
             {"ConfigData/IslandMaps.json", R"("TutorialMaps": "2")", R"("TutorialMaps": "1")", "Island001 has no goal"},
             {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"}}) {
         const Slipped slipped(content.Path, slip);

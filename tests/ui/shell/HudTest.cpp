@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/goals/TutorialDatabase.h"
+#include "model/goals/TutorialManager.h"
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/InfoToast.h"
@@ -87,6 +89,31 @@ TEST_F(Hud, SettingsAreKeptAndHelpLeadsBackToThem) {
     EXPECT_THAT(UIManager::SupportMailAddress(),
         testing::HasSubstr(
             Text::Format("%20%5BPlayer%20Id%3A%20{0}%5D&body=%0A%0A", Client::Instance().GetPlayerId())));
+}
+
+TEST_F(Hud, AnItemAndItsOffersEachOpenOverTheOther) {
+    ui.ShowUpsellDialogForItem(CategoryTypes::Boosts, ItemDatabase::Instance().GetDefinitionById("MapReveal"));
+    ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("MapReveal"));
+    game.Driver.Tap("ItemInfoDialog/CloseButton");
+    EXPECT_FALSE(Sandbox::IsShown("ItemInfoDialog"));
+
+    ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("MapReveal"));
+    ui.ShowPremiumCurrencyUpsell();
+    game.Driver.Tap("UpsellDialog/CloseButton");
+    EXPECT_TRUE(Sandbox::IsShown("ItemInfoDialog"));
+}
+
+TEST(TutorialReward, OutlastsTheBackKeyAndItsButtonStartsTheNextTutorial) {
+    Sandbox game(Sandbox::Tutorial::Running);
+    TutorialManager& tutorial = TutorialManager::Instance();
+    UIManager::Instance->ShowBuildMenu();
+    tutorial.StartTutorial(*TutorialDatabase::Instance().GetDefinitionByIdAndPart("Workers", 4));
+    game.Driver.Wait("LootResultsDialog");
+
+    game.Driver.Back();
+    game.Driver.Tap("LootResultsDialog/OkayButton");
+    EXPECT_FALSE(Sandbox::IsShown("LootResultsDialog"));
+    EXPECT_EQ(tutorial.GetHighlight("Research"), "Scouting1");
 }
 
 TEST(LayoutComponents, AnElementFitsItsParentAndTakesTouchesOnlyInsideItsShapes) {

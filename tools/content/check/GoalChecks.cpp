@@ -5,8 +5,10 @@
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/MonthlyRewardDatabase.h"
 #include "model/goals/ObjectiveTypes.h"
+#include "model/goals/SessionRecords.h"
 #include "model/goals/ShopDatabase.h"
 #include "model/goals/TutorialDatabase.h"
+#include "model/goals/TutorialManager.h"
 
 #include <algorithm>
 #include <map>
@@ -17,7 +19,6 @@ namespace {
 using namespace Model;
 
 constexpr int Months = 12;
-constexpr int RewardsPerMonth = 20;
 
 void checkContents(Inspection& check, const std::vector<ShopDefinition::ItemInfo>& items) {
     using ItemTypes = ShopDefinition::ItemInfo::ItemTypes;
@@ -27,6 +28,22 @@ void checkContents(Inspection& check, const std::vector<ShopDefinition::ItemInfo
         if (item.ItemType == ItemTypes::Consumable)
             check.Expect(item.Consumable != nullptr, "gives an unknown item");
     }
+}
+
+bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
+    return std::ranges::count(names, name) > 0;
+}
+
+void checkCondition(Inspection& check, const TutorialCondition& condition) {
+    using enum TutorialCondition::Conditions;
+    check.Expect(condition.Condition != Invalid, "has an unknown condition");
+    if (condition.Condition != OpenDialog && condition.Condition != CloseDialog)
+        return;
+    const std::string& dialog = condition.Data.front().Id;
+    const bool isAnnounced = condition.Condition == OpenDialog
+                                 ? isOneOf(dialog, {"EnemyInfo", "FriendlyTribeInfo", "BattleResult", "ShopMenu"})
+                                 : dialog == "BattleResults";
+    check.Expect(isAnnounced, "waits for the dialog \"{0}\", which never announces that", dialog);
 }
 
 void checkTutorialPart(Inspection& check, const TutorialDefinition& part) {
@@ -39,7 +56,11 @@ void checkTutorialPart(Inspection& check, const TutorialDefinition& part) {
     check.Expect(!part.AdvanceConditionList.empty(), "has no way on");
     for (const auto& conditions : {part.ReqConditionList, part.AdvanceConditionList})
         for (const auto& condition : conditions)
-            check.Expect(condition->Condition != TutorialCondition::Conditions::Invalid, "has an unknown condition");
+            checkCondition(check, *condition);
+    const std::string& restoreAction = part.Data.RestoreAction;
+    check.Expect(restoreAction.empty() || EnumUtil<TutorialDefinition::RestoreTypes>::Find(restoreAction),
+        "has the unknown restore action \"{0}\"", restoreAction);
+    check.Expect(!part.IsReward() || !part.RewardItems.empty(), "is a reward that gives nothing");
     checkContents(check, part.RewardItems);
 
     for (const auto& [kind, target] : part.Highlights) {
@@ -47,8 +68,10 @@ void checkTutorialPart(Inspection& check, const TutorialDefinition& part) {
             check.ExpectStructure(target);
         else if (kind == "Research")
             check.ExpectResearch(target);
+        else if (kind == "Menu")
+            check.Expect(isOneOf(target, {"Build", "Research", "Shop"}), "points at the unknown menu \"{0}\"", target);
         else
-            check.Expect(kind == "Menu" || kind == "ShopTab", "points at the unknown \"{0}\"", kind);
+            check.Expect(kind == "ShopTab", "points at the unknown \"{0}\"", kind);
     }
 }
 
@@ -68,7 +91,8 @@ void checkTutorials(Inspection& check) {
         next = tutorials.GetTutorialTriggeredBy(Triggers::FinishTutorial, next->Id, finished);
     }
     check.About("the tutorial");
-    check.Expect(!finished.empty() && finished.back() == "StoreTutorialEnd", "does not end with StoreTutorialEnd");
+    check.Expect(!finished.empty() && finished.back() == TutorialManager::FinalTutorialId, "does not end with {0}",
+        TutorialManager::FinalTutorialId);
     for (const char* line : {"Gather X", "Build X"})
         check.ExpectText(std::string("Format Condition ") + line, 2);
     for (const char* line : {"Upgrade X", "Start Researching X", "Complete Research", "Scout X", "Defeat X"})
@@ -102,7 +126,7 @@ void checkCalendars(Inspection& check) {
     for (int month = 1; month <= Months; ++month) {
         const auto calendar = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(month);
         check.About(Text::Format("the calendar of month {0}", month));
-        for (int day = 1; day <= RewardsPerMonth; ++day) {
+        for (int day = 1; day <= MonthlyRewardInfo::RewardsPerMonth; ++day) {
             const std::optional<Loot> reward = calendar ? calendar->GetReward(day) : std::nullopt;
             if (!check.Expect(reward && reward->Value > 0, "has no reward for day {0}", day))
                 break;

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* CombatResearch = "Barracks1";
 constexpr Color Green{0, 0.5f, 0};
 constexpr double PoorOdds = 0.35, GoodOdds = 0.75;
+// Anything less would be written without a digit.
+constexpr double LeastOddsShown = 0.00005;
 
 } // namespace
 
@@ -100,7 +102,9 @@ void EnemyInfoDialog::updatePowerAndOdds() {
     YourAttackText->Color = troops > power ? Green : troops < power ? Palette::Red : Color::Black;
 
     const double odds = battle.ChanceOfVictory();
-    const std::string percentage = odds <= 0 ? "0.00%" : odds >= 1 ? "100.00%" : Text::Format("{0:##.##}%", odds * 100);
+    const std::string percentage = odds < LeastOddsShown ? "0.00%"
+                                   : odds >= 1           ? "100.00%"
+                                                         : Text::Format("{0:##.##}%", odds * 100);
     OddsOfVictoryText->SetText(Localize("Format Odds of Victory", percentage));
     OddsOfVictoryText->Color = odds < PoorOdds ? Palette::Red : odds < GoodOdds ? Color::Black : Green;
 }

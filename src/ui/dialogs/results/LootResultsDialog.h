@@ -19,6 +19,8 @@ public:
     // Follows SetLoot. The callback takes over the closing.
     void SetText(const std::string& title, const std::string& infoText, CloseDialogCallback onCloseCallback);
     void OnClose();
+    // Whoever opened it goes on only when its button is pressed.
+    bool IsAwaited() const { return IsActiveSelf() && onClose; }
 
 private:
     Node layout() override;

@@ -109,7 +109,8 @@ void StoreItem::SetItem(Def<ShopDefinition> offer, Def<ShopDefinition> largerPac
     Object().Get<Button>()->SetEnabled(canViewItem);
     InfoBadge->SetActive(canViewItem);
     StoreItemIcon->Sprite = SpriteAt(definition->Icon);
-    StoreItemName->SetText(canViewItem ? consumable->LocalizedName() : definition->LocalizedName());
+    StoreItemName->SetText(
+        canViewItem ? consumable->LocalizedName() : Localize(Text::Format("Shop {0} Name", definition->Id)));
 
     showPrice();
     if (Offers::IsBundle(*definition))

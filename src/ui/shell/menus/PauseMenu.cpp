@@ -12,7 +12,7 @@
 namespace Game {
 namespace {
 
-constexpr const char* ApplicationVersion = "1.3.2";
+constexpr const char* ApplicationVersion = "1.0";
 // Too quiet to hear.
 constexpr float QuietestVolume = -50;
 
