@@ -32,6 +32,7 @@ Node TutorialManagerView::layout() {
 void TutorialManagerView::OnCreate() {
     Instance = this;
     hideEverything();
+    ListenWhileShown(&TutorialManagerView::onGameStarting);
     ListenWhileShown(&TutorialManagerView::onTutorialStarted);
     ListenWhileShown(&TutorialManagerView::onTutorialContinued);
     ListenWhileShown(&TutorialManagerView::onTutorialAdvanced);
@@ -57,6 +58,12 @@ void TutorialManagerView::HideTutorialProgressFromPopup() {
 
 void TutorialManagerView::OnUserTappedScreen() {
     EventManager::Instance().Raise(UserTappedScreenEvent{});
+}
+
+// The tutorial of the game before may not go on in this one; if it does, it is announced next.
+void TutorialManagerView::onGameStarting(const GameStartingEvent&) {
+    setCurrentTutorial(nullptr);
+    hideEverything();
 }
 
 void TutorialManagerView::onTutorialStarted(const TutorialStartedEvent& e) {

@@ -4,6 +4,7 @@
 #include "ui/shell/GameView.h"
 
 namespace Model {
+struct GameStartingEvent;
 struct TutorialAdvancedEvent;
 struct TutorialCompletedEvent;
 struct TutorialContinuedEvent;
@@ -43,6 +44,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void onGameStarting(const GameStartingEvent&);
     void onTutorialStarted(const TutorialStartedEvent& e);
     void onTutorialContinued(const TutorialContinuedEvent& e);
     void onTutorialAdvanced(const TutorialAdvancedEvent& e);
