@@ -123,7 +123,7 @@ void RetentionManager::ClaimedMonthlyReward() {
 }
 
 bool RetentionManager::CanAutoShowMonthlyReward() const {
-    return EarnedRewardCount > 0 || TutorialManager::Instance().HasFinishedTutorial;
+    return !WasClaimRefused && (EarnedRewardCount > 0 || TutorialManager::Instance().HasFinishedTutorial);
 }
 
 void RetentionManager::onRelicCollectionCompleted(const RelicCollectionCompletedEvent& e) {
@@ -187,6 +187,7 @@ void RetentionManager::onLoadGameState(const GameStateLoadEvent& e) {
 }
 
 void RetentionManager::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e) {
+    WasClaimRefused = false;
     CurrentFunnel = EnumUtil<Funnels>::TryParse(e.SessionData.CurrentFunnel);
     setCalendar(MonthlyRewardInfo::Parse(e.SessionData.MonthlyRewardInfo));
 }

@@ -49,6 +49,8 @@ public:
     bool CanShowRateUs = false;
     int EarnedRewardCount = 0;
     bool JustClaimedReward = false;
+    // The server turned down the last claim. Until the next start-up, only the player can ask again.
+    bool WasClaimRefused = false;
 
     RetentionManager();
 

@@ -20,7 +20,6 @@
 #include "model/world/EntityManager.h"
 #include "model/world/StructureEntity.h"
 #include "model/world/TerrainManager.h"
-#include "ui/dialogs/retention/MonthlyRewardsDialog.h"
 #include "ui/shell/hud/ActionMenu.h"
 #include "ui/shell/hud/ResourceBar.h"
 #include "ui/shell/objectives/ObjectiveMetDialog.h"
@@ -110,8 +109,7 @@ void UIManager::ShowActionMenu() {
 // At most one a return; the others are still due at the next.
 bool UIManager::showAutomaticPopup(bool wasObjectiveMetOpen) {
     RetentionManager& retention = RetentionManager::Instance();
-    if (retention.HasNewMonthlyReward() && retention.CanAutoShowMonthlyReward() &&
-        !MonthlyRewardsDialog->WasClaimRefused) {
+    if (retention.HasNewMonthlyReward() && retention.CanAutoShowMonthlyReward()) {
         ShowMonthlyRewardsDialog();
         return true;
     }

@@ -152,7 +152,8 @@ void UIManager::ShowMonthlyRewardsDialog() {
     hideAllMenus(true);
     RetentionManager::Instance().JustClaimedReward = false;
     CommandController::Instance().GetMonthlyReward(WaitForServer([this](bool wasClaimed) {
-        MonthlyRewardsDialog->WasClaimRefused = !wasClaimed && RetentionManager::Instance().HasNewMonthlyReward();
+        RetentionManager& retention = RetentionManager::Instance();
+        retention.WasClaimRefused = !wasClaimed && retention.HasNewMonthlyReward();
         MonthlyRewardsDialog->SetActive(true);
         AudioManager::Instance->PlayOpenDialog();
     }));

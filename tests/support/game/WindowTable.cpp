@@ -8,7 +8,9 @@
 #include "model/economy/relics/RelicCollectionDatabase.h"
 #include "model/economy/research/UpgradeDatabase.h"
 #include "model/goals/ShopDatabase.h"
+#include "model/goals/StoreManager.h"
 #include "model/world/EnemyDatabase.h"
+#include "ui/dialogs/inbox/InboxDialog.h"
 #include "ui/dialogs/progression/OstrelProgressionScreen.h"
 #include "ui/dialogs/progression/StartingIslandDialog.h"
 #include "ui/dialogs/relics/RelicCollectionCompletedDialog.h"
@@ -40,6 +42,9 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
     Sandbox::HoldPlenty(888'888'888);
     CloseEveryWindow(game);
 
+    const auto bundle = ShopDatabase::Instance().GetDefinitionById("WeekendBundle");
+    StoreManager::Instance().CurrentLimitedBundleInfo = {bundle->Id, Client::Instance().CurrentTicks};
+    const auto boost = ItemDatabase::Instance().GetDefinitionById("ProductionBoost2");
     const auto collection = RelicCollectionDatabase::Instance().GetDefinitionById("Collection01");
     const auto enemy = EnemyDatabase::Instance().GetDefinitionById("WarlockTower");
     const std::vector<Loot> loot{{LootTypes::Supply, "Wood", 888'888}, {LootTypes::Supply, "Bricks", 40},
@@ -85,8 +90,14 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},
         {"TradeDialog", show(&UIManager::ShowTradingScreen), "ResourceEntry: Wood/SellButton"},
-        {"StoreMenu", show(&UIManager::ShowShopMenu)},
-        {"UpsellDialog", show(&UIManager::ShowPremiumCurrencyUpsell)},
+        {"StoreMenu#freebies", show(&UIManager::ShowShopMenu), "FreebieTab"},
+        {"StoreMenu#gems", show(&UIManager::ShowShopMenu), "GemsTab"},
+        {"StoreMenu#boosts", show(&UIManager::ShowShopMenu), "StoreMenu/BoostsTab"},
+        {"StoreMenu#bundles", show(&UIManager::ShowShopMenu), "BundlesTab"},
+        {"UpsellDialog#gems", show(&UIManager::ShowPremiumCurrencyUpsell)},
+        {"UpsellDialog#boost", [=, &ui] { ui.ShowUpsellDialogForItem(CategoryTypes::Boosts, boost); }},
+        {"LimitedTimeOfferDialog", [=, &ui] { ui.ShowLimitedTimeOfferDialog(bundle); }},
+        {"InboxDialog", [&ui] { ui.InboxDialog->Show(); }},
         {"ItemInfoDialog#owned", [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }},
         {"ItemInfoDialog#chest", show(&UIManager::ShowResourcesScreen), "ItemEntry: Chest2"},
         {"ItemInfoDialog#offered",
@@ -103,7 +114,8 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
             },
             "ResetButton"},
         {"MonthlyRewardsDialog", show(&UIManager::ShowMonthlyRewardsDialog)},
-        {"RateUsDialog", show(&UIManager::ShowRateUsDialog)},
+        {"RateUsDialog#rating", show(&UIManager::ShowRateUsDialog)},
+        {"RateUsDialog#feedback", show(&UIManager::ShowRateUsDialog), "LowStarButton"},
         {"ConfirmEndCampaignDialog", show(&UIManager::ShowPauseMenu), "PauseMenu/EndCampaignButton"},
         {"GameResultDialog", show(&UIManager::ShowGameResultDialog)},
         {"OstrelProgressionScreen", bank(0, 0)},

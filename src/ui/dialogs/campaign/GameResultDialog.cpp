@@ -116,6 +116,7 @@ Node GameResultDialog::layout() {
     Node choices = Row(Theme::ColoredButton(
                            Palette::Gold, offer.Gap(Theme::SmallGap), OnTap(&GameResultDialog::OnEndCampaignWithBonus))
                            .As(BIND(GetMoreVPButton))
+                           .AlignX(Align::Stretch)
                            .Grow(),
         Theme::PrimaryButton(Key{"Button End"}, OnTap(&GameResultDialog::OnEndCampaign)).Named("EndButton").Width(220));
     Node report = Column(Theme::Celebrated("Art/UI/Trophy.png", 110), breakdown(),

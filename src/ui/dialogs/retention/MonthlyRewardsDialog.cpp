@@ -78,7 +78,7 @@ void MonthlyRewardsDialog::UpdateTimer() {
     NextRewardTime->SetText(Localize("Format Hour:Minute:Second", left.TotalHours(), left.Minutes, left.Seconds));
 
     // The HUD opens the calendar again, which claims the new day.
-    if (ticksLeft == 0 && !WasClaimRefused && retention.HasNewMonthlyReward())
+    if (ticksLeft == 0 && !retention.WasClaimRefused && retention.HasNewMonthlyReward())
         OnClose();
 }
 

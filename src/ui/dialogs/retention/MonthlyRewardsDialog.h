@@ -17,8 +17,6 @@ public:
     PooledList<MonthlyRewardItem>* Content = nullptr;
     Label* NextRewardInfo = nullptr;
     Label* NextRewardTime = nullptr;
-    // The server turned down a claim that is still due. It is then made again only when the player opens the calendar.
-    bool WasClaimRefused = false;
 
     void UpdateTimer();
     void OnClose();

@@ -1,0 +1,213 @@
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "core/state/GameEvents.h"
+#include "core/util/Json.h"
+#include "engine/canvas/Inspector.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ItemDatabase.h"
+#include "model/economy/loot/LootPayload.h"
+#include "model/economy/variables/AppVariablesDefinition.h"
+#include "model/goals/ShopDatabase.h"
+#include "model/goals/StoreManager.h"
+#include "net/commands/PlayerSessionData.h"
+#include "support/game/Sandbox.h"
+#include "ui/dialogs/inbox/InboxMessageDialog.h"
+#include "ui/dialogs/inbox/InboxMessageItem.h"
+#include "ui/shell/UIManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using testing::ElementsAre;
+
+class Store : public testing::Test {
+protected:
+    static constexpr int64_t Purse = 500;
+
+    Store() {
+        game.EditRecord([](PlayerSessionData& record) { record.GemCount = Purse; });
+    }
+
+    static Def<ShopDefinition> offer(std::string_view id) { return ShopDatabase::Instance().GetDefinitionById(id); }
+
+    static int64_t owned(std::string_view itemId) {
+        const auto item = Client::Instance().Inventory.GetItemInfo(itemId);
+        return item ? item->Value : 0;
+    }
+
+    // The ids of the offers or the loot that show inside an object.
+    static std::vector<std::string> listed(std::string_view within, const std::string& prefix) {
+        std::vector<std::string> ids;
+        const SceneObject* parent = Inspector::Find(within);
+        for (const InspectedObject& each : Inspector::VisibleObjects())
+            if (parent && each.Object->IsWithin(*parent) && each.Object->Name.starts_with(prefix))
+                ids.push_back(each.Object->Name.substr(prefix.size()));
+        return ids;
+    }
+
+    void openTab(const char* tab) {
+        game.Driver.Tap("StoreButton");
+        game.Driver.Tap(tab);
+    }
+
+    // The starter bundle goes on sale in a player's fifth session, and announces itself.
+    void earnLimitedBundle() {
+        for (int session = 0; session < 5 && !StoreManager::Instance().CurrentLimitedBundleInfo; ++session)
+            game.Restart();
+        game.Driver.Wait("LimitedTimeOfferDialog");
+    }
+
+    Sandbox game;
+};
+
+TEST_F(Store, ANeighbourWithTheSamePictureIsALargerPackAndBothAreChargedAsShown) {
+    const int64_t before = owned("TapBoost2");
+    openTab("BoostsTab");
+    EXPECT_THAT(listed("BoostsArea/Row1", "StoreItem: "), ElementsAre("ProductionBoost", "ResearchBoost", "TapBoost"));
+
+    int64_t spent = 0;
+    for (const std::string button : {"SingleCostButton", "MultiCostButton"}) {
+        spent += std::stoi(Sandbox::TextOf("StoreItem: TapBoost/" + button + "Text"));
+        game.Driver.Tap("StoreItem: TapBoost/" + button);
+        EXPECT_THAT(listed("LootResultsDialog", "Loot: "), ElementsAre("TapBoost2"));
+        game.Driver.Tap("LootResultsDialog/OkayButton");
+    }
+    EXPECT_EQ(Sandbox::TextOf("GemsResourceWidget/Amount"), std::to_string(Purse - spent));
+
+    game.Restart();
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse - spent);
+    EXPECT_EQ(owned("TapBoost2"), before + 1 + offer("TapBoostPack")->Items.front().Amount);
+}
+
+TEST_F(Store, ThePopupShowsWhatTheServerAwardedAndNotWhatTheOfferLists) {
+    LootPayload award;
+    award.LootList = {{LootTypes::Boost, "ScoutBoost2", 3}};
+    game.Wire.Replace("PurchaseStoreItemWithGems", Link::CommandResults::Success,
+        Link::BinaryPayload().WriteString(Json::Write(award)));
+    openTab("BoostsTab");
+    game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
+    EXPECT_THAT(listed("LootResultsDialog", "Loot: "), ElementsAre("ScoutBoost2"));
+}
+
+TEST_F(Store, TooFewGemsSendNothingButTheItemCanStillBeLookedAt) {
+    Sandbox::Hold("Gem", offer("Chest3")->Cost - 1);
+    openTab("BoostsTab");
+    game.Driver.Tap("StoreItem: Chest3/SingleCostButton");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough Gems"));
+    EXPECT_EQ(game.Wire.TimesSent("PurchaseStoreItemWithGems"), 0);
+    game.Driver.Tap("GenericDialog/ConfirmButton");
+
+    game.Driver.Tap("StoreItem: Chest3");
+    EXPECT_TRUE(Sandbox::IsShown("ItemInfoDialog"));
+}
+
+TEST_F(Store, AVideoPaysOnlyWhenWatchedToTheEndAndThenCoolsDown) {
+    const char *button = "StoreItem: FreeGems/SingleCostButton", *caption = "StoreItem: FreeGems/SingleCostButtonText";
+    game.Driver.Tap("StoreButton");
+    game.Driver.Tap(button);
+    game.Driver.Back();
+    game.Driver.Advance(1);
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse);
+
+    game.Driver.Tap(button);
+    game.Driver.Wait("LootResultsDialog");
+    game.Driver.Tap("LootResultsDialog/OkayButton");
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse + offer("FreeGems")->Items.front().Amount);
+    EXPECT_THROW(game.Driver.Tap(button), std::runtime_error);
+
+    game.Driver.Advance(Client::Instance().CurrentAppVariables->AdGemCooldown * 60 - 90);
+    EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd Available Time", "2m"));
+    game.Driver.Advance(91);
+    EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd"));
+}
+
+TEST_F(Store, AVideoFromTheUpsellIsClaimedOnceWithOrWithoutTheStoreBehindIt) {
+    int claims = 0;
+    for (const std::string id : {"GemPouch", "GemSack"}) {
+        UIManager::Instance->ShowPremiumCurrencyUpsell();
+        game.Driver.Tap("UpsellDialog/StoreItem: " + id + "/SingleCostButton");
+        game.Driver.Wait("LootResultsDialog");
+        game.Driver.Tap("LootResultsDialog/OkayButton");
+        EXPECT_EQ(game.Wire.TimesSent("GetAdLoot"), ++claims);
+        EXPECT_FALSE(Sandbox::IsShown("UpsellDialog"));
+        EXPECT_FALSE(Sandbox::IsShown("WaitingForServerSpinner"));
+        UIManager::Instance->ShowShopMenu();
+    }
+}
+
+TEST_F(Store, AVideoThatFailsInTheBackgroundIsNewsOnlyInsideTheStore) {
+    EventManager::Instance().Raise(StoreAdFailedToLoadEvent{});
+    EXPECT_FALSE(Sandbox::IsShown("GenericDialog"));
+    game.Driver.Tap("StoreButton");
+    EventManager::Instance().Raise(StoreAdFailedToLoadEvent{});
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Ad View Issue"));
+}
+
+TEST_F(Store, TheUpsellForAnItemListsItsOffersAndStaysOpenUntilOneIsBought) {
+    Sandbox::Hold("Gem", offer("MapReveal")->Cost);
+    UIManager::Instance->ShowUpsellDialogForItem(
+        CategoryTypes::Boosts, ItemDatabase::Instance().GetDefinitionById("MapReveal2"));
+    EXPECT_THAT(listed("UpsellDialog", "StoreItem: "), ElementsAre("MapReveal", "MapRevealPack"));
+
+    game.Driver.Tap("StoreItem: MapRevealPack/SingleCostButton");
+    game.Driver.Tap("GenericDialog/ConfirmButton");
+    game.Driver.Tap("StoreItem: MapReveal/SingleCostButton");
+    EXPECT_FALSE(Sandbox::IsShown("UpsellDialog"));
+    EXPECT_THAT(listed("LootResultsDialog", "Loot: "), ElementsAre("MapReveal2"));
+}
+
+TEST_F(Store, ALimitedBundleBoughtFromItsAnnouncementLeavesTheStore) {
+    earnLimitedBundle();
+    EXPECT_TRUE(Sandbox::IsShown("NewStoreItemAvailableBadge"));
+    game.Driver.Tap("LimitedTimeOfferDialog/SingleCostButton");
+    game.Driver.Tap("LootResultsDialog/OkayButton");
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse - offer("StarterBundle")->Cost);
+    EXPECT_FALSE(Sandbox::IsShown("NewStoreItemAvailableBadge"));
+
+    game.Driver.Tap("StoreButton");
+    EXPECT_TRUE(Sandbox::IsShown("FreebieArea"));
+    game.Driver.Tap("BundlesTab");
+    EXPECT_FALSE(Sandbox::IsShown("LimitedBundlesArea"));
+}
+
+TEST_F(Store, ALimitedBundleCountsDownInWholeHoursAndDoesNotComeBackWithItsTab) {
+    earnLimitedBundle();
+    game.Driver.Tap("LimitedTimeOfferDialog/CloseButton");
+    game.Driver.Tap("StoreButton");
+    EXPECT_TRUE(StoreManager::Instance().SeenLimitedBundle);
+
+    game.Driver.Advance((offer("StarterBundle")->TimeLimitInHours - 25.5) * 3600);
+    EXPECT_THAT(Sandbox::TextOf("StoreItem: StarterBundle/DealTimerText"), testing::HasSubstr("25:29:"));
+    game.Driver.Advance(26 * 3600);
+    game.Driver.Tap("GemsTab");
+    game.Driver.Tap("BundlesTab");
+    EXPECT_FALSE(Sandbox::IsShown("LimitedBundlesArea"));
+    EXPECT_TRUE(Sandbox::IsShown("BundlesArea"));
+}
+
+TEST(Inbox, ARowShowsItsStatusAndOpensTheMessage) {
+    Sandbox game;
+    UIManager& ui = *UIManager::Instance;
+    ui.InboxDialog->Show();
+    auto& row = *Make<InboxMessageItem>().AttachTo(ui.InboxDialog->Object()).Get<InboxMessageItem>();
+
+    using enum MailStatuses;
+    const std::tuple<MailStatuses, bool, bool> cases[] = {{NotReadHasAttachment, false, true},
+        {NotReadHasClaimedAttachment, false, false}, {ReadHasAttachment, true, true},
+        {ReadHasClaimedAttachment, true, false}, {NotReadNoAttachment, false, false}, {ReadNoAttachment, true, false}};
+    for (const auto& [status, isRead, hasGift] : cases) {
+        row.Setup(1, 2, status, "");
+        EXPECT_EQ(std::tuple(row.UnreadIcon->IsActive(), row.ReadIcon->IsActive(), row.AttachmentIcon->IsActive()),
+            std::tuple(!isRead, isRead, hasGift));
+    }
+
+    game.Driver.Tap("InboxMessageItem");
+    game.Driver.Tap("InboxMessageDialog/CloseButton");
+    EXPECT_FALSE(Sandbox::IsShown("InboxMessageDialog"));
+    EXPECT_TRUE(Sandbox::IsShown("InboxDialog"));
+}
+
+} // namespace
+} // namespace Game
