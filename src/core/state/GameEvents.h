@@ -142,7 +142,7 @@ struct TerrainChangedEvent : GameEvent {
 };
 
 // Something has been put on the tile or taken off it, by whatever road. It comes in the middle of that operation, so
-// listeners only note that the tile has to be looked at again.
+// listeners must leave the island as it is.
 struct TerrainOccupantChangedEvent : GameEvent {
     Model::TerrainEntity* TerrainEntity = nullptr;
 };

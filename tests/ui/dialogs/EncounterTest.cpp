@@ -5,6 +5,7 @@
 #include "model/world/EnemyDefinition.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
+#include "model/world/ZombieUpdateNode.h"
 #include "support/game/Sandbox.h"
 #include "ui/dialogs/store/TradeDialog.h"
 #include "ui/shell/UIManager.h"
@@ -107,6 +108,16 @@ TEST_F(Encounters, AssistingABuildingSiteShowsTheMonument) {
     game.Tap(Sandbox::PlaceEnemy("FriendlyConstruction", EnemyDefinition::PowerPerAssistStage));
     game.Driver.Tap("AssistButton");
     EXPECT_EQ(Sandbox::TextOf("AssistanceInfoText"), Localize("Label Friendly Tribe Monument Info Finished"));
+}
+
+TEST_F(Encounters, ABuildingsDialogClosesWhenZombiesBreakItDown) {
+    const TerrainCell& barricade = Sandbox::Place("Barricade1");
+    game.Tap(barricade);
+    ASSERT_TRUE(Sandbox::IsShown("BuildingInfoDialog"));
+    ZombieUpdateNode node(*barricade.TerrainEntity);
+    node.DamageBarricade();
+    node.FinalizeChanges();
+    EXPECT_FALSE(Sandbox::IsShown("BuildingInfoDialog"));
 }
 
 TEST_F(Encounters, TheMarketTradesGoodsForGold) {

@@ -80,10 +80,11 @@ Node BuildingInfoDialog::upgradeCard() {
 }
 
 void BuildingInfoDialog::OnCreate() {
-    ListenWhileShown(&BuildingInfoDialog::onTerrainChanged);
+    ListenWhileShown(&BuildingInfoDialog::onOccupantChanged);
 }
 
-void BuildingInfoDialog::onTerrainChanged(const TerrainChangedEvent& e) {
+// A hazard has taken the building, or the land or the workers that it depended on.
+void BuildingInfoDialog::onOccupantChanged(const TerrainOccupantChangedEvent& e) {
     if (terrainCell && e.TerrainEntity == terrainCell->TerrainEntity)
         Hide();
 }

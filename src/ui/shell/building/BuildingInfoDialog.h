@@ -4,7 +4,7 @@
 
 namespace Model {
 struct StructureDefinition;
-struct TerrainChangedEvent;
+struct TerrainOccupantChangedEvent;
 } // namespace Model
 
 namespace Game {
@@ -60,7 +60,7 @@ private:
     Node featureButtons();
     void OnCreate() override;
     void OnBackKey() override { Hide(); }
-    void onTerrainChanged(const TerrainChangedEvent& e);
+    void onOccupantChanged(const TerrainOccupantChangedEvent& e);
 
     void showBonuses(const StructureDefinition& structure);
     void showFeatures(const StructureDefinition& structure);
