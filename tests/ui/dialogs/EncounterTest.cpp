@@ -127,10 +127,13 @@ TEST_F(Encounters, TheMarketTradesGoodsForGold) {
     game.Driver.Tap("TradeButton");
     game.Driver.Tap("ResourceEntry: Wood/SellButton");
     game.Driver.Tap("TradeDialog/Slider");
+    const std::string offered = Sandbox::TextOf("TradeDialog/GoldResourceWidget/Amount");
     game.Driver.Tap("TradeDialog/TradeButton");
     EXPECT_NEAR(static_cast<double>(Sandbox::Held("Wood")), 100, 5);
-    EXPECT_GT(Sandbox::Held("Gold"), 0);
-    EXPECT_EQ(Sandbox::TextOf("Loot: Gold/Text"), std::to_string(Sandbox::Held("Gold")));
+    EXPECT_EQ(Sandbox::TextOf("Loot: Gold/Text"), offered);
+    // The docks earn a little gold of their own meanwhile.
+    EXPECT_GT(std::stoi(offered), 0);
+    EXPECT_GE(Sandbox::Held("Gold"), std::stoi(offered));
 }
 
 TEST(TradeAmounts, StayBetweenZeroAndWhatCanBePaid) {

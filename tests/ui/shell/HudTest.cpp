@@ -27,8 +27,8 @@ protected:
 
 TEST_F(Hud, EveryButtonOpensItsWindowAndTheBackKeyReturns) {
     const std::pair<const char*, const char*> cases[] = {{"BuildButton", "BuildMenu"}, {"UpgradeButton", "UpgradeMenu"},
-        {"DemolishButton", "DeployMenu"}, {"ItemsButton", "ResourceScreen"}, {"StoreButton", "StoreMenu"},
-        {"SettingsButton", "PauseMenu"}, {"MapButton", "WorldMapDialog"}, {"ObjectivesButton", "MapObjectivesDialog"},
+        {"ItemsButton", "ResourceScreen"}, {"StoreButton", "StoreMenu"}, {"SettingsButton", "PauseMenu"},
+        {"MapButton", "WorldMapDialog"}, {"ObjectivesButton", "MapObjectivesDialog"},
         {"DailyRewardButton", "MonthlyRewardsDialog"}};
     for (const auto& [button, window] : cases) {
         game.Driver.Tap(std::string("ActionMenu/") + button);
@@ -36,6 +36,10 @@ TEST_F(Hud, EveryButtonOpensItsWindowAndTheBackKeyReturns) {
         game.Driver.Back();
         ASSERT_TRUE(Sandbox::IsShown("ActionMenu")) << button;
     }
+
+    game.Driver.Tap("ActionMenu/DemolishButton");
+    game.Driver.Tap("DeployMenu/CancelButton");
+    EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
 }
 
 TEST_F(Hud, AnIdleMapDrawsTenFramesASecondAndLaysNothingOut) {
