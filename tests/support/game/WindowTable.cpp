@@ -10,6 +10,7 @@
 #include "model/goals/ShopDatabase.h"
 #include "model/goals/StoreManager.h"
 #include "model/world/EnemyDatabase.h"
+#include "model/world/TerrainManager.h"
 #include "ui/dialogs/inbox/InboxDialog.h"
 #include "ui/dialogs/progression/OstrelProgressionScreen.h"
 #include "ui/dialogs/progression/StartingIslandDialog.h"
@@ -36,6 +37,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
     TerrainCell *workshop = place("Clockmaker2"), *airship = place("Airship1"), *ruins = place("RuinsA1");
     for (const char* id : {"House3", "Warehouse3", "Granary3", "Barracks2", "Library2", "Sawmill1"})
         place(id);
+    TerrainCell* upgradable = place("Clockmaker1");
     TerrainCell* wolf = &Sandbox::PlaceEnemy("Wolf", 777'777'777);
     TerrainCell* zombie = &Sandbox::PlaceEnemy("Zombie1", -1);
     TerrainCell* site = &Sandbox::PlaceEnemy("FriendlyConstruction", EnemyDefinition::PowerPerAssistStage);
@@ -69,12 +71,22 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"UpgradeMenu", show(&UIManager::ShowUpgradeMenu)},
         {"UpgradeMenu#running", show(&UIManager::ShowUpgradeMenu), "Upgrade: University3"},
         {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
+        {"BuildingInfoDialog#upgradable", onTile(&UIManager::ShowBuildingMenu, upgradable)},
         {"BuildingInfoDialog#airship", onTile(&UIManager::ShowBuildingMenu, airship)},
         {"BuildingManagementScreen", show(&UIManager::ShowBuildingManagementScreen)},
         {"ResourceScreen", show(&UIManager::ShowResourcesScreen)},
         {"WorldMapDialog", show(&UIManager::ShowWorldMap)},
         {"MapObjectivesDialog", show(&UIManager::ShowMapObjectivesDialog)},
         {"ObjectiveMetDialog", [] { EventManager::Instance().Raise(CampaignObjectiveCompletedEvent{}); }},
+        {"MapObjectivesDialog#campaign", show(&UIManager::ShowMapObjectivesDialog), "MapObjectivesDialog/CampaignTab"},
+        {"MapObjectivesDialog#hazard",
+            [&ui] {
+                TerrainManager::Instance().HazardType = HazardTypes::Volcano;
+                ui.ShowMapObjectivesDialog();
+                TerrainManager::Instance().HazardType = HazardTypes::None;
+            }},
+        {"ObjectiveMetDialog#island",
+            [] { EventManager::Instance().Raise(MapObjectiveCompletedEvent{.HasAllObjectivesCompleted = true}); }},
         {"PauseMenu", show(&UIManager::ShowPauseMenu)},
         {"HelpMenu", show(&UIManager::ShowHelpMenu)},
         {"CheatMenu", show(&UIManager::ShowCheatMenu)},

@@ -17,6 +17,8 @@
 namespace Game {
 
 Node BuildingInfoAirship::layout() {
+    Node load = Theme::ProgressBar(BIND(TimeRemainingFill), BIND(AirshipLoadedText)).MinHeight(46);
+    AirshipLoadedText->EditStyle().Size = 26;
     Node countdown = Theme::CenteredRow(
         Theme::Value(BIND(TimeRemainingText)), Theme::Heading(BIND(TimeRemainingTimeText)).Tint(Palette::Header));
     Node price = Row(Theme::ButtonText(BIND(QuickFill)).FontSize(28), Theme::Icon(BIND(CostIcon), 34),
@@ -25,7 +27,7 @@ Node BuildingInfoAirship::layout() {
         Theme::ColoredButton(Palette::Gold, price.Gap(Theme::SmallGap), OnTap(&BuildingInfoAirship::OnQuickFill));
     Node leave = Theme::PrimaryButton(BIND(LeaveNowText), OnTap(&BuildingInfoAirship::OnLeaveIsland));
     return Theme::Card(Theme::Body(BIND(AirshipLoadInfo)).Centered(),
-        Theme::ProgressBar(BIND(TimeRemainingFill), BIND(AirshipLoadedText)).MinHeight(42), std::move(countdown),
+        std::move(load), std::move(countdown),
         Theme::CenteredRow(quickFill.As(BIND(QuickFillButton)), leave.Named("LeaveButton")))
         .Gap(Theme::Gap);
 }

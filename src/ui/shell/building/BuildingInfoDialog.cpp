@@ -12,6 +12,7 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/building/BuildingBonuses.h"
 #include "ui/shell/building/BuildingInfoAirship.h"
+#include "ui/shell/building/BuildingManagementScreen.h"
 #include "ui/shell/building/BuildingStats.h"
 #include "ui/shell/theme/Theme.h"
 #include "ui/shell/widgets/LiveCostWidget.h"
@@ -80,11 +81,17 @@ Node BuildingInfoDialog::upgradeCard() {
 }
 
 void BuildingInfoDialog::OnCreate() {
-    ListenWhileShown(&BuildingInfoDialog::onOccupantChanged);
+    ListenWhileShown(&BuildingInfoDialog::onTerrainChanged);
 }
 
-// A hazard has taken the building, or the land or the workers that it depended on.
-void BuildingInfoDialog::onOccupantChanged(const TerrainOccupantChangedEvent& e) {
+// Zombies and lost territory take a building without changing its terrain.
+void BuildingInfoDialog::OnUpdate() {
+    const bool hasGone = terrainCell && terrainCell->TerrainEntity->Structure != building;
+    if (hasGone && !UIManager::Instance->BuildingManagementScreen->IsActiveSelf())
+        Hide();
+}
+
+void BuildingInfoDialog::onTerrainChanged(const TerrainChangedEvent& e) {
     if (terrainCell && e.TerrainEntity == terrainCell->TerrainEntity)
         Hide();
 }
@@ -102,7 +109,8 @@ void BuildingInfoDialog::RefreshOrHide() {
 
 void BuildingInfoDialog::SetInfo(TerrainCell& cell) {
     terrainCell = &cell;
-    const StructureDefinition& structure = *cell.TerrainEntity->Structure->Definition;
+    building = cell.TerrainEntity->Structure;
+    const StructureDefinition& structure = *building->Definition;
     Name->SetText(structure.LocalizedName());
     Icon->Sprite = SpriteAt(structure.UIIcon);
     LevelText->SetText(Localize("Format Level X", structure.Level));
@@ -142,7 +150,7 @@ void BuildingInfoDialog::showFeatures(const StructureDefinition& structure) {
     FeatureButtonArea->SetActive(isAirship);
     AirshipInfo->SetActive(isAirship);
     if (isAirship)
-        AirshipInfo->Setup(terrainCell->TerrainEntity->Structure);
+        AirshipInfo->Setup(building);
 
     const auto offer = [this](bool isOffered, JuicyButton* button, Label* caption, const char* key) {
         button->SetActive(isOffered);

@@ -4,7 +4,8 @@
 
 namespace Model {
 struct StructureDefinition;
-struct TerrainOccupantChangedEvent;
+class StructureEntity;
+struct TerrainChangedEvent;
 } // namespace Model
 
 namespace Game {
@@ -60,7 +61,8 @@ private:
     Node featureButtons();
     void OnCreate() override;
     void OnBackKey() override { Hide(); }
-    void onOccupantChanged(const TerrainOccupantChangedEvent& e);
+    void OnUpdate() override;
+    void onTerrainChanged(const TerrainChangedEvent& e);
 
     void showBonuses(const StructureDefinition& structure);
     void showFeatures(const StructureDefinition& structure);
@@ -68,6 +70,7 @@ private:
     bool isOnPlayerLand() const;
 
     TerrainCell* terrainCell = nullptr;
+    std::shared_ptr<StructureEntity> building;
     std::vector<std::string> bonusDetails;
 };
 

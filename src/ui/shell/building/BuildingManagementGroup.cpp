@@ -26,11 +26,9 @@ Node BuildingManagementGroup::layout() {
         Theme::PrimaryButton(BIND(UpgradeAllText), OnTap(&BuildingManagementGroup::UpgradeAllStructures), Small);
     Node demolishAll = Theme::DangerButton(
         BIND(DemolishAllText), [this] { DemolishAllStructures(false); }, Small);
-    return Theme::Card(Theme::SectionTitle(BIND(BuildingName)),
-        Theme::CenteredRow(upgradeAll.PreferredWidth(220).As(BIND(UpgradeAllButton)),
-            demolishAll.PreferredWidth(220).As(BIND(DemolishAllButton)))
-            .As(BIND(MassActionArea)),
-        Theme::Divider(), ListOf<BuildingManagementItem>(Column(), [this] {
+    Node massActions = Row(upgradeAll.As(BIND(UpgradeAllButton)), demolishAll.As(BIND(DemolishAllButton)));
+    Node header = Row(Theme::SectionTitle(BIND(BuildingName)).TextAlign(Align::Start).Grow(), massActions.Gap(8).As(BIND(MassActionArea)));
+    return Theme::Card(header.Gap(8).Padding({8, 0}), Theme::Divider(), ListOf<BuildingManagementItem>(Column(), [this] {
             return Make<BuildingManagementItem>(*this);
         }).As(BIND(Content)));
 }

@@ -5,6 +5,7 @@
 #include "core/state/GameEvents.h"
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/popups/GenericDialog.h"
 #include "ui/shell/theme/Theme.h"
 #include "ui/shell/widgets/CostArea.h"
 
@@ -29,6 +30,12 @@ Node DeployMenu::layout() {
 
 void DeployMenu::OnCreate() {
     ListenWhileShown(&DeployMenu::onResourceChanged);
+}
+
+// A question about the selection has to be answered first.
+void DeployMenu::OnBackKey() {
+    if (!UIManager::Instance->GenericDialog->IsActiveSelf())
+        UIManager::Instance->CancelDeploy();
 }
 
 void DeployMenu::SetDeployStructure(const Def<StructureDefinition>& definition) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/Def.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 struct ResourceChangedEvent;
@@ -14,7 +14,7 @@ class CostArea;
 class JuicyButton;
 
 // The bar over the map while the player picks tiles to build on, or buildings to demolish.
-class DeployMenu : public GameView {
+class DeployMenu : public Window {
 public:
     Picture* Icon = nullptr;
     Label* HintText = nullptr;
@@ -32,6 +32,7 @@ public:
 private:
     Node layout() override;
     void OnCreate() override;
+    void OnBackKey() override;
     void onResourceChanged(const ResourceChangedEvent&);
     void begin(bool isPlacing, const char* titleKey);
     void updateConfirmButton();

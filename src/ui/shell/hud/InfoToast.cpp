@@ -4,27 +4,39 @@
 #include "core/state/GameEvents.h"
 #include "model/economy/research/UpgradeDefinition.h"
 #include "model/world/StructureDefinition.h"
+#include "ui/shell/UIManager.h"
 #include "ui/shell/theme/Theme.h"
+#include "ui/shell/tutorial/TutorialMessage.h"
 
 namespace Game {
+namespace {
+
+constexpr float FootRoom = 215;
+
+// Research often ends just as the guide has something new to say.
+float liftOverTutorial() {
+    return std::max(UIManager::Instance->TutorialMessage->Reach() + Theme::Gap - FootRoom, 0.0f);
+}
+
+} // namespace
 
 Node InfoToast::layout() {
     Node banner = Row(Theme::Icon("Art/UI/Sparkles.png", 52),
         Column(Theme::LightText(BIND(Title)).Tint(Palette::Gold), Theme::LightText(BIND(Content)).FontSize(28)))
                       .Gap(Theme::Gap)
                       .Padding({16, 10, 24, 10})
-                      .Margin({20, 0, 20, 215})
+                      .Margin({20, 0, 20, FootRoom})
                       .Anchor(Align::Center, Align::End)
                       .Background(Theme::Surfaces::Plate);
     const auto appear = [&element = banner.Get()](float share) {
         element.Opacity = share;
-        element.Offset.y = 24 * (1 - Ease::Out(share));
+        element.Offset.y = 24 * (1 - Ease::Out(share)) - liftOverTutorial();
     };
 
     Node toast = Stack(std::move(banner)).IgnoresTouches();
     animator = &toast.Object().Add<Animator>();
     animator->AddState({.Name = "In", .Trigger = "Show", .Seconds = 0.2f, .Pose = appear, .Next = "Hold"})
-        .AddState({.Name = "Hold", .Seconds = 1.6f, .Next = "Out"})
+        .AddState({.Name = "Hold", .Seconds = 1.6f, .Pose = [appear](float) { appear(1); }, .Next = "Out"})
         .AddState({.Name = "Out", .Seconds = 0.2f, .Pose = [appear](float gone) { appear(1 - gone); }, .Next = "End"})
         .AddState({.Name = "End", .OnEnter = [this] { Hide(); }});
     return toast;

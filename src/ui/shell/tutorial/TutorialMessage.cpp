@@ -7,8 +7,9 @@
 namespace Game {
 namespace {
 
-constexpr float ActionBarRoom = 226;
 constexpr float FootRoom = 24;
+constexpr float ActionBarRoom = 152;
+constexpr float ArrowRoom = 68;
 
 } // namespace
 
@@ -26,14 +27,27 @@ void TutorialMessage::SetData(const TutorialDefinition& definition) {
     const std::string text = definition.LocalizedText();
     TutorialText->SetText(text);
     TapHint->SetActive(definition.WaitsForTap());
+    isPointing = !definition.Highlights.empty();
+    place();
     if (text.empty() || definition.IsReward())
         SetActive(false);
     else
         Object().Get<Animator>()->Play("PopIn");
 }
 
-void TutorialMessage::SetIsUnderMenu(bool isUnderMenu) {
-    Object().Get<Element>()->EditLayout().Margin.Bottom = isUnderMenu ? FootRoom : ActionBarRoom;
+void TutorialMessage::SetIsUnderMenu(bool isMenuOpen) {
+    isUnderMenu = isMenuOpen;
+    place();
+}
+
+void TutorialMessage::place() {
+    Object().Get<Element>()->EditLayout().Margin.Bottom =
+        isUnderMenu ? FootRoom : ActionBarRoom + (isPointing ? ArrowRoom : 0);
+}
+
+float TutorialMessage::Reach() const {
+    const Element& box = *Object().Get<Element>();
+    return IsActive() ? box.Layout().Margin.Bottom + box.Size().y : 0;
 }
 
 } // namespace Game

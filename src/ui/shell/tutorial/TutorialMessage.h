@@ -17,10 +17,16 @@ public:
     // Hides the box if the part has nothing to say, or says it in its reward popup.
     void SetData(const TutorialDefinition& definition);
     // Under a menu it stands at the foot of the screen; otherwise above the action bar and its arrows.
-    void SetIsUnderMenu(bool isUnderMenu);
+    void SetIsUnderMenu(bool isMenuOpen);
+    // How far its top edge is from the foot of the screen; 0 while it is hidden.
+    float Reach() const;
 
 private:
     Node layout() override;
+    void place();
+
+    bool isUnderMenu = false;
+    bool isPointing = false;
 };
 
 } // namespace Game

@@ -1,0 +1,209 @@
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "core/util/Ticks.h"
+#include "engine/canvas/Inspector.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ItemDatabase.h"
+#include "model/economy/progression/OstrelBonus.h"
+#include "model/economy/progression/OstrelProgressionDatabase.h"
+#include "model/world/EntityManager.h"
+#include "model/world/StructureDatabase.h"
+#include "model/world/TerrainManager.h"
+#include "net/commands/PlayerSessionData.h"
+#include "support/game/Sandbox.h"
+#include "ui/shell/UIManager.h"
+#include "view/world/TerrainViewManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class BuildingWindows : public testing::Test {
+protected:
+    static Def<StructureDefinition> structure(std::string_view id) {
+        return StructureDatabase::Instance().GetDefinitionById(id);
+    }
+    static int owned(std::string_view id) {
+        return EntityManager::Instance().GetStructuresOwnedByTypeCount(structure(id));
+    }
+    static std::string idOn(const TerrainCell& cell) {
+        return cell.TerrainEntity->InUse() ? cell.TerrainEntity->Structure->Definition->Id : "";
+    }
+    static bool canTap(std::string_view name) { return Inspector::Obstacle(*Inspector::Find(name)).empty(); }
+
+    // Exactly the price of that many.
+    void holdPriceOf(std::string_view id, int count) {
+        for (const ResourceCost& line : structure(id)->BuildCost)
+            Sandbox::Hold(line.Resource->Id, line.Cost * count);
+        game.Driver.Frames(2);
+    }
+    void buyOstrelUpgrade(std::string_view idName) {
+        const int id = OstrelProgressionDatabase::Instance().GetOstrelUpgradeDefinitionByIdName(idName)->Id;
+        game.EditRecord(
+            [id](PlayerSessionData& record) { record.OstrelUpgradeMap = Text::Format("{{\"{0}\":1}}", id); });
+    }
+    void openManagement() {
+        const TerrainEntity& hall = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
+        game.Driver.TapTile(hall.X, hall.Y);
+        game.Driver.Tap("BuildingManagementButton");
+    }
+
+    Sandbox game;
+    const std::string houses = "BuildingGroup: [House, House]/";
+    const std::string halls = "BuildingGroup: [TownHall, Town Hall]/";
+};
+
+TEST_F(BuildingWindows, BuildsOnSeveralTilesOnlyWhileAllOfThemCanBePaidFor) {
+    TerrainCell& first = Sandbox::Place("House1");
+    TerrainCell& second = Sandbox::Place("House1");
+    game.Driver.Tap("DemolishButton");
+    EXPECT_FALSE(canTap("DeployMenu/ConfirmButton"));
+    game.Tap(first);
+    game.Tap(second);
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    ASSERT_EQ(owned("House1"), 0);
+
+    holdPriceOf("House1", 2);
+    game.Driver.Tap("BuildButton");
+    game.Driver.Tap("Build: House1");
+    EXPECT_FALSE(canTap("DeployMenu/ConfirmButton"));
+    game.Tap(first);
+    game.Tap(second);
+    EXPECT_TRUE(canTap("DeployMenu/ConfirmButton"));
+    holdPriceOf("House1", 1);
+    EXPECT_FALSE(canTap("DeployMenu/ConfirmButton"));
+    holdPriceOf("House1", 2);
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    EXPECT_EQ(owned("House1"), 2);
+    EXPECT_EQ(Sandbox::Held("Wood"), 0);
+}
+
+TEST_F(BuildingWindows, ResearchAddsARowToTheOpenMenuWhichIsNewUntilBuilt) {
+    game.Driver.Tap("BuildButton");
+    EXPECT_FALSE(Sandbox::IsShown("Build: Granary1"));
+    Sandbox::Research("Granary1");
+    EXPECT_TRUE(Sandbox::IsShown("Build: Granary1/NewBadge"));
+
+    holdPriceOf("Granary1", 1);
+    game.Driver.Tap("Build: Granary1");
+    game.Tap(Sandbox::FreeCell());
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    game.Driver.Tap("BuildButton");
+    EXPECT_TRUE(Sandbox::IsShown("Build: Granary1"));
+    EXPECT_FALSE(Sandbox::IsShown("Build: Granary1/NewBadge"));
+}
+
+TEST_F(BuildingWindows, AnUpgradeWaitsForItsResearchAndItsPrice) {
+    TerrainCell& house = Sandbox::Place("House1");
+    game.Tap(house);
+    EXPECT_FALSE(canTap("BuildingInfoDialog/UpgradeButton"));
+    EXPECT_FALSE(Sandbox::IsShown("UpgradeCostGrid"));
+    game.Driver.Back();
+
+    Sandbox::Research("House2");
+    game.Tap(house);
+    game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
+    EXPECT_EQ(idOn(house), "House1");
+    holdPriceOf("House2", 1);
+    game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
+    EXPECT_EQ(idOn(house), "House2");
+    EXPECT_EQ(Sandbox::TextOf("BuildingInfoDialog/LevelText"), Localize("Format Level X", 2));
+
+    EntityManager::Instance().DemolishStructureFromTerrain(*house.TerrainEntity);
+    game.Driver.Frames(2);
+    EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
+}
+
+TEST_F(BuildingWindows, BonusesAreListedOnlyForBuildingsThatTheyRaise) {
+    buyOstrelUpgrade("BonusNaturalResources");
+    Inventory& inventory = Client::Instance().Inventory;
+    const auto boost = ItemDatabase::Instance().GetDefinitionById("ProductionBoost");
+    inventory.AddItem(boost, 1, false);
+    inventory.UseItem(inventory.GetItemInfo(boost->Id));
+
+    game.Tap(Sandbox::Place("House1"));
+    EXPECT_FALSE(Sandbox::IsShown("BuildingBonusStatsGroup"));
+    game.Driver.Back();
+
+    game.Tap(Sandbox::Place("Thatcher1"));
+    game.Driver.Tap("BuildingBonusStatsGroup");
+    const auto lines = Text::Split(Sandbox::TextOf("GenericDialog/ContentText"), '\n');
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[0], StartsWith(boost->LocalizedName()));
+    double total = 0;
+    for (const std::string& line : lines)
+        total += std::stod(line.substr(line.rfind('+')));
+    EXPECT_EQ(Sandbox::TextOf("BuildingBonusStatsText"), Localize("Format Add X% Bonus Production", total));
+}
+
+TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
+    TerrainCell& cell = Sandbox::Place("Airship1");
+    StructureEntity& airship = *cell.TerrainEntity->Structure;
+    const int64_t launchedAt = airship.CreationTime;
+    airship.CreationTime += 26 * TicksPerHour + 30 * TicksPerMinute - AirshipFillInfo::FillDuration();
+    game.Tap(cell);
+    EXPECT_THAT(Sandbox::TextOf("TimeRemainingTimeText"), StartsWith("26:29:"));
+    airship.CreationTime = launchedAt;
+    game.Driver.Tap("QuickFillButton");
+    EXPECT_TRUE(Sandbox::IsShown("UpsellDialog"));
+
+    const int x = cell.TerrainEntity->X, y = cell.TerrainEntity->Y;
+    game.EditRecord([](PlayerSessionData& record) { record.GemCount = 5000; });
+    game.Driver.TapTile(x, y);
+    const int64_t price = std::stoll(Sandbox::TextOf("QuickFillCost"));
+    game.Driver.Tap("QuickFillButton");
+    EXPECT_EQ(Sandbox::Held(ResourceIds::Gem), 5000 - price);
+    EXPECT_THAT(Sandbox::TextOf("AirshipLoadedText"), HasSubstr("100%"));
+    EXPECT_FALSE(canTap("QuickFillButton"));
+
+    game.Driver.Tap("LeaveButton");
+    game.Driver.Wait("MapObjectivesDialog");
+    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+}
+
+TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesByTheGroup) {
+    buyOstrelUpgrade(Features::BuildingManagement);
+    Sandbox::Research("House2");
+    const std::array cells{&Sandbox::Place("House2"), &Sandbox::Place("House1"), &Sandbox::Place("House1")};
+    cells[2]->TerrainEntity->Structure->CreationTime -= TicksPerHour;
+    openManagement();
+    EXPECT_FALSE(Sandbox::IsShown(halls + "DemolishAllButton"));
+    EXPECT_FALSE(Sandbox::IsShown(houses + "Building: 2/UpgradeButton"));
+    EXPECT_FALSE(canTap(houses + "Building: 0/UpgradeButton"));
+
+    holdPriceOf("House2", 1);
+    EXPECT_TRUE(canTap(houses + "Building: 0/UpgradeButton"));
+    game.Driver.Tap(houses + "UpgradeAllButton");
+    EXPECT_EQ(idOn(*cells[1]), "House1");
+    EXPECT_EQ(idOn(*cells[2]), "House2");
+
+    game.Driver.Tap(houses + "Building: 0/DemolishButton");
+    EXPECT_EQ(idOn(*cells[1]), "");
+    game.Driver.Tap(houses + "DemolishAllButton");
+    EXPECT_EQ(owned("House2"), 0);
+    EXPECT_FALSE(Sandbox::IsShown(houses + "BuildingName"));
+
+    game.Driver.Back();
+    EXPECT_FALSE(Sandbox::IsShown("BuildingManagementScreen"));
+    EXPECT_TRUE(Sandbox::IsShown("BuildingInfoDialog"));
+}
+
+TEST_F(BuildingWindows, ManagementReturnsToTheMapOnceItsOwnTownHallIsGone) {
+    buyOstrelUpgrade(Features::BuildingManagement);
+    Sandbox::Place("TownHall1");
+    openManagement();
+    game.Driver.Tap(halls + "Building: 0/DemolishButton");
+    game.Driver.Tap("GenericDialog/ConfirmButton");
+    EXPECT_EQ(owned("TownHall1"), 1);
+    EXPECT_FALSE(Sandbox::IsShown(halls + "Building: 1"));
+
+    game.Driver.Tap("BuildingManagementScreen/CloseButton");
+    EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,138 @@
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/GameEvents.h"
+#include "engine/canvas/Inspector.h"
+#include "engine/scene/SceneObject.h"
+#include "model/goals/ObjectiveManager.h"
+#include "model/goals/TutorialDefinition.h"
+#include "model/world/IslandMapDatabase.h"
+#include "model/world/TerrainManager.h"
+#include "support/game/Sandbox.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/objectives/VictoryConditionItem.h"
+#include "ui/shell/tutorial/TutorialManagerView.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+TEST(ObjectivesDialog, ListsTheObjectivesAndWarnsOfHazardsThatDestroy) {
+    using enum MapObjectiveTypes;
+    struct Case {
+        MapObjectiveTypes objective;
+        HazardTypes hazard;
+        int rows;
+        bool warns, countsDown;
+    };
+    Sandbox game;
+    for (const Case c :
+        {Case{DefeatAllBases, HazardTypes::None, 1, false, false}, {ResearchObject, HazardTypes::Flood, 2, true, true},
+            {ResearchObject, HazardTypes::HeatWave, 1, false, true},
+            {TidesOfResistance, HazardTypes::TidesOfResistance, 2, false, false},
+            {TidesOfResistance, HazardTypes::Volcano, 3, true, true},
+            {EscapeIsland, HazardTypes::ZombieInvasion, 1, true, true}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.objective) << '/' << static_cast<int>(c.hazard));
+        TerrainManager::Instance().HazardType = c.hazard;
+        for (const auto& island : IslandMapDatabase::Instance().GetAllDefinitions())
+            if (island->Objective == c.objective)
+                TerrainManager::Instance().MapId = island->Id;
+        ObjectiveManager::Instance().StartMap();
+        UIManager::Instance->ShowMapObjectivesDialog();
+
+        EXPECT_TRUE(Sandbox::IsShown(Text::Format("Objective: {0}", c.rows - 1)));
+        EXPECT_FALSE(Sandbox::IsShown(Text::Format("Objective: {0}", c.rows)));
+        EXPECT_EQ(Sandbox::TextOf("MainObjectiveText"),
+            Localize(c.rows == 1 ? "Label Main Objective" : "Label Main Objectives"));
+        EXPECT_EQ(Sandbox::IsShown("WarningArea"), c.warns);
+        EXPECT_EQ(Sandbox::IsShown("HazardFillArea"), c.countsDown);
+    }
+}
+
+TEST(ObjectivesDialog, CountsDownToTheNextWaveAndKeepsLockedObjectivesSecret) {
+    Sandbox game;
+    TerrainManager::Instance().HazardType = HazardTypes::HeatWave;
+    game.Driver.Tap("ObjectivesButton");
+    EXPECT_NE(Sandbox::TextOf("HazardFillText").find(" 9:"), std::string::npos);
+    game.Driver.Advance(120);
+    game.Driver.Frames(2);
+    EXPECT_NE(Sandbox::TextOf("HazardFillText").find(" 7:"), std::string::npos);
+
+    game.Driver.Tap("CampaignTab");
+    EXPECT_FALSE(Sandbox::IsShown("HazardArea"));
+    EXPECT_EQ(Sandbox::TextOf("Condition: 8/Title"), Localize("Label Unknown"));
+    EXPECT_FALSE(Sandbox::IsShown("Condition: 8/InfoArea"));
+
+    VictoryConditionItem& row = *Inspector::Find("Condition: 8")->Get<VictoryConditionItem>();
+    row.SetStatus({.Title = "Explorer", .Progress = 12, .ProgressMax = 10, .Completed = true});
+    EXPECT_EQ(Sandbox::TextOf("Condition: 8/ProgressText"), "12/10");
+    EXPECT_EQ(row.ProgressImage->FillAmount, 1);
+    row.SetStatus({.Title = "Builder"});
+    EXPECT_FALSE(Sandbox::IsShown("Condition: 8/ProgressArea") || Sandbox::IsShown("Condition: 8/CompletedMark"));
+}
+
+class TutorialOverlay : public testing::Test {
+protected:
+    static std::string part() {
+        const auto& current = TutorialManagerView::Instance->CurrentTutorial;
+        return Text::Format("{0}-{1}", current->Id, current->Part);
+    }
+    static bool isTicked(int index) {
+        return Sandbox::IsShown(Text::Format("Requirement: {0}/ConditionMetMarker", index));
+    }
+    static Rect rectOf(std::string_view name) { return Inspector::Find(name)->Get<Element>()->ScreenRect(); }
+    static bool isClearOfMessage(std::string_view name) {
+        const Rect thing = rectOf(name), message = rectOf("TutorialMessage");
+        return thing.Y + thing.Height <= message.Y || thing.Y >= message.Y + message.Height;
+    }
+    void gather(const char* resourceId) {
+        Sandbox::Hold(resourceId, 45);
+        game.Driver.Frames(20);
+    }
+
+    Sandbox game{Sandbox::Tutorial::Running};
+};
+
+TEST_F(TutorialOverlay, ATapAnywhereGoesOnAndTicksSurviveARestart) {
+    EXPECT_EQ(part(), "Welcome-1");
+    EXPECT_THROW(game.Driver.Tap("BuildButton"), std::runtime_error);
+    game.Driver.TapAt({60, 900});
+    EXPECT_EQ(part(), "Welcome-2");
+    EXPECT_FALSE(Sandbox::IsShown("InputBlocker"));
+    EXPECT_FALSE(Sandbox::IsShown("BuildMenu"));
+
+    // A requirement met early is ticked without moving the tutorial on, and its own part is then skipped.
+    gather("Grass");
+    game.Restart();
+    EXPECT_EQ(part(), "Welcome-2");
+    EXPECT_FALSE(isTicked(0));
+    EXPECT_TRUE(isTicked(1));
+    gather("Wood");
+    EXPECT_EQ(part(), "Welcome-4");
+    EXPECT_TRUE(isTicked(0));
+
+    game.Driver.Tap("TutorialProgressView/ToggleButton");
+    EXPECT_FALSE(Sandbox::IsShown("Requirement: 0"));
+}
+
+TEST_F(TutorialOverlay, TheMessageNeverCoversWhatItAsksFor) {
+    game.Driver.Tap("InputBlocker");
+    gather("Wood");
+    gather("Grass");
+    EXPECT_TRUE(isClearOfMessage("BuildBouncingArrow"));
+
+    game.Driver.Tap("BuildButton");
+    EXPECT_TRUE(Sandbox::IsShown("Build: House1/BouncingArrow"));
+    EXPECT_TRUE(isClearOfMessage("BuildMenu"));
+    EXPECT_FALSE(Sandbox::IsShown("TutorialProgressView"));
+
+    game.Driver.Tap("Build: House1");
+    EXPECT_FALSE(Sandbox::IsShown("TutorialMessage"));
+    game.Tap(Sandbox::FreeCell());
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    EXPECT_EQ(part(), "Workers-1");
+    EXPECT_TRUE(isClearOfMessage("BuildBouncingArrow"));
+    EXPECT_FALSE(isTicked(0));
+}
+
+} // namespace
+} // namespace Game
