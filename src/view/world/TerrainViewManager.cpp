@@ -4,6 +4,7 @@
 #include "core/assets/AtlasDatabase.h"
 #include "core/state/GameEvents.h"
 #include "core/util/DataError.h"
+#include "engine/render/MeshRenderer.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "view/world/FloatingResource.h"
@@ -19,6 +20,15 @@ constexpr float NoiseAmplitude = 0.14f;
 constexpr int GoalRadius = 2;
 constexpr glm::vec3 FloatingResourceOffset{0, 6, 3};
 
+// Far larger than any island, so the camera never sees its edge.
+std::shared_ptr<Mesh> endlessPlane() {
+    constexpr float Near = -1500, Far = 4000, Height = HexMetrics::LandElevation;
+    const auto plane = std::make_shared<Mesh>("Unknown Mesh");
+    plane->Set({.Vertices = {{Near, Height, Near}, {Near, Height, Far}, {Far, Height, Far}, {Far, Height, Near}},
+        .Triangles = {0, 1, 2, 0, 2, 3}});
+    return plane;
+}
+
 int sectorIndex(int x, int y) {
     using View = TerrainViewManager;
     return (View::SectorsPerSide - 1 - y / View::HexMeshSide) * View::SectorsPerSide + x / View::HexMeshSide;
@@ -32,6 +42,9 @@ TerrainViewManager::TerrainViewManager()
 void TerrainViewManager::OnCreate() {
     HexMetrics::NoiseSource = &noiseSource;
     Instance = this;
+    auto& unknown = Object().Add<MeshRenderer>();
+    unknown.Mesh = endlessPlane();
+    unknown.Material = materials.Unknown;
     floatingResourcePool.emplace(FloatingResource::Create, Object(), 1);
     ClearState();
 }

@@ -34,8 +34,8 @@ TradeAmounts TradeAmounts::Selling(int64_t resourceHeld, int goldRatio, float sh
 Node TradeDialog::layout() {
     const AmountStyle side{.ShowMax = false, .IconSize = 84, .FontSize = 34, .Direction = Flow::Column};
     return Theme::Dialog(BIND(Title), OnTap(&TradeDialog::OnClose),
-        Theme::CenteredRow(
-            Theme::Value(Key{"Label You Have"}), Make<LiveResourceWidget>().As(BIND(TradingResourceWidget))),
+        Theme::CenteredRow(Theme::Value(Key{"Label You Have"}),
+            Make<LiveResourceWidget>(AmountStyle{.ShowMax = false}).As(BIND(TradingResourceWidget))),
         Theme::Card(Grid(3, Make<Game::ResourceWidget>(side).As(BIND(ResourceWidget)),
                         Theme::Icon("Art/UI/Trade.png", 64).Anchor(Align::Center, Align::Center),
                         Make<Game::ResourceWidget>(side).As(BIND(GoldResourceWidget))),

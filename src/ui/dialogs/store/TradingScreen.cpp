@@ -55,7 +55,7 @@ void TradeResourceEntry::SetTradeData(const Def<Model::ResourceDefinition>& reso
 }
 
 Node TradingScreen::layout() {
-    const AmountStyle purse{.IconSize = 48, .FontSize = 30};
+    const AmountStyle purse{.ShowMax = false, .IconSize = 48, .FontSize = 30};
     return Stack(Theme::Menu(
                      Key{"Title Trading"}, [] { UIManager::Instance->ShowActionMenu(); },
                      Theme::Card(Make<LiveResourceWidget>(purse).As(BIND(GoldResourceWidget)).AlignX(Align::Center),

@@ -50,7 +50,8 @@ Node WorldMapDialog::layout() {
         Theme::Card(std::move(legend), Theme::Divider(),
             Row(Theme::Value(Key{"Label Show Domain Areas"}).Grow(),
                 Theme::Switch(OnChange(&WorldMapDialog::OnToggleDomain)).As(BIND(ShowDomainToggle)))),
-        ListOf<ItemView>(WrappingRow().Gap(Theme::Gap).Justify(Align::Center)).As(BIND(boostPool)).As(BIND(BoostArea)));
+        Scroll(ListOf<ItemView>(Row().Gap(Theme::Gap).Justify(Align::Center)).As(BIND(boostPool)), Axis::Horizontal)
+            .As(BIND(BoostArea)));
 }
 
 void WorldMapDialog::OnCreate() {

@@ -23,17 +23,28 @@ vec3 terrainColor(float code, vec2 ground, float level) {
 }
 )";
 
+const std::string GridSource = R"(
+const vec2 GridPeriod = vec2(17.320507, 30.0);
+
+vec2 tileCenter(vec2 ground) {
+    vec2 even = round(ground / GridPeriod) * GridPeriod;
+    vec2 odd = (floor(ground / GridPeriod) + 0.5) * GridPeriod;
+    return distance(ground, even) < distance(ground, odd) ? even : odd;
+}
+
+// 0 at a tile's centre and 1 on its rim.
+float towardRim(vec2 fromCenter) {
+    vec2 offset = abs(fromCenter);
+    return max(offset.x, dot(offset, vec2(0.5, 0.8660254))) / 8.660254;
+}
+)";
+
 const std::string LandSource = R"(
 // Each tile gets a tone of its own and a faint rim, so that the grid can be read on open ground.
 float tileShade(vec2 ground) {
-    const vec2 Period = vec2(17.320507, 30.0);
-    vec2 even = round(ground / Period) * Period;
-    vec2 odd = (floor(ground / Period) + 0.5) * Period;
-    vec2 center = distance(ground, even) < distance(ground, odd) ? even : odd;
-    vec2 offset = abs(ground - center);
-    float towardRim = max(offset.x, dot(offset, vec2(0.5, 0.8660254))) / 8.660254;
-    float tone = fract(sin(dot(round(center / Period * 2.0), vec2(12.9898, 78.233))) * 437.585);
-    return mix(0.975 + 0.06 * tone, 0.93, smoothstep(0.93, 1.0, towardRim));
+    vec2 center = tileCenter(ground);
+    float tone = fract(sin(dot(round(center / GridPeriod * 2.0), vec2(12.9898, 78.233))) * 437.585);
+    return mix(0.975 + 0.06 * tone, 0.93, smoothstep(0.93, 1.0, towardRim(ground - center)));
 }
 
 void main() {
@@ -87,12 +98,29 @@ void main() {
 }
 )";
 
-// Fog is black. An outline keeps some colour between its two bands, so that it reads as one line from afar.
+// Nearly black, with enough drift and grid in it to show that the camera moves.
+const std::string FogSource = R"(
+vec3 fogColor() {
+    vec2 ground = vWorld.xz;
+    vec2 drift = ground * 0.035 + vec2(uTime * 0.03, 0.0);
+    float cloud = 0.5 + 0.5 * sin(drift.x + 1.7 * sin(drift.y * 1.3)) * sin(drift.y * 1.6 + 1.3 * sin(drift.x * 0.8));
+    float rim = smoothstep(0.92, 1.0, towardRim(ground - tileCenter(ground)));
+    return vec3(0.018, 0.028, 0.042) * (1.0 + 1.1 * cloud + 0.9 * rim);
+}
+)";
+
+const std::string UnknownSource = R"(
+void main() {
+    fragColor = vec4(fogColor(), 1.0);
+}
+)";
+
+// Black stands for fog. An outline keeps some colour between its two bands, so that it reads as one line from afar.
 const std::string DarkenSource = R"(
 void main() {
     vec4 color = clamp(vColor, 0.0, 1.0);
-    float alpha = color.r + color.g + color.b > 0.0 ? mix(0.5, 0.95, color.a) : color.a;
-    fragColor = vec4(color.rgb * alpha, alpha);
+    color = color.r + color.g + color.b > 0.0 ? vec4(color.rgb, mix(0.5, 0.95, color.a)) : vec4(fogColor(), color.a);
+    fragColor = vec4(color.rgb * color.a, color.a);
 }
 )";
 
@@ -117,14 +145,16 @@ std::shared_ptr<Material> overlay(const std::string& source, int order) {
 } // namespace
 
 TerrainMaterials::TerrainMaterials()
-    : Land(std::make_shared<Material>(SheetSource + LandSource)),
+    : Land(std::make_shared<Material>(SheetSource + GridSource + LandSource)),
       Water(std::make_shared<Material>(SheetSource + SeaSource + WaterSource)),
       Shore(std::make_shared<Material>(SheetSource + SeaSource + ShoreSource)),
-      Darken(overlay(DarkenSource, 1)),
-      Foreground(overlay(ForegroundSource, 2)) {
+      Darken(overlay(GridSource + FogSource + DarkenSource, 1)),
+      Foreground(overlay(ForegroundSource, 2)),
+      Unknown(overlay(GridSource + FogSource + UnknownSource, -3)) {
     // The sea goes first and hides its floor, which then costs nothing to draw.
     Water->Order = -2;
     Shore->Order = -1;
+    Unknown->Blend = BlendMode::Opaque;
 }
 
 void TerrainMaterials::SetArt(

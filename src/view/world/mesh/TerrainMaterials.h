@@ -10,6 +10,8 @@ namespace Game {
 // How the island's five kinds of mesh look. All sectors share these.
 struct TerrainMaterials {
     std::shared_ptr<Material> Land, Water, Shore, Darken, Foreground;
+    // What shows where nothing has been built yet: the same fog that lies over the edge of the known land.
+    std::shared_ptr<Material> Unknown;
 
     TerrainMaterials();
 
