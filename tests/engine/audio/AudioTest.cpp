@@ -29,18 +29,19 @@ TEST(Audio, ASoundWaitsOutEveryPauseThenEndsUnlessItLoops) {
     openWith("dummy");
     for (const auto storage : {Decoded, Streamed}) {
         AudioSource source;
-        source.Clip = std::make_shared<AudioClip>("Tick", SilentWav(30), storage);
+        // Long enough that a busy machine cannot play it out between starting and holding it.
+        source.Clip = std::make_shared<AudioClip>("Tick", SilentWav(500), storage);
         Audio::SetPaused(true);
         source.Play();
         Audio::SetInBackground(true);
         Audio::SetInBackground(false);
-        EXPECT_FALSE(ends(source, 200ms));
+        EXPECT_FALSE(ends(source, 800ms));
         Audio::SetPaused(false);
         EXPECT_TRUE(ends(source, 5s));
 
         source.Loop = true;
         source.Play();
-        EXPECT_FALSE(ends(source, 200ms));
+        EXPECT_FALSE(ends(source, 800ms));
         source.Stop();
         EXPECT_FALSE(source.IsPlaying());
     }

@@ -117,6 +117,7 @@ TEST_F(Encounters, ABuildingsDialogClosesWhenZombiesBreakItDown) {
     ZombieUpdateNode node(*barricade.TerrainEntity);
     node.DamageBarricade();
     node.FinalizeChanges();
+    game.Driver.Frames(1);
     EXPECT_FALSE(Sandbox::IsShown("BuildingInfoDialog"));
 }
 
