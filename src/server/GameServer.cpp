@@ -154,7 +154,7 @@ Player GameServer::findOrRegister(const std::string& deviceId) {
 Exchange GameServer::exchangeFor(Player& player, bool mayBeResent) {
     return {.Player = player,
         .Store = store,
-        .Random = random,
+        .Random = random ? *random : random.emplace(),
         .Now = DeviceClock::UtcTicks(),
         .AllowsCheats = allowsCheats,
         .MayBeResent = mayBeResent};

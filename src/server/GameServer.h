@@ -22,7 +22,8 @@ private:
     Exchange exchangeFor(Player& player, bool mayBeResent);
 
     PlayerStore store;
-    FastRandom random;
+    // Seeded from the clock at the first request, so that setting the clock makes the rolls repeat.
+    std::optional<FastRandom> random;
     const bool allowsCheats;
 };
 

@@ -189,6 +189,10 @@ void Main::onPlayerSessionData(const std::string& json) {
     UIManager::Instance->HideWaitingOnServerIcon();
     PlayerSessionData record = PlayerSessionData::Parse(json);
 
+    // The server has a first island ready for every newcomer. Whoever brings a legacy save stays on that save's island
+    // instead, and must not have its research and stores replaced.
+    const bool staysOnLegacyIsland = IsPreMetaSaveGame && std::exchange(record.IsNewIsland, false);
+
     // After a departure that never reached the server, the saved island is still the one in play.
     if (record.IsNewIsland)
         IsNewIsland = true;
@@ -199,6 +203,8 @@ void Main::onPlayerSessionData(const std::string& json) {
     identifyPlayer(std::to_string(Client::Instance().GetPlayerId()));
     IsSessionLoaded = true;
 
+    if (staysOnLegacyIsland)
+        CommandController::Instance().StartCampaignIsland();
     sendUnsentStatistics();
     StatTracker::Instance().StartSession();
     LoadState();

@@ -75,6 +75,13 @@ void TerrainManager::PrepareMap(const CampaignMapInfo& info, int hazardX, int ha
     GoalY = goalY;
 }
 
+void TerrainManager::MarkGoalTiles() {
+    constexpr int GoalRadius = 2;
+    if (GoalX != NoGoal)
+        for (TerrainEntity* tile : GetAllTerrainAt(GoalX, GoalY, 0, GoalRadius))
+            tile->IsGoal = true;
+}
+
 void TerrainManager::checkIfValidCoordinates(int x, int y) const {
     if (!isOnMap(x, y))
         throw std::out_of_range(fmt::format("Terrain location out of range (x={}, y={})", x, y));

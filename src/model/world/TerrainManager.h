@@ -60,6 +60,8 @@ public:
     void SetMapSize(int width, int height);
     TerrainEntity& CreateTerrainEntity(TerrainTypes type, int x, int y, int height);
     void PrepareMap(const CampaignMapInfo& info, int hazardX, int hazardY, int goalX, int goalY);
+    // Sets IsGoal around the island's goal, which has to be done again after every load.
+    void MarkGoalTiles();
     // These two throw for a tile that does not exist; the Find forms give null.
     TerrainEntity& GetTerrainEntityAt(int x, int y);
     TerrainEntity& GetTerrainEntityById(int id);

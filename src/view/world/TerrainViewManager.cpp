@@ -17,7 +17,6 @@ namespace {
 constexpr const char* TerrainSheetPath = "Terrain/core.png";
 // Enough to make coasts wander, yet little enough that outlines and sprites stay on their tiles.
 constexpr float NoiseAmplitude = 0.14f;
-constexpr int GoalRadius = 2;
 constexpr glm::vec3 FloatingResourceOffset{0, 6, 3};
 
 // Far larger than any island, so the camera never sees its edge.
@@ -75,9 +74,7 @@ void TerrainViewManager::InitializeTerrain() {
         cell.SetData(*tile);
         terrainCellGrid[GetIndexFromCoordinates(cell.Coordinates)] = &cell;
     }
-    if (terrain.GoalX != TerrainManager::NoGoal)
-        for (TerrainCell* cell : GetAllTerrainAt(terrain.GoalX, terrain.GoalY, 0, GoalRadius))
-            cell->TerrainEntity->IsGoal = true;
+    TerrainManager::Instance().MarkGoalTiles();
     TerrainInitialized = true;
 }
 
