@@ -27,7 +27,7 @@ protected:
     // A relic may be presented on top of any loot.
     void closeRelics() {
         while (Sandbox::IsShown("RelicInfoDialog"))
-            game.Driver.Back();
+            game.Driver.Tap("RelicInfoDialog/OkayButton");
     }
 
     static int64_t troopPower() { return Client::Instance().Inventory.GetTroopPower(); }
