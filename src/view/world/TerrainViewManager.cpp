@@ -30,7 +30,7 @@ std::shared_ptr<Mesh> endlessPlane() {
 
 int sectorIndex(int x, int y) {
     using View = TerrainViewManager;
-    return (View::SectorsPerSide - 1 - y / View::HexMeshSide) * View::SectorsPerSide + x / View::HexMeshSide;
+    return (View::SECTOR_HEIGHT - 1 - y / View::HEX_MESH_HEIGHT) * View::SECTOR_WIDTH + x / View::HEX_MESH_WIDTH;
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void TerrainViewManager::LoadArt() {
 }
 
 void TerrainViewManager::createSectors() {
-    for (int i = 0; i < SectorsPerSide * SectorsPerSide; ++i)
+    for (int i = 0; i < SECTOR_WIDTH * SECTOR_HEIGHT; ++i)
         HexMeshList.push_back(&Object().CreateChild("HexMesh").Add<HexMesh>(materials));
     for (TerrainCell* cell : terrainCellGrid)
         if (cell)

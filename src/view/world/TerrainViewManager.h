@@ -27,9 +27,12 @@ class TerrainViewManager : public Component {
 public:
     using StructureList = std::vector<std::shared_ptr<StructureEntity>>;
 
-    // Cells along a sector's side, and sectors along the grid's.
-    static constexpr int HexMeshSide = 8;
-    static constexpr int SectorsPerSide = MaxMapSide / HexMeshSide;
+    // A sector's size in cells, and the grid's size in sectors.
+    static constexpr int HEX_MESH_WIDTH = 8;
+    static constexpr int HEX_MESH_HEIGHT = 8;
+    static constexpr int TERRAIN_IN_MESH_COUNT = HEX_MESH_WIDTH * HEX_MESH_HEIGHT;
+    static constexpr int SECTOR_WIDTH = MaxMapSide / HEX_MESH_WIDTH;
+    static constexpr int SECTOR_HEIGHT = MaxMapSide / HEX_MESH_HEIGHT;
 
     static inline TerrainViewManager* Instance = nullptr;
 

@@ -50,7 +50,8 @@ Node WorldMapDialog::layout() {
         Theme::Card(std::move(legend), Theme::Divider(),
             Row(Theme::Value(Key{"Label Show Domain Areas"}).Grow(),
                 Theme::Switch(OnChange(&WorldMapDialog::OnToggleDomain)).As(BIND(ShowDomainToggle)))),
-        Scroll(ListOf<ItemView>(Row().Gap(Theme::Gap).Justify(Align::Center)).As(BIND(boostPool)), Axis::Horizontal)
+        Scroll(
+            ListOf<ItemView>(Row().Gap(Theme::SmallGap).Justify(Align::Center)).As(BIND(boostPool)), Axis::Horizontal)
             .As(BIND(BoostArea)));
 }
 
