@@ -48,6 +48,7 @@ public:
     explicit LargestIsland(int buildingCount) {
         Log::SetInfoEnabled(false);
         loadContent();
+        Client::Instance().Inventory.ClearState();
         Client::Instance().ClearRuntimeState();
         Client::Instance().Inventory.IncreaseResourceMax(ResourceTypes::Supply, Storage);
 

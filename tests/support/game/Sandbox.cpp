@@ -15,6 +15,7 @@
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
+#include "net/link/Logger.h"
 #include "server/PlayerStore.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
@@ -27,6 +28,7 @@ namespace Game {
 Sandbox::Sandbox(Tutorial tutorial, int width, int height)
     : Driver({.DataDir = Folder.Path, .Width = width, .Height = height}) {
     Log::SetInfoEnabled(false);
+    Link::Logger::Init({}, {.LogToConsole = false});
     waitForPlay();
     if (tutorial == Tutorial::Running)
         return;
