@@ -153,6 +153,8 @@ void UpgradeMenu::ResearchUpgrade(const UpgradeButton& upgradeButton) {
     const Def<UpgradeDefinition> definition = upgradeButton.UpgradeDefinition;
     Client::Instance().Upgrades.StartResearching(definition);
     setCurrentUpgrade(definition);
+    if (BouncingArrow->Parent() == &upgradeButton.Object())
+        BouncingArrow->SetActive(false);
     UIManager::Instance->ActionMenu->NewUpgradeOptionBadge->SetActive(false);
 }
 
