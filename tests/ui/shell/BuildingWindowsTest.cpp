@@ -148,6 +148,7 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
     game.Tap(cell);
     EXPECT_THAT(Sandbox::TextOf("TimeRemainingTimeText"), StartsWith("26:29:"));
     airship.CreationTime = launchedAt;
+    Sandbox::Hold(ResourceIds::Gem, 0);
     game.Driver.Tap("QuickFillButton");
     EXPECT_TRUE(Sandbox::IsShown("UpsellDialog"));
 

@@ -59,10 +59,9 @@ Node ActionMenu::layout() {
             .Named("StoreButton")
             .Add(badge(BIND(NewStoreItemAvailableBadge)), arrow(BIND(StoreBouncingArrow))));
 
-    return Stack(side.Gap(8).Margin({0, ResourceBarRoom, 10, 0}).Anchor(Align::End, Align::Start),
-        Column(Make<ActiveBoostBar>().Margin({10, 8}),
-            dock.Gap(8).Padding({10, 14}).MaxWidth(720).Background(Theme::Surfaces::Dock))
-            .AlignY(Align::End));
+    side.Add(Make<ActiveBoostBar>()).Gap(8).AlignItems(Align::End);
+    return Stack(side.Margin({0, ResourceBarRoom, 10, 0}).Anchor(Align::End, Align::Start),
+        dock.Gap(8).Padding({10, 14}).MaxWidth(720).Background(Theme::Surfaces::Dock).AlignY(Align::End));
 }
 
 void ActionMenu::OnCreate() {

@@ -40,7 +40,9 @@ void ActiveBoostItem::updateTimer() {
 }
 
 Node ActiveBoostBar::layout() {
-    return ListOf<ActiveBoostItem>(WrappingRow().Gap(Theme::SmallGap)).As(BIND(activeBoostItemPool)).IgnoresTouches();
+    return ListOf<ActiveBoostItem>(Column().Gap(Theme::SmallGap).AlignItems(Align::End))
+        .As(BIND(activeBoostItemPool))
+        .IgnoresTouches();
 }
 
 void ActiveBoostBar::OnCreate() {

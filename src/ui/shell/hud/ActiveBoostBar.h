@@ -32,7 +32,7 @@ private:
     Def<ConsumableDefinition> boost;
 };
 
-// The row of running boosts. It is filled afresh whenever it appears, since boosts are used from windows that hide it.
+// The running boosts. The list is filled afresh whenever it appears, since boosts are used from windows that hide it.
 class ActiveBoostBar : public GameView {
 private:
     Node layout() override;
