@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <memory>
 
 namespace Engine {
@@ -47,10 +46,14 @@ Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_RGBA32)
         return FromSurface(*own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0)));
 
-    Bitmap bitmap(surface.w, surface.h);
-    const auto* row = static_cast<const char*>(surface.pixels);
-    for (int y = 0; y < surface.h && surface.w > 0; ++y, row += surface.pitch)
-        std::memcpy(&bitmap.At(0, y), row, sizeof(Color32) * static_cast<size_t>(surface.w));
+    // An atlas is tens of megabytes, too many to fill first and overwrite after.
+    Bitmap bitmap;
+    bitmap.Width = surface.w;
+    bitmap.Height = surface.h;
+    bitmap.Pixels.reserve(static_cast<size_t>(surface.w) * static_cast<size_t>(surface.h));
+    const auto* row = static_cast<const Color32*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch / int{sizeof(Color32)})
+        bitmap.Pixels.insert(bitmap.Pixels.end(), row, row + surface.w);
     return bitmap;
 }
 
