@@ -32,12 +32,14 @@ struct MapRecipe {
     int Allies = 0;
     int Goals = 0;
     int Volcanoes = 0;
+    // How many tiles farther from the bases than usual the tribes and goals lie.
+    int Remoteness = 0;
     // The sea may rise over the west of the island.
     bool Floods = false;
 
     BOOST_DESCRIBE_CLASS(MapRecipe, (),
         (Id, Name, Seed, Width, Height, Land, Forest, Mountains, Waste, Ragged, Bases, Troops, Camps, Ruins, Allies,
-            Goals, Volcanoes, Floods),
+            Goals, Volcanoes, Remoteness, Floods),
         (), ())
 };
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int MostDraws = 300;
 
 // Distances, in tiles.
-constexpr int LavaClearance = 20; // more than a day of eruptions
+constexpr int LavaClearance = 26; // more than two days of eruptions
 constexpr int BaseSpacing = 9;
 constexpr int SearchRange = 18; // how far the player is asked to look for something hidden
 constexpr int NearestAlly = 8;
@@ -99,9 +99,10 @@ private:
 
     bool placeObjectives() {
         const auto suits = [&](Spot spot, int nearest) {
-            return inland(spot) >= 3 && isSafeFromHazards(spot) && spot.IsClearOf(plan.Bases, nearest) &&
-                   spot.IsWithin(plan.Bases, SearchRange) && spot.IsClearOf(plan.Allies, LandSpacing) &&
-                   spot.IsClearOf(plan.Goals, LandSpacing);
+            return inland(spot) >= 3 && isSafeFromHazards(spot) &&
+                   spot.IsClearOf(plan.Bases, nearest + recipe.Remoteness) &&
+                   spot.IsWithin(plan.Bases, SearchRange + recipe.Remoteness) &&
+                   spot.IsClearOf(plan.Allies, LandSpacing) && spot.IsClearOf(plan.Goals, LandSpacing);
         };
         return fill(plan.Goals, recipe.Goals, [&](Spot spot) { return suits(spot, NearestGoal); }) &&
                fill(plan.Allies, recipe.Allies, [&](Spot spot) { return suits(spot, NearestAlly); });
