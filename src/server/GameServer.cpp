@@ -99,8 +99,8 @@ int32_t drawPlayerId() {
 
 } // namespace
 
-GameServer::GameServer(const std::string& databaseFile, bool allowCheats)
-    : store(databaseFile), allowsCheats(allowCheats) {}
+GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed)
+    : store(databaseFile), random(seed ? FastRandom(*seed) : FastRandom()), allowsCheats(allowCheats) {}
 
 Link::Bytes GameServer::Answer(Link::Bytes message, bool isFirstOnConnection) {
     try {

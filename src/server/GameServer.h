@@ -12,7 +12,8 @@ struct Exchange;
 // refused or fails changes nothing. The content must be loaded, and only one thread may ask at a time.
 class GameServer {
 public:
-    GameServer(const std::string& databaseFile, bool allowCheats);
+    // A seed makes the islands and the loot repeatable.
+    GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {});
 
     Link::Bytes Answer(Link::Bytes message, bool isFirstOnConnection);
 

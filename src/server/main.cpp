@@ -18,6 +18,7 @@ struct Options {
     std::string Database;
     std::string Host = "127.0.0.1";
     bool AllowCheats = false;
+    std::optional<int32_t> Seed;
 };
 
 void serve(const Options& options) {
@@ -28,7 +29,7 @@ void serve(const Options& options) {
     Model::FileManifest::LocalFilePath = options.ContentFolder;
     Model::PlainHost::LoadDatabases();
 
-    Server::GameServer game(options.Database, options.AllowCheats);
+    Server::GameServer game(options.Database, options.AllowCheats, options.Seed);
     Server::WebSocketServer server(options.Host, Link::ServerPort, std::bind_front(&Server::GameServer::Answer, &game));
     server.StopOnSignal();
     std::cout << "listening on " << options.Host << ':' << Link::ServerPort << std::endl;
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--allow-cheats", options.AllowCheats,
         "Let players skip islands, and take \"advance SECONDS\" and \"freeze TICKS\" on standard input");
+    app.add_option("--seed", options.Seed, "Roll the same islands and loot on every run");
     try {
         app.parse(argc, argv);
         serve(options);

@@ -66,7 +66,8 @@ Driver::Driver(LaunchOptions options) {
         server.emplace(ServerProcess::Options{.Program = Device::InstallFolder() + "/bin/ostrel-server",
             .ContentFolder = Device::InstallFolder() + "/content",
             .Database = Device::DataPath("server.db"),
-            .Host = options.ServerHost});
+            .Host = options.ServerHost,
+            .Seed = Numeric::Low32(DeviceClock::UtcTicks())});
     }
 }
 

@@ -18,7 +18,8 @@ public:
     static constexpr int FramesPerSecond = 60;
     static constexpr int WaitLimitInSeconds = 20;
 
-    // Without a server host it starts a server of its own, whose clock moves with the game's.
+    // Without a server host it starts a server of its own, whose clock moves with the game's. Both take their
+    // seeds from the clock, so freezing it beforehand makes a run repeatable.
     explicit Driver(Game::LaunchOptions options);
     Driver(const Driver&) = delete;
     ~Driver();

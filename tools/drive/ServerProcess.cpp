@@ -64,6 +64,8 @@ void ServerProcess::Start() {
         options.Program, "--content", options.ContentFolder, "--db", options.Database, "--host", options.Host};
     if (options.AllowCheats)
         words.emplace_back("--allow-cheats");
+    if (options.Seed)
+        words.push_back("--seed=" + std::to_string(*options.Seed));
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -20,6 +21,7 @@ public:
         std::string Host{};
         // The server's clock can only be moved with this on.
         bool AllowCheats = true;
+        std::optional<int32_t> Seed{};
     };
 
     // Returns once the server accepts connections.

@@ -25,8 +25,8 @@
 
 namespace Game {
 
-Sandbox::Sandbox(Tutorial tutorial, int width, int height)
-    : Driver({.DataDir = Folder.Path, .Width = width, .Height = height}) {
+Sandbox::Sandbox(Tutorial tutorial, int width, int height, std::string contentUrl)
+    : Driver({.DataDir = Folder.Path, .ContentUrl = std::move(contentUrl), .Width = width, .Height = height}) {
     Log::SetInfoEnabled(false);
     Link::Logger::Init({}, {.LogToConsole = false});
     waitForPlay();

@@ -25,7 +25,8 @@ public:
     Wiretap Wire{Driver.Server()->Host()};
 
     // Returns with the game in play; with the tutorial skipped, on the bare HUD.
-    explicit Sandbox(Tutorial tutorial = Tutorial::Skipped, int width = 540, int height = 960);
+    explicit Sandbox(
+        Tutorial tutorial = Tutorial::Skipped, int width = 540, int height = 960, std::string contentUrl = {});
 
     // Saves and runs the start-up again, which takes the server's record afresh.
     void Restart();

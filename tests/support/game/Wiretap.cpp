@@ -14,15 +14,14 @@ class Wiretap::Connection : public IWebSocket {
 public:
     Connection(std::shared_ptr<Notes> shared, const WebSocketEndpoint& endpoint, WebSocketEvents events)
         : notes(std::move(shared)) {
-        events.OnMessage = [notes = notes, deliver = events.OnMessage](Bytes reply) {
+        events.OnMessage = [this, game = events](Bytes reply) {
             std::unique_lock lock(notes->Mutex);
-            if (const auto replacement = notes->Replacements.extract(notes->Sent.back()))
-                reply = replacement.mapped();
+            const auto interception = notes->Interceptions.extract(notes->Sent.back());
             lock.unlock();
-            if (!reply.empty())
-                deliver(std::move(reply));
+            interception ? interception.mapped()(std::move(reply), game, *socket) : game.OnMessage(std::move(reply));
         };
         real = MakeWebSocket(endpoint, std::move(events));
+        socket = real.get();
     }
 
     void ConnectAsync() override { real->ConnectAsync(); }
@@ -36,6 +35,8 @@ public:
 
 private:
     std::shared_ptr<Notes> notes;
+    // Stays set while the destructor waits for a last event.
+    IWebSocket* socket = nullptr;
     std::unique_ptr<IWebSocket> real;
 };
 
@@ -49,17 +50,38 @@ Wiretap::Wiretap(const std::string& serverHost) {
     Engine::Application::DefineScene(Game::Scenes::GameIndex, [link] { Game::Scenes::BuildGame(link); });
 }
 
-void Wiretap::Replace(std::string_view command, CommandResults code, const BinaryPayload& fields) {
+void Wiretap::intercept(std::string_view command, Interception interception) {
     const std::lock_guard lock(notes->Mutex);
-    notes->Replacements[GetInt32Hash(command)] = BinaryPayload()
-                                                     .WriteChar(static_cast<char16_t>(code))
-                                                     .AppendBytes(fields.GetFinalizedBytes())
-                                                     .GetFinalizedBytes();
+    notes->Interceptions[GetInt32Hash(command)] = std::move(interception);
+}
+
+void Wiretap::Replace(std::string_view command, CommandResults code, const BinaryPayload& fields) {
+    const Bytes replacement = BinaryPayload()
+                                  .WriteChar(static_cast<char16_t>(code))
+                                  .AppendBytes(fields.GetFinalizedBytes())
+                                  .GetFinalizedBytes();
+    Edit(command, [replacement](const Bytes&) { return replacement; });
+}
+
+void Wiretap::Edit(std::string_view command, std::function<Bytes(Bytes)> edit) {
+    intercept(command,
+        [edit](Bytes reply, const WebSocketEvents& game, IWebSocket&) { game.OnMessage(edit(std::move(reply))); });
 }
 
 void Wiretap::Swallow(std::string_view command) {
+    intercept(command, [](const auto&...) {});
+}
+
+void Wiretap::TimeOut(std::string_view command) {
+    intercept(command, [](const Bytes&, const WebSocketEvents& game, IWebSocket& socket) {
+        socket.Close();
+        game.OnNoReply();
+    });
+}
+
+bool Wiretap::IsWaitingFor(std::string_view command) const {
     const std::lock_guard lock(notes->Mutex);
-    notes->Replacements[GetInt32Hash(command)] = {};
+    return notes->Interceptions.contains(GetInt32Hash(command));
 }
 
 int Wiretap::TimesSent(std::string_view command) const {

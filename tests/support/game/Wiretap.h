@@ -15,8 +15,13 @@ public:
 
     // Each of these holds for the next reply to that command.
     void Replace(std::string_view command, Link::CommandResults code, const Link::BinaryPayload& fields = {});
+    void Edit(std::string_view command, std::function<Link::Bytes(Link::Bytes reply)> edit);
     void Swallow(std::string_view command);
+    // Swallows it and ends the connection at once, as the wait for a reply would in the end.
+    void TimeOut(std::string_view command);
 
+    // Whether one of the above has yet to meet its reply.
+    bool IsWaitingFor(std::string_view command) const;
     int TimesSent(std::string_view command) const;
     // The host that the game asked for last. Every host leads to the one server.
     std::string LastHost() const;
@@ -25,12 +30,15 @@ public:
 
 private:
     class Connection;
+    using Interception = std::function<void(Link::Bytes reply, const Link::WebSocketEvents& game, Link::IWebSocket&)>;
     struct Notes {
         mutable std::mutex Mutex;
         std::vector<int32_t> Sent;
-        std::map<int32_t, Link::Bytes> Replacements;
+        std::map<int32_t, Interception> Interceptions;
         std::string LastHost;
     };
+
+    void intercept(std::string_view command, Interception interception);
 
     const std::shared_ptr<Notes> notes = std::make_shared<Notes>();
 };

@@ -277,8 +277,8 @@ const ShapeTable& FlatShapes() {
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig keeps its parsed settings for the life of the process, through offsets that the leak checker cannot
-// follow.
-extern "C" const char* __lsan_default_suppressions() {
+// follow. Weak, because a test that also links the engine gets its list instead.
+extern "C" [[gnu::weak]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 #endif
