@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
+#include "ui/dialogs/items/ItemInfoDialog.h"
 #include "ui/dialogs/results/LootResultsDialog.h"
 #include "ui/shell/UIManager.h"
 
@@ -14,9 +15,10 @@ bool isOnFrontLayer(const SceneObject& window) {
     return layers.empty() || window.IsWithin(layers.back()->Object());
 }
 
-// Leaving a menu would close a tutorial's reward with it, and the next tutorial would never start.
+// Leaving a menu would take the reward with it: a chest's loot would go unseen, and the next tutorial never start.
 bool isRewardWaiting() {
-    return UIManager::Instance && UIManager::Instance->LootResultsDialog->IsAwaited();
+    const UIManager* ui = UIManager::Instance;
+    return ui && (ui->LootResultsDialog->IsAwaited() || ui->ItemInfoDialog->IsOpeningChest());
 }
 
 } // namespace

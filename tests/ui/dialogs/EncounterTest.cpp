@@ -137,6 +137,21 @@ TEST_F(Encounters, TheMarketTradesGoodsForGold) {
     EXPECT_GE(Sandbox::Held("Gold"), std::stoi(offered));
 }
 
+TEST_F(Encounters, TheMarketSellsGoodsAsShown) {
+    Sandbox::Hold("Wood", 0);
+    game.Tap(Sandbox::Place("Docks1"));
+    game.Driver.Tap("TradeButton");
+    game.Driver.Tap("ResourceEntry: Wood/BuyButton");
+    game.Driver.Tap("TradeDialog/Slider");
+    const int64_t goods = std::stoi(Sandbox::TextOf("TradeDialog/ResourceWidget/Amount"));
+    const int64_t price = -std::stoi(Sandbox::TextOf("TradeDialog/GoldResourceWidget/Amount"));
+    const int64_t gold = Sandbox::Held("Gold");
+    game.Driver.Tap("TradeDialog/TradeButton");
+    EXPECT_GT(price, 1);
+    EXPECT_EQ(Sandbox::Held("Wood"), goods);
+    EXPECT_THAT(gold - Sandbox::Held("Gold"), testing::AnyOf(price, price - 1)) << "the docks earn one a second";
+}
+
 TEST(TradeAmounts, StayBetweenZeroAndWhatCanBePaid) {
     constexpr int64_t RoundsUp = 16'777'219;
     const std::pair<TradeAmounts, TradeAmounts> cases[] = {

@@ -46,6 +46,7 @@ TEST_F(Items, AChestOpensBeforeItsLootShowsAndCannotBeClosedMeanwhile) {
     EXPECT_FALSE(Sandbox::IsShown("LootResultsDialog"));
     EXPECT_THROW(game.Driver.Tap("ItemInfoDialog/CloseButton"), std::runtime_error);
     EXPECT_THROW(game.Driver.Tap("UseButton"), std::runtime_error);
+    game.Driver.Back();
 
     game.Driver.Wait("OpenedIcon");
     game.Driver.Wait("LootResultsDialog");
@@ -83,6 +84,18 @@ TEST_F(Items, ABoostIsUpgradedForAVideoAndForGemsAndThenUsed) {
     EXPECT_FALSE(Sandbox::IsShown("ItemInfoDialog"));
     EXPECT_GT(Client::Instance().Inventory.GetTapMultiplier(), 1);
     EXPECT_THAT(belongings(), testing::ElementsAre(std::pair("Gem", 39 - price), std::pair("ProductionBoost2", 1)));
+    expectTheServerAgrees();
+}
+
+TEST_F(Items, WhatRuinsGiveIsKeptByTheServer) {
+    const auto before = belongings();
+    for (int visit = 0; visit < 30 && belongings() == before; ++visit) {
+        Sandbox::HoldPlenty(100'000);
+        game.Tap(Sandbox::Place("RuinsA1"));
+        game.Driver.Tap("ExploreButton");
+        game.ReturnToHud();
+    }
+    ASSERT_NE(belongings(), before);
     expectTheServerAgrees();
 }
 

@@ -90,6 +90,8 @@ TEST_F(Progression, UpgradesBoughtBetweenCampaignsReachTheServerBeforeTheNextSta
 
     tap({"OstrelProgressionScreen/StartButton", "StartingIslandDialog/StartButton"});
     ASSERT_TRUE(game.Driver.RunUntil([] { return Main::Instance->IsPlaying && Main::Instance->IslandNumber == 6; }));
+    game.Restart();
+    EXPECT_EQ(Main::Instance->IslandNumber, 6);
     EXPECT_EQ(std::to_string(Sandbox::Held("VictoryPoints")), shown);
     EXPECT_EQ(progression().GetKnowledgeBonus(), 1.5);
 }

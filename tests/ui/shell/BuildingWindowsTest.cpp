@@ -198,6 +198,8 @@ TEST_F(BuildingWindows, ManagementReturnsToTheMapOnceItsOwnTownHallIsGone) {
     Sandbox::Place("TownHall1");
     openManagement();
     game.Driver.Tap(halls + "Building: 0/DemolishButton");
+    game.Driver.Back();
+    EXPECT_TRUE(Sandbox::IsShown("BuildingManagementScreen")) << "the question comes first";
     game.Driver.Tap("GenericDialog/ConfirmButton");
     EXPECT_EQ(owned("TownHall1"), 1);
     EXPECT_FALSE(Sandbox::IsShown(halls + "Building: 1"));

@@ -81,11 +81,17 @@ TEST_F(Hud, ToastsPlayOneAfterAnother) {
 
 TEST_F(Hud, SettingsAreKeptAndHelpLeadsBackToThem) {
     game.Driver.Tap("SettingsButton");
-    game.Driver.Tap("MusicSlider");
+    const std::pair<const char*, const char*> volumes[] = {
+        {"SoundSlider", "SoundVolume"}, {"MusicSlider", "MusicVolume"}, {"NatureSoundsSlider", "NatureVolume"}};
+    for (const auto& [slider, key] : volumes) {
+        EXPECT_EQ(Preferences::GetFloat(key), 0) << slider;
+        game.Driver.Tap(slider);
+    }
     game.Driver.Tap("NotificationToggle");
     game.Driver.Tap("HelpButton");
     Preferences::Load();
-    EXPECT_NEAR(Preferences::GetFloat("MusicVolume"), -25, 1);
+    for (const auto& [slider, key] : volumes)
+        EXPECT_NEAR(Preferences::GetFloat(key), -25, 1) << slider;
     EXPECT_EQ(Preferences::GetInt("NotificationsEnabled", 1), 0);
     game.Driver.Back();
     EXPECT_TRUE(Sandbox::IsShown("PauseMenu"));

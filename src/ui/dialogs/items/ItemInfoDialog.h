@@ -53,6 +53,7 @@ public:
     void OnAdFinished();
     // Hands the opened chest's loot to the loot popup.
     void ShowLootBoxLoot();
+    bool IsOpeningChest() const { return IsActive() && !chestLootResult.empty(); }
 
 private:
     Node layout() override;

@@ -7,6 +7,7 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/building/BuildingInfoDialog.h"
 #include "ui/shell/building/BuildingManagementGroup.h"
+#include "ui/shell/popups/GenericDialog.h"
 #include "ui/shell/theme/Theme.h"
 
 #include <map>
@@ -31,6 +32,12 @@ void BuildingManagementScreen::OnEnable() {
 void BuildingManagementScreen::OnDisable() {
     if (UIManager::Instance)
         UIManager::Instance->BuildingInfoDialog->IsBackButtonEnabled = true;
+}
+
+// A question about a demolition has to be answered first.
+void BuildingManagementScreen::OnBackKey() {
+    if (!UIManager::Instance->GenericDialog->IsActiveSelf())
+        OnClose();
 }
 
 void BuildingManagementScreen::OnClose() {

@@ -28,7 +28,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnBackKey() override { OnClose(); }
+    void OnBackKey() override;
     void onResourceChanged(const ResourceChangedEvent&);
     void populateList();
 };
