@@ -120,7 +120,7 @@ void AsyncWebSocketClient::attemptToConnectToServer(bool isRetry) {
 void AsyncWebSocketClient::processOutgoingTransactions() {
     if (transactions.empty())
         return;
-    if (connectState == ConnectStates::Connected) {
+    if (connectState == ConnectStates::Connected && !isDeliveringReply) {
         Logger::LogLine("Sending command to server...");
         connectState = ConnectStates::Sending;
         webSocketClient->SendAsync(transactions.front().Bytes, onSendAsyncFinished);
@@ -164,12 +164,14 @@ void AsyncWebSocketClient::onMessage(Lock& lock, Bytes message) {
     const uint64_t number = connectionNumber;
     if (handler) {
         BinaryClientPayload reply(std::move(message));
+        isDeliveringReply = true;
         callUnlocked(lock, [&] { handler(reply); });
+        isDeliveringReply = false;
     }
-    if (number == connectionNumber) {
+    if (number == connectionNumber)
         connectState = ConnectStates::Connected;
+    if (connectState == ConnectStates::Connected)
         processOutgoingTransactions();
-    }
 }
 
 void AsyncWebSocketClient::onError(Lock& lock, const std::string& message, const std::string& cause) {

@@ -67,6 +67,8 @@ private:
     VoidResult onServerDown;
     int retries = 0;
     int callbacksRunning = 0;
+    // A new connection sends nothing meanwhile, or its reply could overtake the one that the old is handing over.
+    bool isDeliveringReply = false;
 };
 
 } // namespace Link

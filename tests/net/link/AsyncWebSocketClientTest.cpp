@@ -75,6 +75,19 @@ TEST_F(WebSocketRules, RequestsLeaveOneAtATimeAndRepliesPairByOrder) {
     EXPECT_EQ(takeCalls(), Texts{"connect"});
 }
 
+TEST_F(WebSocketRules, ANewConnectionWaitsForTheReplyThatTheOldOneIsDelivering) {
+    transport.Start(mailbox.OnServerDown());
+    transport.SendMessage(EncodeAscii("a"), [this](auto&) {
+        transport.Start(mailbox.OnServerDown());
+        raise().OnOpen();
+        EXPECT_EQ(takeCalls(), (Texts{"connect", "a", "close", "connect"}));
+    });
+    send("b");
+    raise().OnOpen();
+    raise().OnMessage(SuccessWith("1"));
+    EXPECT_EQ(takeCalls(), Texts{"b"});
+}
+
 TEST_F(WebSocketRules, ThreeFailuresOfAnyKindEndInTheServerDownHook) {
     transport.Start(mailbox.OnServerDown());
     send("a");
