@@ -15,7 +15,7 @@
 
 namespace {
 
-using Link::BinaryPayload;
+using NetLink::BinaryPayload;
 namespace Names = Model::CommandNames;
 
 constexpr int ClientCount = 50;
@@ -29,40 +29,40 @@ public:
         : device("device " + std::to_string(number)), transport(false, "", {.ServerHost = host}) {
         transport.Start({});
         send(Names::GetPlayerSessionDataWithUUID, BinaryPayload().WriteString(device), [this](auto& reply) {
-            if (reply.CommandResult == Link::CommandResults::Success)
+            if (reply.CommandResult == NetLink::CommandResults::Success)
                 playerId = Model::PlayerSessionData::Parse(reply.ReadString()).PlayerId;
         });
         AwaitReplies();
     }
 
     void SendRound() {
-        const auto count = [this](auto& reply) { Granted += reply.CommandResult == Link::CommandResults::Success; };
+        const auto count = [this](auto& reply) { Granted += reply.CommandResult == NetLink::CommandResults::Success; };
         send(Names::GetPlayerSessionDataWithUUID, BinaryPayload().WriteString(device), count);
         send(Names::LogRateGame, BinaryPayload().WriteInt32(++ratings), count);
     }
 
     void AwaitReplies() const {
-        while (transport.Activity() == Link::TransportActivity::Working)
+        while (transport.Activity() == NetLink::TransportActivity::Working)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 
     std::atomic<int64_t> Granted = 0;
 
 private:
-    void send(std::string_view name, const BinaryPayload& arguments, Link::DataReceievedHandler onReply) {
+    void send(std::string_view name, const BinaryPayload& arguments, NetLink::DataReceievedHandler onReply) {
         BinaryPayload request;
-        request.WriteInt32(Link::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments.GetFinalizedBytes());
+        request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments.GetFinalizedBytes());
         transport.SendMessage(request.GetFinalizedBytes(), std::move(onReply));
     }
 
     const std::string device;
     int32_t playerId = 0;
     int32_t ratings = 0;
-    Link::AsyncWebSocketClient transport;
+    NetLink::AsyncWebSocketClient transport;
 };
 
 void serverCommands(benchmark::State& state) {
-    Link::Logger::Init("", {.LogToConsole = false});
+    NetLink::Logger::Init("", {.LogToConsole = false});
     const TempFolder folder;
     const Drive::ServerProcess server({.Program = Paths::Build("bin/ostrel-server"),
         .ContentFolder = Paths::Build("content"),

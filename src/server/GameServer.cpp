@@ -14,9 +14,9 @@
 namespace Server {
 namespace {
 
-using Link::BinaryPayload;
-using Link::CommandResults;
-using Link::GetInt32Hash;
+using NetLink::BinaryPayload;
+using NetLink::CommandResults;
+using NetLink::GetInt32Hash;
 namespace Names = Model::CommandNames;
 
 constexpr size_t MaxDeviceIdLength = 256;
@@ -84,7 +84,7 @@ const Handler& handlerFor(int32_t hash) {
     return found->second;
 }
 
-Link::Bytes reply(CommandResults code, const BinaryPayload& fields = {}) {
+NetLink::Bytes reply(CommandResults code, const BinaryPayload& fields = {}) {
     return BinaryPayload()
         .WriteChar(static_cast<char16_t>(code))
         .AppendBytes(fields.GetFinalizedBytes())
@@ -102,9 +102,9 @@ int32_t drawPlayerId() {
 GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed)
     : store(databaseFile), random(seed ? FastRandom(*seed) : FastRandom()), allowsCheats(allowCheats) {}
 
-Link::Bytes GameServer::Answer(Link::Bytes message, bool isFirstOnConnection) {
+NetLink::Bytes GameServer::Answer(NetLink::Bytes message, bool isFirstOnConnection) {
     try {
-        Link::BinaryServerPayload request(std::move(message));
+        NetLink::BinaryServerPayload request(std::move(message));
         return reply(CommandResults::Success, carryOut(request, isFirstOnConnection));
     } catch (const Refusal& refusal) {
         return reply(refusal.Code);
@@ -114,7 +114,7 @@ Link::Bytes GameServer::Answer(Link::Bytes message, bool isFirstOnConnection) {
     }
 }
 
-BinaryPayload GameServer::carryOut(Link::BinaryServerPayload& request, bool isFirstOnConnection) {
+BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, bool isFirstOnConnection) {
     RejectUnless(request.IsValid);
     if (request.FunctionHash == GetInt32Hash(Names::GetLiveServerVersion)) {
         readArguments<>(request);

@@ -15,10 +15,10 @@ public:
     // A seed makes the islands and the loot repeatable.
     GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {});
 
-    Link::Bytes Answer(Link::Bytes message, bool isFirstOnConnection);
+    NetLink::Bytes Answer(NetLink::Bytes message, bool isFirstOnConnection);
 
 private:
-    Link::BinaryPayload carryOut(Link::BinaryServerPayload& request, bool isFirstOnConnection);
+    NetLink::BinaryPayload carryOut(NetLink::BinaryServerPayload& request, bool isFirstOnConnection);
     Player findOrRegister(const std::string& deviceId);
     Exchange exchangeFor(Player& player, bool mayBeResent);
 

@@ -78,7 +78,7 @@ private:
     }
 
     void answer() {
-        Link::Bytes request(incoming.size());
+        NetLink::Bytes request(incoming.size());
         asio::buffer_copy(asio::buffer(request), incoming.data());
         reply = respond(std::move(request), std::exchange(isFirstRequest, false));
         stream.async_write(asio::buffer(reply), then(&Connection::read));
@@ -89,7 +89,7 @@ private:
     asio::steady_timer handshakeDeadline;
     http::request<http::empty_body> upgrade;
     boost::beast::flat_buffer incoming;
-    Link::Bytes reply;
+    NetLink::Bytes reply;
     bool isFirstRequest = true;
 };
 

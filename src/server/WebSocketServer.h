@@ -15,7 +15,7 @@ public:
     // A longer message closes its connection.
     static constexpr size_t MaxMessageSize = 256 * 1024;
 
-    using Responder = std::function<Link::Bytes(Link::Bytes request, bool isFirstOnConnection)>;
+    using Responder = std::function<NetLink::Bytes(NetLink::Bytes request, bool isFirstOnConnection)>;
 
     // Listens from here on. Throws std::runtime_error if it cannot.
     WebSocketServer(const std::string& host, uint16_t port, Responder responder);

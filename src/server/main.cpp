@@ -30,9 +30,10 @@ void serve(const Options& options) {
     Model::PlainHost::LoadDatabases();
 
     Server::GameServer game(options.Database, options.AllowCheats, options.Seed);
-    Server::WebSocketServer server(options.Host, Link::ServerPort, std::bind_front(&Server::GameServer::Answer, &game));
+    Server::WebSocketServer server(
+        options.Host, NetLink::ServerPort, std::bind_front(&Server::GameServer::Answer, &game));
     server.StopOnSignal();
-    std::cout << "listening on " << options.Host << ':' << Link::ServerPort << std::endl;
+    std::cout << "listening on " << options.Host << ':' << NetLink::ServerPort << std::endl;
     if (options.AllowCheats)
         Server::ListenForClockCommands();
     server.Run();

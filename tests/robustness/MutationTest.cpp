@@ -55,13 +55,13 @@ protected:
     }
 
     void mutateNextReply(std::string_view command) {
-        bed.Game.Wire.Edit(command, [seed = bed.Random.Next()](Link::Bytes bytes) {
+        bed.Game.Wire.Edit(command, [seed = bed.Random.Next()](NetLink::Bytes bytes) {
             FastRandom random(seed);
-            Link::BinaryClientPayload reply(bytes);
+            NetLink::BinaryClientPayload reply(bytes);
             const Mutation mutation(reply.ReadString(), random);
             std::cerr << "mutated: " << mutation.Description << '\n';
             bytes.resize(sizeof(char16_t));
-            return Link::BinaryPayload().AppendBytes(bytes).WriteString(mutation.Text).GetFinalizedBytes();
+            return NetLink::BinaryPayload().AppendBytes(bytes).WriteString(mutation.Text).GetFinalizedBytes();
         });
     }
 
@@ -102,7 +102,7 @@ protected:
         EXPECT_TRUE(player.FindTheWayOn()) << "with sound data again";
     }
 
-    Testbed bed{Link::GetInt32Hash(testing::UnitTest::GetInstance()->current_test_info()->name()) / 2,
+    Testbed bed{NetLink::GetInt32Hash(testing::UnitTest::GetInstance()->current_test_info()->name()) / 2,
         Sandbox::Tutorial::Skipped};
     Drive::Driver& driver = bed.Game.Driver;
     RandomPlayer player{driver, bed.Random};

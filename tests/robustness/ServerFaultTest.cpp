@@ -73,14 +73,14 @@ protected:
 
 private:
     void spoil(std::string_view command) {
-        Link::Bytes noise(static_cast<size_t>(bed.Random.Next(24)));
+        NetLink::Bytes noise(static_cast<size_t>(bed.Random.Next(24)));
         bed.Random.NextBytes(noise);
         switch (GetParam()) {
         case Fault::Gone: return wire.Swallow(command);
         case Fault::Silent: return wire.TimeOut(command);
-        case Fault::Disagreeing: return wire.Replace(command, Link::CommandResults::InvalidData);
+        case Fault::Disagreeing: return wire.Replace(command, NetLink::CommandResults::InvalidData);
         case Fault::Rubbish:
-            return wire.Replace(command, Link::CommandResults::Success, Link::BinaryPayload().AppendBytes(noise));
+            return wire.Replace(command, NetLink::CommandResults::Success, NetLink::BinaryPayload().AppendBytes(noise));
         }
     }
 

@@ -9,21 +9,21 @@
 #include "server/IslandPlanner.h"
 
 using namespace Model;
-using Link::BinaryPayload;
+using NetLink::BinaryPayload;
 using testing::ElementsAre;
-using enum Link::CommandResults;
+using enum NetLink::CommandResults;
 
 namespace {
 
 // Arguments in their wire form: int is an Int32, int64_t an Int64 and anything else but bool a text.
 template <class... Values>
-Link::Bytes args(const Values&... values) {
+NetLink::Bytes args(const Values&... values) {
     BinaryPayload writer;
     [[maybe_unused]] const auto write = [&]<class T>(const T& value) {
         if constexpr (std::same_as<T, bool>)
             writer.WriteBool(value);
         else if constexpr (std::integral<T>)
-            writer.AppendBytes(Link::ToLittleEndian(value));
+            writer.AppendBytes(NetLink::ToLittleEndian(value));
         else
             writer.WriteString(value);
     };
@@ -36,13 +36,14 @@ class GameServerTest : public ServerTest {
 protected:
     GameServerTest() { playerId = startSession().PlayerId; }
 
-    Link::BinaryClientPayload ask(std::string_view name, const Link::Bytes& arguments = {}, bool isResent = false) {
+    NetLink::BinaryClientPayload ask(
+        std::string_view name, const NetLink::Bytes& arguments = {}, bool isResent = false) {
         BinaryPayload request;
-        request.WriteInt32(Link::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
-        return Link::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), isResent));
+        request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
+        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), isResent));
     }
 
-    bool granted(std::string_view name, const Link::Bytes& arguments = {}) {
+    bool granted(std::string_view name, const NetLink::Bytes& arguments = {}) {
         return ask(name, arguments).CommandResult == Success;
     }
 
@@ -86,8 +87,8 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
 
     struct Case {
         const char* command;
-        Link::Bytes arguments;
-        Link::CommandResults code;
+        NetLink::Bytes arguments;
+        NetLink::CommandResults code;
     };
     const std::vector<Case> cases{
         {"NoSuchCommand", {}, UnknownCommand},
@@ -133,13 +134,13 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
         {"CheatAdvanceToIsland", args(5, ""), Failure},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.command + Link::DecodeAscii(c.arguments));
+        SCOPED_TRACE(c.command + NetLink::DecodeAscii(c.arguments));
         EXPECT_EQ(ask(c.command, c.arguments).CommandResult, c.code);
         ASSERT_EQ(Json::Write(Stored()), before);
     }
     playerId ^= 1;
     EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
-    EXPECT_EQ(server.Answer({1, 2, 3}, true), (Link::Bytes{5, 0}));
+    EXPECT_EQ(server.Answer({1, 2, 3}, true), (NetLink::Bytes{5, 0}));
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
@@ -184,7 +185,7 @@ TEST_F(GameServerTest, ALaterStartEarnsItsOwnIslandsAndLosesNoPoints) {
 TEST_F(GameServerTest, CooldownsEndToTheTick) {
     struct Case {
         const char* command;
-        Link::Bytes arguments;
+        NetLink::Bytes arguments;
         int64_t cooldown;
     };
     for (const Case& c : {Case{"GetAdLoot", args("GemAd"), TicksPerHour},

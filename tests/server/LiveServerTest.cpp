@@ -32,10 +32,11 @@ namespace {
 class LiveServerTest : public ServerTest {
 protected:
     LiveServerTest() {
-        Link::Logger::Init("", {.LogToConsole = false});
+        NetLink::Logger::Init("", {.LogToConsole = false});
         server.SetClock(StartTime);
         commands.SetNetClient(
-            std::make_shared<Link::AsyncWebSocketClient>(false, "", Link::LinkSettings{.ServerHost = server.Host()}),
+            std::make_shared<NetLink::AsyncWebSocketClient>(
+                false, "", NetLink::LinkSettings{.ServerHost = server.Host()}),
             [] { ADD_FAILURE() << "the server reported a mismatch"; }, [this] { ++serverDownCount; });
         startSession();
     }

@@ -21,7 +21,7 @@ void Launch(const LaunchOptions& options) {
     FileManifest::BucketUrl = store.ends_with('/') ? store : store + "/";
     FileManifest::LocalFilePath = Device::DataFolder();
 
-    Link::LinkSettings link{.ServerHost = options.ServerHost, .IsNetworkReachable = Device::IsNetworkReachable};
+    NetLink::LinkSettings link{.ServerHost = options.ServerHost, .IsNetworkReachable = Device::IsNetworkReachable};
     if (!options.ReviewHost.empty())
         link.ReviewHost = options.ReviewHost;
 

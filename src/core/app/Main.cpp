@@ -33,7 +33,7 @@ constexpr const char* SessionDataKey = "SessionData";
 
 } // namespace
 
-Main::Main(Link::LinkSettings linkSettings)
+Main::Main(NetLink::LinkSettings linkSettings)
     : linkSettings(std::move(linkSettings)), host(std::make_unique<GameHost>(*this)) {}
 
 Main::~Main() {

@@ -42,7 +42,7 @@ public:
     // The game goes on from a save that is older than the Ostrel levels.
     bool IsPreMetaSaveGame = false;
 
-    explicit Main(Link::LinkSettings linkSettings = {});
+    explicit Main(NetLink::LinkSettings linkSettings = {});
     ~Main() override;
 
     bool IsDownloading() const;
@@ -117,7 +117,7 @@ private:
     void leaveForeground();
     void returnToForeground();
 
-    const Link::LinkSettings linkSettings;
+    const NetLink::LinkSettings linkSettings;
     const std::unique_ptr<GameHost> host;
     std::shared_ptr<ContentUpdate> contentUpdate;
     unsigned startNumber = 0;

@@ -160,7 +160,7 @@ void Main::onAssetsLoaded() {
 void Main::connect(bool useReviewServers) {
     const std::string& loadBalancer = Client::Instance().CurrentAppVariables->LoadBalancer;
     CommandController::Instance().SetNetClient(
-        std::make_shared<Link::AsyncWebSocketClient>(useReviewServers, loadBalancer, linkSettings),
+        std::make_shared<NetLink::AsyncWebSocketClient>(useReviewServers, loadBalancer, linkSettings),
         Guard([this] { OnServerMismatch(); }), OnServerDown);
 }
 

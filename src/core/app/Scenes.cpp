@@ -38,7 +38,7 @@ void Scenes::BuildBoot() {
     scene.Create("GameLoader").Add<GameLoader>();
 }
 
-void Scenes::BuildGame(const Link::LinkSettings& linkSettings) {
+void Scenes::BuildGame(const NetLink::LinkSettings& linkSettings) {
     Scene::Instance().Create("Main").Add<Main>(linkSettings);
     WorldView::Create();
     Canvas::Instance().AddLayer(Make<UIManager>());

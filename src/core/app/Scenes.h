@@ -3,7 +3,7 @@
 #include "core/services/GameNamespace.h"
 #include "engine/scene/Component.h"
 
-namespace Link {
+namespace NetLink {
 struct LinkSettings;
 }
 
@@ -30,7 +30,7 @@ inline constexpr int GameIndex = 1;
 // The loading screen and the services, all of which stay for the life of the program.
 void BuildBoot();
 // The island, the windows and Main.
-void BuildGame(const Link::LinkSettings& linkSettings);
+void BuildGame(const NetLink::LinkSettings& linkSettings);
 
 } // namespace Scenes
 

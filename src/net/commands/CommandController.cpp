@@ -8,7 +8,7 @@
 namespace Model {
 namespace {
 
-using Link::CommandResults;
+using NetLink::CommandResults;
 
 // These say that the game and the server disagree, which no single command can put right.
 bool isMismatch(CommandResults code) {
@@ -18,8 +18,8 @@ bool isMismatch(CommandResults code) {
 
 } // namespace
 
-void CommandController::SetNetClient(std::shared_ptr<Link::IAsyncSocketClient> asyncSocketClient,
-    VoidResult serverMismatchHook, Link::VoidResult serverDownHook) {
+void CommandController::SetNetClient(std::shared_ptr<NetLink::IAsyncSocketClient> asyncSocketClient,
+    VoidResult serverMismatchHook, NetLink::VoidResult serverDownHook) {
     Disconnect();
     netClient = std::move(asyncSocketClient);
     onServerMismatch = std::move(serverMismatchHook);
@@ -37,19 +37,19 @@ void CommandController::Disconnect() {
 }
 
 void CommandController::ResumeWaitingRequests() {
-    if (netClient && netClient->Activity() == Link::TransportActivity::Stalled)
+    if (netClient && netClient->Activity() == NetLink::TransportActivity::Stalled)
         Start();
 }
 
 bool CommandController::HasRequestInFlight() const {
-    return netClient && netClient->Activity() == Link::TransportActivity::Working;
+    return netClient && netClient->Activity() == NetLink::TransportActivity::Working;
 }
 
 void CommandController::SendServerCommand(std::string_view commandName, bool shouldSaveGame,
-    const Link::Bytes& argBytes, Link::DataReceievedHandler onHandleResult) {
+    const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onHandleResult) {
     send(commandName, argBytes,
         [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult)](
-            Link::BinaryClientPayload& reply) {
+            NetLink::BinaryClientPayload& reply) {
             if (isMismatch(reply.CommandResult)) {
                 Client::Log("CommandResult: " + ToString(reply.CommandResult));
                 ScheduleMainThreadTask([this] { Report(onServerMismatch); });
@@ -62,10 +62,10 @@ void CommandController::SendServerCommand(std::string_view commandName, bool sho
 }
 
 void CommandController::SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame,
-    const Link::Bytes& argBytes, Link::DataReceievedHandler onHandleResult, VoidResult onFallback) {
+    const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onHandleResult, VoidResult onFallback) {
     send(commandName, argBytes,
         [this, shouldSaveGame, handler = std::move(onHandleResult), fallback = std::move(onFallback)](
-            Link::BinaryClientPayload& reply) {
+            NetLink::BinaryClientPayload& reply) {
             if (isMismatch(reply.CommandResult))
                 ScheduleMainThreadTask([fallback] { Report(fallback); });
             else
@@ -73,10 +73,10 @@ void CommandController::SendServerCommandWithFallback(std::string_view commandNa
         });
 }
 
-Link::Bytes CommandController::PackageCommand(std::string_view commandName, const Link::Bytes& argBytes) {
+NetLink::Bytes CommandController::PackageCommand(std::string_view commandName, const NetLink::Bytes& argBytes) {
     Client::Log("Sending command: " + std::string(commandName));
-    return Link::BinaryPayload()
-        .WriteInt32(Link::GetInt32Hash(commandName))
+    return NetLink::BinaryPayload()
+        .WriteInt32(NetLink::GetInt32Hash(commandName))
         .AppendBytes(Client::Instance().GetPlayerIdBytes())
         .AppendBytes(argBytes)
         .GetFinalizedBytes();
@@ -109,7 +109,7 @@ bool CommandController::IsRequestingSave() {
 }
 
 void CommandController::send(
-    std::string_view commandName, const Link::Bytes& argBytes, Link::DataReceievedHandler onReply) {
+    std::string_view commandName, const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onReply) {
     if (!netClient)
         return;
     Start();
@@ -117,7 +117,7 @@ void CommandController::send(
 }
 
 void CommandController::deliver(
-    Link::BinaryClientPayload& reply, bool shouldSaveGame, const Link::DataReceievedHandler& handler) {
+    NetLink::BinaryClientPayload& reply, bool shouldSaveGame, const NetLink::DataReceievedHandler& handler) {
     const auto requestSave = [this, shouldSaveGame] {
         if (shouldSaveGame)
             queueSaveGame = true;

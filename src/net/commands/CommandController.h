@@ -31,8 +31,8 @@ public:
     static constexpr int32_t FallbackServerVersion = 6;
 
     // Requests still waiting in the old transport are abandoned. The server-down hook may run on any thread.
-    void SetNetClient(std::shared_ptr<Link::IAsyncSocketClient> asyncSocketClient, VoidResult serverMismatchHook,
-        Link::VoidResult serverDownHook);
+    void SetNetClient(std::shared_ptr<NetLink::IAsyncSocketClient> asyncSocketClient, VoidResult serverMismatchHook,
+        NetLink::VoidResult serverDownHook);
     void Start();
     void Disconnect();
     // Sends again what a Disconnect left unanswered. For the app's return to the foreground.
@@ -41,12 +41,12 @@ public:
     bool HasRequestInFlight() const;
 
     // Without a transport, a request is dropped.
-    void SendServerCommand(std::string_view commandName, bool shouldSaveGame, const Link::Bytes& argBytes = {},
-        Link::DataReceievedHandler onHandleResult = {});
+    void SendServerCommand(std::string_view commandName, bool shouldSaveGame, const NetLink::Bytes& argBytes = {},
+        NetLink::DataReceievedHandler onHandleResult = {});
     // As above, but onFallback takes the place of the mismatch hook.
-    void SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame, const Link::Bytes& argBytes,
-        Link::DataReceievedHandler onHandleResult, VoidResult onFallback);
-    static Link::Bytes PackageCommand(std::string_view commandName, const Link::Bytes& argBytes);
+    void SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame,
+        const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onHandleResult, VoidResult onFallback);
+    static NetLink::Bytes PackageCommand(std::string_view commandName, const NetLink::Bytes& argBytes);
 
     // Safe on any thread. The task is dropped if the queue is full.
     void ScheduleMainThreadTask(MainThreadTask newTask);
@@ -98,23 +98,24 @@ public:
     void SendDebugLog(const std::string& log);
 
 private:
-    using Reply = Link::BinaryClientPayload;
-    using Arguments = Link::BinaryClientPayload;
+    using Reply = NetLink::BinaryClientPayload;
+    using Arguments = NetLink::BinaryClientPayload;
 
     static constexpr bool WithSave = true;
     static constexpr bool WithoutSave = false;
 
-    void send(std::string_view commandName, const Link::Bytes& argBytes, Link::DataReceievedHandler onReply);
-    void deliver(Link::BinaryClientPayload& reply, bool shouldSaveGame, const Link::DataReceievedHandler& handler);
+    void send(std::string_view commandName, const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onReply);
+    void deliver(
+        NetLink::BinaryClientPayload& reply, bool shouldSaveGame, const NetLink::DataReceievedHandler& handler);
     void spendGems(int64_t cost, VoidResult onPaid, BoolResult onResult);
 
-    std::shared_ptr<Link::IAsyncSocketClient> netClient;
+    std::shared_ptr<NetLink::IAsyncSocketClient> netClient;
     bool isRunning = false;
     std::atomic<bool> queueSaveGame = false;
     std::deque<MainThreadTask> taskQueue;
     mutable std::mutex queueLock;
     VoidResult onServerMismatch;
-    Link::VoidResult onServerDown;
+    NetLink::VoidResult onServerDown;
 };
 
 } // namespace Model

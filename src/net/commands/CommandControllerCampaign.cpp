@@ -15,12 +15,13 @@
 namespace Model {
 namespace {
 
-Link::DataReceievedHandler onAnyReply(VoidResult onResult) {
-    return [onResult = std::move(onResult)](Link::BinaryClientPayload&) { Report(onResult); };
+NetLink::DataReceievedHandler onAnyReply(VoidResult onResult) {
+    return [onResult = std::move(onResult)](NetLink::BinaryClientPayload&) { Report(onResult); };
 }
 
-Link::DataReceievedHandler passOnText(StringResult onResult) {
-    return [onResult = std::move(onResult)](Link::BinaryClientPayload& reply) { Report(onResult, reply.ReadString()); };
+NetLink::DataReceievedHandler passOnText(StringResult onResult) {
+    return
+        [onResult = std::move(onResult)](NetLink::BinaryClientPayload& reply) { Report(onResult, reply.ReadString()); };
 }
 
 std::vector<std::string> readTextList(const std::string& json) {

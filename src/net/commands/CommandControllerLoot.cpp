@@ -18,7 +18,7 @@
 namespace Model {
 namespace {
 
-using Link::BinaryClientPayload;
+using NetLink::BinaryClientPayload;
 
 Inventory& inventory() {
     return Client::Instance().Inventory;
@@ -29,7 +29,7 @@ bool hasGems(int64_t cost) {
 }
 
 bool succeeded(const BinaryClientPayload& reply) {
-    return reply.CommandResult == Link::CommandResults::Success;
+    return reply.CommandResult == NetLink::CommandResults::Success;
 }
 
 // The inventory's own stack of this item, if it holds at least one.
@@ -61,7 +61,7 @@ std::vector<Loot> awardLootFromCommand(
     }
 }
 
-Link::DataReceievedHandler onSuccess(Link::DataReceievedHandler apply, BoolResult onResult) {
+NetLink::DataReceievedHandler onSuccess(NetLink::DataReceievedHandler apply, BoolResult onResult) {
     return [apply = std::move(apply), onResult = std::move(onResult)](BinaryClientPayload& reply) {
         if (succeeded(reply))
             apply(reply);
@@ -69,7 +69,7 @@ Link::DataReceievedHandler onSuccess(Link::DataReceievedHandler apply, BoolResul
     };
 }
 
-Link::DataReceievedHandler awardLoot(bool isReward, LootResult onResult) {
+NetLink::DataReceievedHandler awardLoot(bool isReward, LootResult onResult) {
     return [isReward, onResult = std::move(onResult)](BinaryClientPayload& reply) {
         Report(onResult, succeeded(reply) ? awardLootFromCommand(reply, isReward) : std::vector<Loot>{});
     };

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 std::string hostFor(bool useReviewServers, const std::string& loadBalancerUrl, const LinkSettings& settings) {
@@ -193,4 +193,4 @@ void AsyncWebSocketClient::onNoReply(Lock& lock) {
     reportServerDown(lock);
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -6,7 +6,7 @@
 #include <deque>
 #include <mutex>
 
-namespace Link {
+namespace NetLink {
 
 enum class ConnectStates : int32_t { Disconnected, Connecting, Connected, Sending };
 
@@ -27,7 +27,7 @@ public:
 
 private:
     struct TransactionHolder {
-        Link::Bytes Bytes;
+        NetLink::Bytes Bytes;
         int32_t TransactionID = 0;
         DataReceievedHandler OnDataReceievedHandler;
     };
@@ -71,4 +71,4 @@ private:
     bool isDeliveringReply = false;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -1,6 +1,6 @@
 #include "net/link/BinaryClientPayload.h"
 
-namespace Link {
+namespace NetLink {
 
 BinaryClientPayload::BinaryClientPayload(Bytes reply)
     : BinaryPayload(std::move(reply)), CommandResult(static_cast<CommandResults>(ReadChar())) {}
@@ -9,4 +9,4 @@ std::string BinaryClientPayload::DebugString() const {
     return "BinaryClientPayload CommandResult: " + ToString(CommandResult) + "\n" + DebugPrintPayload();
 }
 
-} // namespace Link
+} // namespace NetLink

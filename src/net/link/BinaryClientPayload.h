@@ -3,7 +3,7 @@
 #include "net/link/BinaryPayload.h"
 #include "net/link/CommandResults.h"
 
-namespace Link {
+namespace NetLink {
 
 // The game's side of an exchange: it writes a command's arguments, or reads a reply, whose result code comes first.
 class BinaryClientPayload : public BinaryPayload {
@@ -16,4 +16,4 @@ public:
     CommandResults CommandResult = CommandResults::Null;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-namespace Link {
+namespace NetLink {
 
 BinaryPayload::BinaryPayload(Bytes bytesToRead) : payload(std::move(bytesToRead)) {}
 
@@ -81,4 +81,4 @@ std::span<const uint8_t> BinaryPayload::take(int32_t count) {
     return bytes;
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Link {
+namespace NetLink {
 
 // Writes or reads the fields of one message. A read past the end never fails: it yields the zero value of its kind.
 class BinaryPayload {
@@ -46,4 +46,4 @@ private:
     Bytes argsToAdd;
 };
 
-} // namespace Link
+} // namespace NetLink

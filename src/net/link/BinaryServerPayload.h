@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace Link {
+namespace NetLink {
 
 // The server's view of a request: the command's hash and the player's id, then the arguments.
 class BinaryServerPayload : public BinaryPayload {
@@ -21,4 +21,4 @@ public:
     bool IsValid;
 };
 
-} // namespace Link
+} // namespace NetLink

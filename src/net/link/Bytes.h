@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace Link {
+namespace NetLink {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -28,4 +28,4 @@ Integer FromLittleEndian(std::span<const uint8_t> bytes) {
     return static_cast<Integer>(bits);
 }
 
-} // namespace Link
+} // namespace NetLink

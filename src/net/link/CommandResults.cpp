@@ -1,6 +1,6 @@
 #include "net/link/CommandResults.h"
 
-namespace Link {
+namespace NetLink {
 
 std::string ToString(CommandResults result) {
     switch (result) {
@@ -15,4 +15,4 @@ std::string ToString(CommandResults result) {
     return std::to_string(static_cast<int32_t>(result));
 }
 
-} // namespace Link
+} // namespace NetLink

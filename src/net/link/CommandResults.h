@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Link {
+namespace NetLink {
 
 // The code that opens every reply. It takes two bytes on the wire, and a server may send values not listed here.
 enum class CommandResults : int32_t { Null, ServerDown, ServerMismatch, Success, Failure, InvalidData, UnknownCommand };
@@ -11,4 +11,4 @@ enum class CommandResults : int32_t { Null, ServerDown, ServerMismatch, Success,
 // The member's name, or the number of an unlisted code.
 std::string ToString(CommandResults result);
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace Link {
+namespace NetLink {
 
 using DataReceievedHandler = std::function<void(BinaryClientPayload&)>;
 using VoidResult = std::function<void()>;
@@ -31,4 +31,4 @@ public:
     virtual TransportActivity Activity() const = 0;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace Link {
+namespace NetLink {
 
 // What a WebSocket connection reports, always from a thread of its own and never from inside one of its operations.
 struct WebSocketEvents {
@@ -41,4 +41,4 @@ public:
 
 std::unique_ptr<IWebSocket> MakeWebSocket(WebSocketEndpoint endpoint, WebSocketEvents events);
 
-} // namespace Link
+} // namespace NetLink

@@ -2,7 +2,7 @@
 
 #include "net/link/IWebSocket.h"
 
-namespace Link {
+namespace NetLink {
 
 inline constexpr uint16_t ServerPort = 8090;
 
@@ -22,4 +22,4 @@ struct LinkSettings {
     std::function<std::unique_ptr<IWebSocket>(WebSocketEndpoint, WebSocketEvents)> MakeConnection = MakeWebSocket;
 };
 
-} // namespace Link
+} // namespace NetLink

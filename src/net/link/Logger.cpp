@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-namespace Link::Logger {
+namespace NetLink::Logger {
 namespace {
 
 enum class Severity { Plain, Warning, Error };
@@ -169,4 +169,4 @@ void LogThreads(
     LogLine(place + threadReport(forceDisplay));
 }
 
-} // namespace Link::Logger
+} // namespace NetLink::Logger

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Link {
+namespace NetLink {
 
 // Selects what the link's log writes, and where.
 struct LoggerSettings {
@@ -47,4 +47,4 @@ void LogThreads(
     std::string_view methodName, std::string_view tokenType, int32_t tokenId, int32_t socketHandle, bool forceDisplay);
 
 } // namespace Logger
-} // namespace Link
+} // namespace NetLink

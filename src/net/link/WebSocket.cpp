@@ -12,7 +12,7 @@
 #include <deque>
 #include <thread>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 namespace asio = boost::asio;
@@ -209,4 +209,4 @@ std::unique_ptr<IWebSocket> MakeWebSocket(WebSocketEndpoint endpoint, WebSocketE
     return std::make_unique<WebSocket>(std::move(endpoint), std::move(events));
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 constexpr char16_t FirstNonAscii = 0x80;
@@ -54,4 +54,4 @@ std::string DecodeAscii(std::span<const uint8_t> bytes) {
     return text;
 }
 
-} // namespace Link
+} // namespace NetLink

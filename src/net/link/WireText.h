@@ -6,7 +6,7 @@
 #include <string_view>
 
 // How texts and command names travel between the game and its server.
-namespace Link {
+namespace NetLink {
 
 // The number that names a command on the wire.
 int32_t GetInt32Hash(std::string_view commandName);
@@ -17,4 +17,4 @@ Bytes EncodeAscii(std::string_view text);
 // One character for each byte; whatever is not ASCII becomes a question mark.
 std::string DecodeAscii(std::span<const uint8_t> bytes);
 
-} // namespace Link
+} // namespace NetLink

@@ -22,7 +22,7 @@ struct Exchange {
 
     Model::PlayerSessionData& Record = Player.Record;
     // The fields that follow the result code.
-    Link::BinaryPayload Reply{};
+    NetLink::BinaryPayload Reply{};
 
     Model::LootPayload NewPayload() { return Model::LootPayload(Random.NextInt()); }
 
@@ -35,19 +35,19 @@ struct Exchange {
 
 // Ends a command without changing anything.
 struct Refusal {
-    Link::CommandResults Code;
+    NetLink::CommandResults Code;
 };
 
 // For the rules of the game: a price, a count, a cooldown.
 inline void RefuseUnless(bool isAllowed) {
     if (!isAllowed)
-        throw Refusal{Link::CommandResults::Failure};
+        throw Refusal{NetLink::CommandResults::Failure};
 }
 
 // For arguments that no working game would send.
 inline void RejectUnless(bool isWellFormed) {
     if (!isWellFormed)
-        throw Refusal{Link::CommandResults::InvalidData};
+        throw Refusal{NetLink::CommandResults::InvalidData};
 }
 
 template <class T>
@@ -55,7 +55,7 @@ T ReadJsonArgument(std::string_view json) {
     try {
         return Json::Read<T>(json);
     } catch (const DataError&) {
-        throw Refusal{Link::CommandResults::InvalidData};
+        throw Refusal{NetLink::CommandResults::InvalidData};
     }
 }
 

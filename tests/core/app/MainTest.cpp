@@ -28,8 +28,8 @@
 namespace Game {
 namespace {
 
-using Link::BinaryPayload;
-using enum Link::CommandResults;
+using NetLink::BinaryPayload;
+using enum NetLink::CommandResults;
 using testing::HasSubstr;
 
 constexpr const char* TryAgain = "LoadingScreen/popupDialog/ConfirmButton";

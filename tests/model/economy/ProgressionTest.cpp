@@ -15,8 +15,8 @@ protected:
 
     Def<OstrelUpgradeDefinition> upgrade(int id) const { return database.GetOstrelUpgradeDefinitionById(id); }
 
-    void answer(const Link::BinaryPayload& fields = {}) {
-        transport->Answer(Link::CommandResults::Success, fields);
+    void answer(const NetLink::BinaryPayload& fields = {}) {
+        transport->Answer(NetLink::CommandResults::Success, fields);
         CommandController::Instance().ProcessTaskQueueOnMainThread();
     }
 
@@ -154,7 +154,7 @@ TEST_F(Progression, AResetTakesTheServersStatsUnlessItWasRefused) {
     startWith({.LeaderStatInfo = "0,2,0,0,0,0,None"});
     for (const auto& [reply, stats] : {std::pair{"", "0,2,0,0,0,0,None"}, {"2,0,0,0,0,1,None", "2,0,0,0,0,1,None"}}) {
         progression.ResetLeaderPoints();
-        answer(Link::BinaryPayload().WriteBool(false).WriteString(reply));
+        answer(NetLink::BinaryPayload().WriteBool(false).WriteString(reply));
         EXPECT_EQ(progression.GetLeaderStatInfo().ToString(), stats);
         EXPECT_FALSE(host.IsWaitingIconShown);
     }

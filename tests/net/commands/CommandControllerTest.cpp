@@ -10,8 +10,8 @@
 #include "support/model/ModelTest.h"
 
 using namespace Model;
-using Link::BinaryPayload;
-using enum Link::CommandResults;
+using NetLink::BinaryPayload;
+using enum NetLink::CommandResults;
 
 namespace {
 
@@ -21,7 +21,7 @@ protected:
         commands.SetNetClient(transport, [this] { ++mismatches; }, {});
     }
 
-    void answer(Link::CommandResults code, const BinaryPayload& fields = {}) {
+    void answer(NetLink::CommandResults code, const BinaryPayload& fields = {}) {
         transport->Answer(code, fields);
         commands.ProcessTaskQueueOnMainThread();
     }
@@ -44,15 +44,15 @@ TEST_F(CommandControllerTest, ARequestIsTheHashThePlayerAndTheArguments) {
     LootManager::Instance().SetRelicsRemaining(2);
     commands.GetLoot(3, {});
 
-    const Link::Bytes& anonymous = transport->Waiting.at(0).Message;
-    EXPECT_EQ(Link::Bytes(anonymous.begin() + 4, anonymous.end()), Link::Bytes(4, 0));
+    const NetLink::Bytes& anonymous = transport->Waiting.at(0).Message;
+    EXPECT_EQ(NetLink::Bytes(anonymous.begin() + 4, anonymous.end()), NetLink::Bytes(4, 0));
     EXPECT_EQ(
-        transport->Waiting.at(1).Message, (Link::Bytes{0x17, 0x01, 0xE3, 0x35, 2, 1, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}));
+        transport->Waiting.at(1).Message, (NetLink::Bytes{0x17, 0x01, 0xE3, 0x35, 2, 1, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0}));
 }
 
 TEST_F(CommandControllerTest, TheResultCodeDecidesWhoHearsOfAReplyAndTheSaveFollowsTheHandler) {
-    for (const auto code :
-        {Null, ServerDown, ServerMismatch, Success, Failure, InvalidData, UnknownCommand, Link::CommandResults{77}}) {
+    for (const auto code : {Null, ServerDown, ServerMismatch, Success, Failure, InvalidData, UnknownCommand,
+             NetLink::CommandResults{77}}) {
         SCOPED_TRACE(ToString(code));
         const bool isMismatch =
             code == ServerDown || code == ServerMismatch || code == InvalidData || code == UnknownCommand;

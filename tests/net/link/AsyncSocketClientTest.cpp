@@ -13,7 +13,7 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
-using namespace Link;
+using namespace NetLink;
 using namespace std::chrono_literals;
 using Texts = Mailbox::Texts;
 

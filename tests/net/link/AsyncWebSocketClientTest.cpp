@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <list>
 
-using namespace Link;
+using namespace NetLink;
 using namespace std::chrono_literals;
 using Texts = Mailbox::Texts;
 

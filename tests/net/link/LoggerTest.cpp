@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-using namespace Link;
+using namespace NetLink;
 
 TEST(LinkLogger, WritesOnlyWhatTheDefaultsAllow) {
     Logger::Init("", {});

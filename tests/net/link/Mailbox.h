@@ -10,11 +10,11 @@ class Mailbox {
 public:
     using Texts = std::vector<std::string>;
 
-    Link::DataReceievedHandler OnReply() {
-        return [this](Link::BinaryClientPayload& reply) { add(reply.ReadString()); };
+    NetLink::DataReceievedHandler OnReply() {
+        return [this](NetLink::BinaryClientPayload& reply) { add(reply.ReadString()); };
     }
 
-    Link::VoidResult OnServerDown() {
+    NetLink::VoidResult OnServerDown() {
         return [this] { add("down"); };
     }
 
@@ -37,7 +37,7 @@ private:
     Texts texts;
 };
 
-inline Link::Bytes SuccessWith(std::string_view text) {
-    constexpr auto Success = static_cast<char16_t>(Link::CommandResults::Success);
-    return Link::BinaryPayload().WriteChar(Success).WriteString(text).GetFinalizedBytes();
+inline NetLink::Bytes SuccessWith(std::string_view text) {
+    constexpr auto Success = static_cast<char16_t>(NetLink::CommandResults::Success);
+    return NetLink::BinaryPayload().WriteChar(Success).WriteString(text).GetFinalizedBytes();
 }

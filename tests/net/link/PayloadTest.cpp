@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace Link;
+using namespace NetLink;
 
 TEST(Payload, EveryKindOfFieldHasItsBytesAndReadsBack) {
     BinaryPayload writer;

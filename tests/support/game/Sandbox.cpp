@@ -28,7 +28,7 @@ namespace Game {
 Sandbox::Sandbox(Tutorial tutorial, int width, int height, std::string contentUrl)
     : Driver({.DataDir = Folder.Path, .ContentUrl = std::move(contentUrl), .Width = width, .Height = height}) {
     Log::SetInfoEnabled(false);
-    Link::Logger::Init({}, {.LogToConsole = false});
+    NetLink::Logger::Init({}, {.LogToConsole = false});
     waitForPlay();
     if (tutorial == Tutorial::Running)
         return;

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-using namespace Link;
+using namespace NetLink;
 
 class Wiretap::Connection : public IWebSocket {
 public:

@@ -14,8 +14,8 @@ public:
     explicit Wiretap(const std::string& serverHost);
 
     // Each of these holds for the next reply to that command.
-    void Replace(std::string_view command, Link::CommandResults code, const Link::BinaryPayload& fields = {});
-    void Edit(std::string_view command, std::function<Link::Bytes(Link::Bytes reply)> edit);
+    void Replace(std::string_view command, NetLink::CommandResults code, const NetLink::BinaryPayload& fields = {});
+    void Edit(std::string_view command, std::function<NetLink::Bytes(NetLink::Bytes reply)> edit);
     void Swallow(std::string_view command);
     // Swallows it and ends the connection at once, as the wait for a reply would in the end.
     void TimeOut(std::string_view command);
@@ -30,7 +30,8 @@ public:
 
 private:
     class Connection;
-    using Interception = std::function<void(Link::Bytes reply, const Link::WebSocketEvents& game, Link::IWebSocket&)>;
+    using Interception =
+        std::function<void(NetLink::Bytes reply, const NetLink::WebSocketEvents& game, NetLink::IWebSocket&)>;
     struct Notes {
         mutable std::mutex Mutex;
         std::vector<int32_t> Sent;

@@ -161,14 +161,15 @@ std::vector<std::string> GoalsTest::SentTexts(std::string_view commandName) {
 void GoalsTest::Grant(std::string_view commandName, const std::vector<Loot>& loot) {
     LootPayload payload;
     payload.LootList = loot;
-    answer(commandName, Link::CommandResults::Success, Link::BinaryPayload().WriteString(Json::Write(payload)));
+    answer(commandName, NetLink::CommandResults::Success, NetLink::BinaryPayload().WriteString(Json::Write(payload)));
 }
 
 void GoalsTest::Refuse(std::string_view commandName) {
-    answer(commandName, Link::CommandResults::Failure, {});
+    answer(commandName, NetLink::CommandResults::Failure, {});
 }
 
-void GoalsTest::answer(std::string_view commandName, Link::CommandResults code, const Link::BinaryPayload& fields) {
+void GoalsTest::answer(
+    std::string_view commandName, NetLink::CommandResults code, const NetLink::BinaryPayload& fields) {
     while (!server->Waiting.empty() && !server->Waiting.front().Is(commandName))
         server->Waiting.pop_front();
     ASSERT_FALSE(server->Waiting.empty()) << commandName << " was not sent";

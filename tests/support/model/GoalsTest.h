@@ -39,5 +39,5 @@ protected:
     std::shared_ptr<ScriptedTransport> server = std::make_shared<ScriptedTransport>();
 
 private:
-    void answer(std::string_view commandName, Link::CommandResults code, const Link::BinaryPayload& fields);
+    void answer(std::string_view commandName, NetLink::CommandResults code, const NetLink::BinaryPayload& fields);
 };

@@ -33,15 +33,15 @@ namespace Play {
 namespace {
 
 // Has the server answer each request on the spot.
-class DirectLine : public Link::IAsyncSocketClient {
+class DirectLine : public NetLink::IAsyncSocketClient {
 public:
-    void Start(Link::VoidResult) override {}
-    void SendMessage(Link::Bytes message, Link::DataReceievedHandler onReply) override {
-        Link::BinaryClientPayload reply(server.Answer(std::move(message), /*isFirstOnConnection=*/false));
+    void Start(NetLink::VoidResult) override {}
+    void SendMessage(NetLink::Bytes message, NetLink::DataReceievedHandler onReply) override {
+        NetLink::BinaryClientPayload reply(server.Answer(std::move(message), /*isFirstOnConnection=*/false));
         onReply(reply);
     }
     void Disconnect() override {}
-    Link::TransportActivity Activity() const override { return Link::TransportActivity::Idle; }
+    NetLink::TransportActivity Activity() const override { return NetLink::TransportActivity::Idle; }
 
 private:
     Server::GameServer server{":memory:", /*allowCheats=*/false};

@@ -20,7 +20,7 @@ using Engine::Inspector::Find;
 
 Game::LaunchOptions launchAt(const std::string& dataFolder, int64_t startTicks) {
     Log::SetInfoEnabled(false);
-    Link::Logger::Init("", {.LogToConsole = false});
+    NetLink::Logger::Init("", {.LogToConsole = false});
     DeviceClock::Freeze(startTicks);
     return {.DataDir = dataFolder};
 }

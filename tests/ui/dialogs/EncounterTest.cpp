@@ -74,7 +74,7 @@ TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
 }
 
 TEST_F(Encounters, AWinWithoutLootIsStillAWin) {
-    game.Wire.Replace("GetLoot", Link::CommandResults::Failure);
+    game.Wire.Replace("GetLoot", NetLink::CommandResults::Failure);
     game.Tap(Sandbox::PlaceEnemy("Fox", 10));
     game.Driver.Tap("AttackButton");
     EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Victory"));

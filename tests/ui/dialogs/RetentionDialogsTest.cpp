@@ -63,7 +63,7 @@ TEST_F(DailyRewards, AFullCalendarHasNoCountdown) {
 
 TEST_F(DailyRewards, ARefusedClaimIsNotRetriedUntilTheNextStartUp) {
     const int claims = game.Wire.TimesSent("GetMonthlyReward");
-    game.Wire.Replace("GetMonthlyReward", Link::CommandResults::Failure);
+    game.Wire.Replace("GetMonthlyReward", NetLink::CommandResults::Failure);
     game.Driver.Advance(SecondsPerDay);
     game.Driver.Tap("DailyRewardButton");
     game.Driver.Advance(5);

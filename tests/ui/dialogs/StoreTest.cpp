@@ -84,8 +84,8 @@ TEST_F(Store, ANeighbourWithTheSamePictureIsALargerPackAndBothAreChargedAsShown)
 TEST_F(Store, ThePopupShowsWhatTheServerAwardedAndNotWhatTheOfferLists) {
     LootPayload award;
     award.LootList = {{LootTypes::Boost, "ScoutBoost2", 3}};
-    game.Wire.Replace("PurchaseStoreItemWithGems", Link::CommandResults::Success,
-        Link::BinaryPayload().WriteString(Json::Write(award)));
+    game.Wire.Replace("PurchaseStoreItemWithGems", NetLink::CommandResults::Success,
+        NetLink::BinaryPayload().WriteString(Json::Write(award)));
     openTab("BoostsTab");
     game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
     EXPECT_THAT(listed("LootResultsDialog", "Loot: "), ElementsAre("ScoutBoost2"));

@@ -3,7 +3,7 @@
 #include "net/link/tcp/ConfigFileHandler.h"
 #include "net/link/tcp/SocketClient.h"
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 void logStatistics(const SocketClient& client) {
@@ -47,4 +47,4 @@ TransportActivity AsyncSocketClient::Activity() const {
     return socketClient ? socketClient->Activity() : TransportActivity::Idle;
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace Link {
+namespace NetLink {
 
 class SocketClient;
 
@@ -28,4 +28,4 @@ private:
     std::unique_ptr<SocketClient> socketClient;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-namespace Link {
+namespace NetLink {
 
 // A stack for several threads, whose Pop waits until there is something to take.
 template <class T>
@@ -41,4 +41,4 @@ private:
     std::vector<T> items;
 };
 
-} // namespace Link
+} // namespace NetLink

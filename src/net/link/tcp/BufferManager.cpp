@@ -2,7 +2,7 @@
 
 #include "net/link/tcp/SocketAsyncEventArgs.h"
 
-namespace Link {
+namespace NetLink {
 
 BufferManager::BufferManager(int mainBufferSize, int subBufferSize)
     : sizeOfMainBuffer(static_cast<size_t>(mainBufferSize)), sizeOfSubBuffer(static_cast<size_t>(subBufferSize)) {}
@@ -31,4 +31,4 @@ void BufferManager::FreeBuffer(SocketAsyncEventArgs& operation) {
     operation.Buffer = {};
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-namespace Link {
+namespace NetLink {
 
 struct SocketAsyncEventArgs;
 
@@ -26,4 +26,4 @@ private:
     std::vector<size_t> freeSubBufferIndexPool;
 };
 
-} // namespace Link
+} // namespace NetLink

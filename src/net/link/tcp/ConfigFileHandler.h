@@ -3,7 +3,7 @@
 #include "net/link/tcp/ServerFinder.h"
 #include "net/link/tcp/SocketClientSettings.h"
 
-namespace Link {
+namespace NetLink {
 
 // Gathers the raw TCP transport's settings. For all its name, it reads and writes no file.
 class ConfigFileHandler {
@@ -38,4 +38,4 @@ private:
     const std::optional<RemoteEndpoint> remoteEndPoint;
 };
 
-} // namespace Link
+} // namespace NetLink

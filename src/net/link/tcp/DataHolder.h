@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-namespace Link {
+namespace NetLink {
 
 // The request and the reply of the exchange that a connection is carrying, and how many it has carried.
 struct DataHolder {
@@ -18,7 +18,7 @@ struct DataHolder {
     int CompletedDataRecievedCount = 0;
     int32_t ReceivedTransmissionId = 0;
     int32_t SessionId = 0;
-    Link::RemoteEndpoint RemoteEndpoint;
+    NetLink::RemoteEndpoint RemoteEndpoint;
     DataReceievedHandler OnDataReceievedHandler;
 
     // Both count up for the whole process, on any thread.
@@ -29,4 +29,4 @@ struct DataHolder {
     static inline std::atomic<int32_t> NextSessionId = StartingSessionId;
 };
 
-} // namespace Link
+} // namespace NetLink

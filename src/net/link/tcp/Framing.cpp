@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 bool gather(Bytes& gathered, size_t wanted, std::span<const uint8_t>& received) {
@@ -43,4 +43,4 @@ bool MessageHandler::HandleMessage(DataHoldingUserToken& token, std::span<const 
            gather(token.DataHolder.DataRecieved, *token.LengthOfCurrentIncomingMessage, received);
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -3,7 +3,7 @@
 #include "net/link/tcp/SocketAsyncEventArgs.h"
 
 // On the stream, every message is its length as an Int32, then its body.
-namespace Link {
+namespace NetLink {
 
 namespace MessagePreparer {
 
@@ -31,4 +31,4 @@ bool HandleMessage(DataHoldingUserToken& token, std::span<const uint8_t> receive
 
 } // namespace MessageHandler
 
-} // namespace Link
+} // namespace NetLink

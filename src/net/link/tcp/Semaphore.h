@@ -3,7 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace Link {
+namespace NetLink {
 
 // A counting semaphore that starts full. Unlike the standard one, it can be closed to send its waiters home.
 class Semaphore {
@@ -44,4 +44,4 @@ private:
     bool isClosed = false;
 };
 
-} // namespace Link
+} // namespace NetLink

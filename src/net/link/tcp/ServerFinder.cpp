@@ -9,7 +9,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 std::nullopt_t reportBadSetting(std::string_view kind, std::string_view message) {
@@ -59,4 +59,4 @@ std::optional<RemoteEndpoint> ServerFinder::FindEndPoint() const {
     return RemoteEndpoint{*address, static_cast<uint16_t>(ServerPort)};
 }
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Link {
+namespace NetLink {
 
 // Turns the raw TCP server's configured address into an endpoint.
 struct ServerFinder {
@@ -19,4 +19,4 @@ struct ServerFinder {
     std::optional<RemoteEndpoint> FindEndPoint() const;
 };
 
-} // namespace Link
+} // namespace NetLink

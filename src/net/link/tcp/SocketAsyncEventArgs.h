@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-namespace Link {
+namespace NetLink {
 
 // A request that waits to be sent, or for its reply.
 struct OutgoingMessageHolder {
@@ -21,7 +21,7 @@ struct ConnectOpUserToken {
 
     int32_t TokenId = 0;
     // What to send once connected.
-    std::shared_ptr<const Link::OutgoingMessageHolder> OutgoingMessageHolder;
+    std::shared_ptr<const NetLink::OutgoingMessageHolder> OutgoingMessageHolder;
 };
 
 // The state of a connection's sending and receiving, which both take several operations.
@@ -29,7 +29,7 @@ struct DataHoldingUserToken {
     static constexpr int32_t TokenIdBase = 1'000'000;
 
     int32_t TokenId = 0;
-    Link::DataHolder DataHolder;
+    NetLink::DataHolder DataHolder;
     size_t SendPrefixLength = 0;
     size_t ReceivePrefixLength = 0;
     // Where in the operation's buffer its two areas start.
@@ -60,4 +60,4 @@ struct SocketAsyncEventArgs {
     std::span<uint8_t> Buffer;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace Link {
+namespace NetLink {
 
 // The operation objects that are not in use. Safe on any thread.
 class SocketAsyncEventArgsPool {
@@ -45,4 +45,4 @@ private:
     std::atomic<int32_t> nextTokenId = 0;
 };
 
-} // namespace Link
+} // namespace NetLink

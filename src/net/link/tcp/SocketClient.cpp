@@ -8,7 +8,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 
-namespace Link {
+namespace NetLink {
 namespace {
 
 namespace asio = boost::asio;
@@ -267,4 +267,4 @@ void SocketClient::processDisconnectAndCloseSocket() {
     }
 }
 
-} // namespace Link
+} // namespace NetLink

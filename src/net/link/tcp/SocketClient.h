@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace Link {
+namespace NetLink {
 
 // The engine of the raw TCP transport. A sender thread takes the newest request and hands it to a socket thread, which
 // connects if need be, sends it and receives its reply. The message semaphore passes the turn between the two, so
@@ -91,4 +91,4 @@ private:
     std::thread socketThread;
 };
 
-} // namespace Link
+} // namespace NetLink

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace Link {
+namespace NetLink {
 
 // The sizes and limits of the raw TCP transport, and where it connects.
 struct SocketClientSettings {
@@ -24,4 +24,4 @@ struct SocketClientSettings {
     int ConnectionsToRun = 1;
 };
 
-} // namespace Link
+} // namespace NetLink

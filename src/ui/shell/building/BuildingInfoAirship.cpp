@@ -26,8 +26,7 @@ Node BuildingInfoAirship::layout() {
     Node quickFill =
         Theme::ColoredButton(Palette::Gold, price.Gap(Theme::SmallGap), OnTap(&BuildingInfoAirship::OnQuickFill));
     Node leave = Theme::PrimaryButton(BIND(LeaveNowText), OnTap(&BuildingInfoAirship::OnLeaveIsland));
-    return Theme::Card(Theme::Body(BIND(AirshipLoadInfo)).Centered(),
-        std::move(load), std::move(countdown),
+    return Theme::Card(Theme::Body(BIND(AirshipLoadInfo)).Centered(), std::move(load), std::move(countdown),
         Theme::CenteredRow(quickFill.As(BIND(QuickFillButton)), leave.Named("LeaveButton")))
         .Gap(Theme::Gap);
 }

@@ -27,8 +27,10 @@ Node BuildingManagementGroup::layout() {
     Node demolishAll = Theme::DangerButton(
         BIND(DemolishAllText), [this] { DemolishAllStructures(false); }, Small);
     Node massActions = Row(upgradeAll.As(BIND(UpgradeAllButton)), demolishAll.As(BIND(DemolishAllButton)));
-    Node header = Row(Theme::SectionTitle(BIND(BuildingName)).TextAlign(Align::Start).Grow(), massActions.Gap(8).As(BIND(MassActionArea)));
-    return Theme::Card(header.Gap(8).Padding({8, 0}), Theme::Divider(), ListOf<BuildingManagementItem>(Column(), [this] {
+    Node header = Row(Theme::SectionTitle(BIND(BuildingName)).TextAlign(Align::Start).Grow(),
+        massActions.Gap(8).As(BIND(MassActionArea)));
+    return Theme::Card(
+        header.Gap(8).Padding({8, 0}), Theme::Divider(), ListOf<BuildingManagementItem>(Column(), [this] {
             return Make<BuildingManagementItem>(*this);
         }).As(BIND(Content)));
 }
