@@ -9,7 +9,7 @@
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 #include "model/economy/items/ItemDatabase.h"
-#include "model/economy/loot/Loot.h"
+#include "model/economy/loot/LootPayload.h"
 #include "model/world/MapFile.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
@@ -138,8 +138,13 @@ TEST_F(Mutations, OfTheRecordOfANewIsland) {
 }
 
 TEST_F(Mutations, OfLoot) {
+    LootPayload unknownRelic;
+    unknownRelic.LootList = {{LootTypes::Relic, "Collection01", 30}};
+    bed.Game.Wire.Replace(CommandNames::GetLoot, NetLink::CommandResults::Success,
+        NetLink::BinaryPayload().WriteString(Json::Write(unknownRelic)));
     for (int trial = 0; trial < 4 * MutationsInRun; ++trial) {
-        mutateNextReply(CommandNames::GetLoot);
+        if (trial > 0)
+            mutateNextReply(CommandNames::GetLoot);
         UIManager& ui = *UIManager::Instance;
         CommandController::Instance().GetLoot(ItemDatabase::Instance().GetDefinitionById("Chest3")->LootPoolRuntimeEnum,
             ui.WaitForServer([&ui](const std::vector<Loot>& loot) { ui.ShowLootResultsDialog(loot, true); }));

@@ -9,7 +9,7 @@ namespace Game {
 namespace {
 
 constexpr int ActionsInRun = 2'000;
-constexpr int ActionsInRound = 250;
+constexpr int ActionsInRound = 400;
 constexpr size_t BuildingsOfARichIsland = 30;
 
 // What the game shows is what a restart brings back: the island from the save, and the rest from the server.

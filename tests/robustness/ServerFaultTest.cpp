@@ -71,7 +71,6 @@ protected:
     Wiretap& wire = bed.Game.Wire;
     RandomPlayer player{driver, bed.Random};
 
-private:
     void spoil(std::string_view command) {
         NetLink::Bytes noise(static_cast<size_t>(bed.Random.Next(24)));
         bed.Random.NextBytes(noise);
@@ -84,6 +83,7 @@ private:
         }
     }
 
+private:
     // Null where the game goes on without a word.
     static const char* expectedTitle(const Step& step) {
         if (GetParam() == Fault::Gone || GetParam() == Fault::Silent)
@@ -152,9 +152,30 @@ TEST_P(FailingServer, BetweenCampaigns) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailingServer,
-    testing::Values(Fault::Gone, Fault::Silent, Fault::Disagreeing, Fault::Rubbish),
-    [](const auto& fault) { return std::string(boost::describe::enum_to_string(fault.param, "")); });
+// Whichever window happens to be waiting, and whatever else the player does meanwhile.
+class FlakyServer : public FailingServer {};
+
+TEST_P(FlakyServer, NeverStrandsARandomPlayer) {
+    using namespace CommandNames;
+    bed.FillThePurse();
+    bed.FillTheIsland();
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string_view command :
+            {EndCampaignAndBankVP, FinalizeLeaderPoints, FinalizeUpgrades, FinishCampaignObjectives, GetAdLoot,
+                GetCampaignVPResultList, GetLoot, GetMonthlyReward, LogSessionData, PurchaseStoreItemWithGems,
+                ResetLeaderPoints, SpendPremiumCurrencyGeneric, UpgradeItem, UseItem})
+            spoil(command);
+        ASSERT_TRUE(player.Play(200));
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Fault>& fault) {
+    return boost::describe::enum_to_string(fault.param, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FlakyServer, testing::Values(Fault::Silent, Fault::Rubbish), nameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingServer, testing::Values(Fault::Gone, Fault::Silent, Fault::Disagreeing, Fault::Rubbish), nameOf);
 
 } // namespace
 } // namespace Game

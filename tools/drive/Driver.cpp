@@ -122,7 +122,13 @@ void Driver::Frames(int count) {
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition) {
-    for (int i = 0; !condition(); ++i) {
+    // A prompt reply is waited for first, so that the number of frames does not hang on how prompt it was.
+    const auto holds = [&] {
+        if (!isServerSlow)
+            awaitReplies();
+        return condition();
+    };
+    for (int i = 0; !holds(); ++i) {
         if (i == WaitLimitInSeconds * FramesPerSecond)
             return false;
         frame();

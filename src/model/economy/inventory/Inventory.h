@@ -92,6 +92,7 @@ public:
 
     void AddGems(int64_t amount, bool isRewardOrPurchased, bool isIgnoredForTracking);
     // In a save of the older format, each supply entry is rewritten to the amount that its share came to.
+    // A relic that the content lacks is taken off the list.
     void AddLootPayload(LootPayload& lootPayload, bool isRewardOrPurchased);
 
     // The airship's cargo: a JSON array of "id,amount" texts, which arrives as overage.

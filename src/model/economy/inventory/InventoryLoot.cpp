@@ -33,6 +33,10 @@ int64_t loadOf(const AirshipFillInfo& airship) {
 void Inventory::AddLootPayload(LootPayload& lootPayload, bool isRewardOrPurchased) {
     for (Loot& loot : lootPayload.LootList)
         addLoot(loot, isRewardOrPurchased);
+    // The windows go on to show the list, and such a relic has neither a name nor a picture.
+    std::erase_if(lootPayload.LootList, [](const Loot& loot) {
+        return loot.LootType == LootTypes::Relic && !RelicManager::IsKnown(loot.Id, loot.Value);
+    });
 }
 
 void Inventory::addLoot(Loot& loot, bool isRewardOrPurchased) {

@@ -28,12 +28,16 @@ void RelicManager::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e
     }
 }
 
+bool RelicManager::IsKnown(const std::string& collectionId, int64_t relicId) {
+    const auto collection = RelicCollectionDatabase::Instance().GetDefinitionById(collectionId);
+    return collection && relicId >= 0 && relicId < collection->RelicCount;
+}
+
 void RelicManager::CollectRelic(const std::string& collectionId, int relicId) {
-    const Def<RelicCollectionDefinition> collection =
-        RelicCollectionDatabase::Instance().GetDefinitionById(collectionId);
-    if (!collection || relicId < 0 || relicId >= collection->RelicCount)
+    if (!IsKnown(collectionId, relicId))
         return StoredState::ReportUnknown("relic", fmt::format("{}:{}", collectionId, relicId));
 
+    const auto collection = RelicCollectionDatabase::Instance().GetDefinitionById(collectionId);
     CollectionStatus& found = ensureCollectionExists(collectionId);
     if (std::exchange(found[relicId], true))
         return;

@@ -22,6 +22,8 @@ public:
     void ClearState() { relicCollections.clear(); }
     void ClearStateForNewGame() {}
 
+    // Whether the content has such a relic.
+    static bool IsKnown(const std::string& collectionId, int64_t relicId);
     void CollectRelic(const std::string& collectionId, int relicId);
     // Which relics are found, by index.
     const CollectionStatus& GetCollectionStatus(const std::string& collectionId);
