@@ -1,5 +1,6 @@
 #include "content/Workshop.h"
 
+#include "content/ContentFolder.h"
 #include "core/util/DataError.h"
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
@@ -46,9 +47,7 @@ bool Workshop::IsUpToDate() const {
 }
 
 void Workshop::WriteContent(const std::string& path, std::string_view bytes) {
-    const std::string target = (contentDir / path).lexically_normal();
-    if (SafeFile::Read(target) != bytes)
-        SafeFile::Write(target, bytes);
+    WriteIfChanged((contentDir / path).lexically_normal(), bytes);
     written.push_back(path);
 }
 
