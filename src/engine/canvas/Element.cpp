@@ -30,6 +30,16 @@ Color greyed(Color color) {
     return Color::Lerp(color, {grey * 1.06f, grey, grey * 0.92f, color.A}, 0.92f);
 }
 
+// A nearly empty bar shrinks to a dot, so that it stays within its rounded end.
+Rect filledPart(const Rect& bounds, float amount) {
+    if (amount >= 1) {
+        return bounds;
+    }
+    const float width = bounds.Width * std::max(amount, 0.0f);
+    const float height = std::min(width, bounds.Height);
+    return {bounds.X, bounds.Y + (bounds.Height - height) / 2, width, height};
+}
+
 } // namespace
 
 Box& Element::EditLayout() {
@@ -157,7 +167,7 @@ void Element::paint(Painter& painter) {
             Surface surface = *Background;
             surface.Fill = (IsGreyed ? greyed(surface.Fill) : surface.Fill) * Tint;
             surface.BorderColor = (IsGreyed ? greyed(surface.BorderColor) : surface.BorderColor) * Tint;
-            painter.DrawSurface({0, 0, frame.Width * std::clamp(FillAmount, 0.0f, 1.0f), frame.Height}, surface);
+            painter.DrawSurface(filledPart(bounds, FillAmount), surface);
         }
         paintContent(painter);
         if (ClipsChildren) {
