@@ -20,6 +20,13 @@ bool open = false;
 bool paused = false;
 bool background = false;
 
+// The mixer marks a paused channel with the tick count at which the pause began, and a mark of 0 reads as not paused,
+// so a pause within the first millisecond after the tick count starts would be lost.
+void waitForFirstTick() {
+    while (SDL_GetTicks64() == 0)
+        SDL_Delay(1);
+}
+
 } // namespace
 
 void Open() {
@@ -28,9 +35,10 @@ void Open() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
            Mix_OpenAudio(SamplesPerSecond, MIX_DEFAULT_FORMAT, Stereo, SamplesPerBuffer) == 0;
-    if (open)
+    if (open) {
         Mix_AllocateChannels(ChannelCount);
-    else
+        waitForFirstTick();
+    } else
         Log::Info(std::string("Playing without sound: ") + SDL_GetError());
 }
 
