@@ -40,7 +40,8 @@ protected:
         std::string_view name, const NetLink::Bytes& arguments = {}, bool isResent = false) {
         BinaryPayload request;
         request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
-        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), isResent));
+        Server::Caller caller{.HasAsked = !isResent};
+        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), caller));
     }
 
     bool granted(std::string_view name, const NetLink::Bytes& arguments = {}) {
@@ -140,7 +141,8 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     }
     playerId ^= 1;
     EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
-    EXPECT_EQ(server.Answer({1, 2, 3}, true), (NetLink::Bytes{5, 0}));
+    Server::Caller caller;
+    EXPECT_EQ(server.Answer({1, 2, 3}, caller), (NetLink::Bytes{5, 0}));
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
