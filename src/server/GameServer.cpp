@@ -133,7 +133,19 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
                                        : store.Find(request.PlayerId);
     RejectUnless(player.has_value());
     Exchange exchange = exchangeFor(*player, isFirstOnConnection);
-    handler(exchange, request);
+    // Times left later than now by a clock that ran ahead count as now from here on, whatever becomes of the command.
+    std::optional<Player> clamped;
+    if (player->ClampTimesTo(exchange.Now))
+        clamped = *player;
+    try {
+        handler(exchange, request);
+    } catch (const Refusal&) {
+        if (clamped) {
+            store.Save(*clamped);
+            transaction.Commit();
+        }
+        throw;
+    }
     store.Save(*player);
     transaction.Commit();
     if (isNew)
