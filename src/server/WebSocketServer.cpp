@@ -58,12 +58,11 @@ public:
     }
     bool IsClosing() const { return isClosing; }
 
-    // Which of two connections gives way to a newcomer: first one that has never asked, then the quieter.
+    // Which of two connections gives way to a newcomer: first one that has never asked, then the one that asked
+    // longest ago. One whose reply is on its way has just asked, so it goes last.
     bool YieldsBefore(const Connection& other) const {
         return std::pair(caller.HasAsked, lastRequest) < std::pair(other.caller.HasAsked, other.lastRequest);
     }
-    // One that is sending a reply keeps its place, so that no answered request is lost.
-    bool IsReplying() const { return isReplying; }
 
 private:
     struct NextStep {
@@ -104,7 +103,6 @@ private:
 
     // The next request is read only when the last reply has left, which bounds what a client can make us hold.
     void read() {
-        isReplying = false;
         incoming.clear();
         closeAfter(caller.HasAsked ? IdleTimeout : HandshakeTimeout);
         stream.async_read(incoming, then(&Connection::answer));
@@ -117,7 +115,6 @@ private:
         asio::buffer_copy(asio::buffer(request), incoming.data());
         reply = respond(std::move(request), caller);
         caller.HasAsked = true;
-        isReplying = true;
         stream.async_write(asio::buffer(reply), then(&Connection::read));
     }
 
@@ -130,13 +127,15 @@ private:
     NetLink::Bytes reply;
     Caller caller;
     Clock::time_point lastRequest = Clock::now();
-    bool isReplying = false;
     bool isClosing = false;
 };
 
 } // namespace
 
 class WebSocketServer::Listener {
+    // First, so that it outlives the connections that the context still holds as it ends.
+    Connections connections;
+
 public:
     Listener(const std::string& host, uint16_t port, Responder responder)
         : respond(std::move(responder)),
@@ -156,12 +155,9 @@ private:
                 pause.async_wait([this](error_code) { accept(); });
                 return;
             }
-            if (!hasRoom() && !makeRoom()) {
-                error_code ignored;
-                socket.close(ignored);
-            } else {
-                std::make_shared<Connection>(std::move(socket), respond, connections)->Start();
-            }
+            if (!hasRoom())
+                makeRoom();
+            std::make_shared<Connection>(std::move(socket), respond, connections)->Start();
             accept();
         });
     }
@@ -173,21 +169,17 @@ private:
         }) < static_cast<ptrdiff_t>(MaxConnections);
     }
 
-    bool makeRoom() {
+    void makeRoom() {
         Connection* yielding = nullptr;
         for (Connection* connection : connections)
-            if (!connection->IsReplying() && !connection->IsClosing() &&
-                (!yielding || connection->YieldsBefore(*yielding)))
+            if (!connection->IsClosing() && (!yielding || connection->YieldsBefore(*yielding)))
                 yielding = connection;
-        if (yielding)
-            yielding->Close();
-        return yielding != nullptr;
+        yielding->Close();
     }
 
     const Responder respond;
     tcp::acceptor acceptor;
     asio::steady_timer pause{Context};
-    Connections connections;
 };
 
 WebSocketServer::WebSocketServer(const std::string& host, uint16_t port, Responder responder) {
