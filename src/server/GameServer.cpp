@@ -102,10 +102,10 @@ int32_t drawPlayerId() {
 GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed)
     : store(databaseFile), random(seed ? FastRandom(*seed) : FastRandom()), allowsCheats(allowCheats) {}
 
-NetLink::Bytes GameServer::Answer(NetLink::Bytes message, bool isFirstOnConnection) {
+NetLink::Bytes GameServer::Answer(NetLink::Bytes message, Caller& caller) {
     try {
         NetLink::BinaryServerPayload request(std::move(message));
-        return reply(CommandResults::Success, carryOut(request, isFirstOnConnection));
+        return reply(CommandResults::Success, carryOut(request, caller));
     } catch (const Refusal& refusal) {
         return reply(refusal.Code);
     } catch (const std::exception& error) {
@@ -114,7 +114,8 @@ NetLink::Bytes GameServer::Answer(NetLink::Bytes message, bool isFirstOnConnecti
     }
 }
 
-BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, bool isFirstOnConnection) {
+BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller& caller) {
+    const bool isFirstOnConnection = !caller.HasAsked;
     RejectUnless(request.IsValid);
     if (request.FunctionHash == GetInt32Hash(Names::GetLiveServerVersion)) {
         readArguments<>(request);
@@ -126,21 +127,40 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, bool i
                                           : handlerFor(request.FunctionHash);
 
     PlayerStore::Transaction transaction(store);
-    std::optional<Player> player =
-        startsSession ? findOrRegister(std::get<0>(readArguments<std::string>(request))) : store.Find(request.PlayerId);
+    bool isNew = false;
+    std::optional<Player> player = startsSession
+                                       ? findOrRegister(std::get<0>(readArguments<std::string>(request)), caller, isNew)
+                                       : store.Find(request.PlayerId);
     RejectUnless(player.has_value());
     Exchange exchange = exchangeFor(*player, isFirstOnConnection);
-    handler(exchange, request);
+    // Times left later than now by a clock that ran ahead count as now from here on, whatever becomes of the command.
+    std::optional<Player> clamped;
+    if (player->ClampTimesTo(exchange.Now))
+        clamped = *player;
+    try {
+        handler(exchange, request);
+    } catch (const Refusal&) {
+        if (clamped) {
+            store.Save(*clamped);
+            transaction.Commit();
+        }
+        throw;
+    }
     store.Save(*player);
     transaction.Commit();
+    if (isNew)
+        caller.LastRegistration = std::chrono::steady_clock::now();
     return exchange.Reply;
 }
 
-Player GameServer::findOrRegister(const std::string& deviceId) {
+Player GameServer::findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew) {
     RejectUnless(!deviceId.empty() && deviceId.size() <= MaxDeviceIdLength);
     if (std::optional<Player> known = store.FindByDevice(deviceId))
         return *known;
+    RefuseUnless(!caller.LastRegistration ||
+                 std::chrono::steady_clock::now() - *caller.LastRegistration >= RegistrationInterval);
 
+    isNew = true;
     int32_t playerId = drawPlayerId();
     while (store.Find(playerId))
         playerId = drawPlayerId();
@@ -154,7 +174,7 @@ Player GameServer::findOrRegister(const std::string& deviceId) {
 Exchange GameServer::exchangeFor(Player& player, bool mayBeResent) {
     return {.Player = player,
         .Store = store,
-        .Random = random ? *random : random.emplace(),
+        .Random = random,
         .Now = DeviceClock::UtcTicks(),
         .AllowsCheats = allowsCheats,
         .MayBeResent = mayBeResent};

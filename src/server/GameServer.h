@@ -2,7 +2,11 @@
 
 #include "core/util/FastRandom.h"
 #include "net/link/BinaryServerPayload.h"
+#include "server/Caller.h"
 #include "server/PlayerStore.h"
+
+#include <chrono>
+#include <optional>
 
 namespace Server {
 
@@ -12,19 +16,23 @@ struct Exchange;
 // refused or fails changes nothing. The content must be loaded, and only one thread may ask at a time.
 class GameServer {
 public:
+    // A game registers its device once, so a connection that keeps registering new ones is refused for a while.
+    static constexpr std::chrono::seconds RegistrationInterval{60};
+
     // A seed makes the islands and the loot repeatable.
     GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {});
 
-    NetLink::Bytes Answer(NetLink::Bytes message, bool isFirstOnConnection);
+    NetLink::Bytes Answer(NetLink::Bytes message, Caller& caller);
 
 private:
-    NetLink::BinaryPayload carryOut(NetLink::BinaryServerPayload& request, bool isFirstOnConnection);
-    Player findOrRegister(const std::string& deviceId);
+    NetLink::BinaryPayload carryOut(NetLink::BinaryServerPayload& request, Caller& caller);
+    // A device that is seen for the first time is registered, and isNew is set.
+    Player findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew);
     Exchange exchangeFor(Player& player, bool mayBeResent);
 
     PlayerStore store;
-    // Seeded from the clock at the first request, so that setting the clock makes the rolls repeat.
-    std::optional<FastRandom> random;
+    // Seeded once, when the server starts: from the seed if there is one, otherwise from the clock.
+    FastRandom random;
     const bool allowsCheats;
 };
 

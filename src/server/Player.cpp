@@ -14,6 +14,18 @@ namespace Server {
 
 using namespace Model;
 
+bool Player::ClampTimesTo(int64_t now) {
+    AdWatchInfo ads = AdWatchInfo::Parse(Record.AdWatchInfo);
+    MonthlyRewardInfo calendar = MonthlyRewardInfo::Parse(Record.MonthlyRewardInfo);
+    const bool wereAdsLater = ads.ClampTo(now);
+    const bool wasRewardLater = calendar.ClampTo(now);
+    if (wereAdsLater)
+        Record.AdWatchInfo = ads.ToString();
+    if (wasRewardLater)
+        Record.MonthlyRewardInfo = calendar.ToString();
+    return wereAdsLater || wasRewardLater;
+}
+
 Player Player::Create(int32_t playerId, int64_t now) {
     Player player;
     PlayerSessionData& record = player.Record;

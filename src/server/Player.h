@@ -42,6 +42,9 @@ struct Player {
     // Books the gems and items, and counts the relics, which the roll has already entered. Supplies are the game's.
     void Receive(const std::vector<Model::Loot>& loot);
 
+    // Brings the cooldowns' times back to now where a clock that ran ahead left them later, and tells whether any was.
+    bool ClampTimesTo(int64_t now);
+
     // The bought level of an Ostrel upgrade times its amount; 0 if the content has no such upgrade.
     double OstrelEffect(std::string_view idName) const;
     int OstrelUpgradeLevel(std::string_view idName) const;

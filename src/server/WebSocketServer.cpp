@@ -10,7 +10,10 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include <algorithm>
 #include <csignal>
+#include <unordered_set>
+#include <utility>
 
 namespace Server {
 namespace {
@@ -21,25 +24,44 @@ namespace websocket = boost::beast::websocket;
 using asio::ip::tcp;
 using boost::system::error_code;
 
+using Clock = std::chrono::steady_clock;
+
+// From the connection to the end of the handshake, and from there to the first request.
 constexpr std::chrono::seconds HandshakeTimeout{10};
-// A quiet peer is pinged after half of this.
+// Between requests. A quiet peer is also pinged after half of this, to keep its route open.
 constexpr std::chrono::seconds IdleTimeout{300};
 constexpr std::chrono::milliseconds PauseAfterFailedAccept{100};
 constexpr std::string_view Forbidden = "HTTP/1.1 403 Forbidden\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
+class Connection;
+using Connections = std::unordered_set<Connection*>;
+
 // One client. It lives as long as one of its operations is pending, so any failure simply drops it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const WebSocketServer::Responder& responder)
-        : respond(responder), stream(std::move(socket)), handshakeDeadline(stream.get_executor()) {}
+    Connection(tcp::socket socket, const WebSocketServer::Responder& responder, Connections& all)
+        : respond(responder), all(all), stream(std::move(socket)), deadline(stream.get_executor()) {
+        all.insert(this);
+    }
+    ~Connection() { all.erase(this); }
 
     void Start() {
-        handshakeDeadline.expires_after(HandshakeTimeout);
-        handshakeDeadline.async_wait([connection = weak_from_this()](error_code error) {
-            if (const auto self = connection.lock(); self && !error)
-                self->stream.next_layer().close(error);
-        });
+        closeAfter(HandshakeTimeout);
         http::async_read(stream.next_layer(), incoming, upgrade, then(&Connection::shakeHands));
+    }
+
+    // Its operations end with an error, and then it is gone.
+    void Close() {
+        error_code ignored;
+        stream.next_layer().close(ignored);
+        isClosing = true;
+    }
+    bool IsClosing() const { return isClosing; }
+
+    // Which of two connections gives way to a newcomer: first one that has never asked, then the one that asked
+    // longest ago. One whose reply is on its way has just asked, so it goes last.
+    bool YieldsBefore(const Connection& other) const {
+        return std::pair(caller.HasAsked, lastRequest) < std::pair(other.caller.HasAsked, other.lastRequest);
     }
 
 private:
@@ -55,6 +77,15 @@ private:
 
     NextStep then(void (Connection::*step)()) { return {shared_from_this(), step}; }
 
+    // Whatever the connection is doing then, and whatever pings and pongs pass.
+    void closeAfter(Clock::duration time) {
+        deadline.expires_after(time);
+        deadline.async_wait([connection = weak_from_this()](error_code error) {
+            if (const auto self = connection.lock(); self && !error)
+                self->Close();
+        });
+    }
+
     void shakeHands() {
         // Only browsers send an origin. There are no passwords, so no web page may speak for the player.
         if (upgrade.count(http::field::origin) > 0) {
@@ -62,7 +93,6 @@ private:
             return;
         }
         error_code ignored;
-        handshakeDeadline.cancel();
         stream.next_layer().set_option(tcp::no_delay(true), ignored);
         stream.set_option(websocket::stream_base::timeout{HandshakeTimeout, IdleTimeout, /*keep_alive_pings=*/true});
         stream.read_message_max(WebSocketServer::MaxMessageSize);
@@ -74,28 +104,38 @@ private:
     // The next request is read only when the last reply has left, which bounds what a client can make us hold.
     void read() {
         incoming.clear();
+        closeAfter(caller.HasAsked ? IdleTimeout : HandshakeTimeout);
         stream.async_read(incoming, then(&Connection::answer));
     }
 
     void answer() {
+        lastRequest = Clock::now();
+        closeAfter(IdleTimeout);
         NetLink::Bytes request(incoming.size());
         asio::buffer_copy(asio::buffer(request), incoming.data());
-        reply = respond(std::move(request), std::exchange(isFirstRequest, false));
+        reply = respond(std::move(request), caller);
+        caller.HasAsked = true;
         stream.async_write(asio::buffer(reply), then(&Connection::read));
     }
 
     const WebSocketServer::Responder& respond;
+    Connections& all;
     websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
-    asio::steady_timer handshakeDeadline;
+    asio::steady_timer deadline;
     http::request<http::empty_body> upgrade;
     boost::beast::flat_buffer incoming;
     NetLink::Bytes reply;
-    bool isFirstRequest = true;
+    Caller caller;
+    Clock::time_point lastRequest = Clock::now();
+    bool isClosing = false;
 };
 
 } // namespace
 
 class WebSocketServer::Listener {
+    // First, so that it outlives the connections that the context still holds as it ends.
+    Connections connections;
+
 public:
     Listener(const std::string& host, uint16_t port, Responder responder)
         : respond(std::move(responder)),
@@ -115,9 +155,26 @@ private:
                 pause.async_wait([this](error_code) { accept(); });
                 return;
             }
-            std::make_shared<Connection>(std::move(socket), respond)->Start();
+            if (!hasRoom())
+                makeRoom();
+            std::make_shared<Connection>(std::move(socket), respond, connections)->Start();
             accept();
         });
+    }
+
+    // A closed connection stays in the list until its operations have ended, but its place is free.
+    bool hasRoom() const {
+        return std::ranges::count_if(connections, [](const Connection* connection) {
+            return !connection->IsClosing();
+        }) < static_cast<ptrdiff_t>(MaxConnections);
+    }
+
+    void makeRoom() {
+        Connection* yielding = nullptr;
+        for (Connection* connection : connections)
+            if (!connection->IsClosing() && (!yielding || connection->YieldsBefore(*yielding)))
+                yielding = connection;
+        yielding->Close();
     }
 
     const Responder respond;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/link/Bytes.h"
+#include "server/Caller.h"
 
 #include <functional>
 #include <memory>
@@ -9,13 +10,16 @@
 namespace Server {
 
 // Answers every WebSocket message with one binary message. All connections share the thread that calls Run, and none
-// is ever waited for, so a slow one holds up no other.
+// is ever waited for, so a slow one holds up no other. A connection must finish its handshake and then keep asking,
+// or it is closed; pings do not count. When all places are taken, a newcomer takes the place of the connection that
+// has asked nothing, or else of the one that has been quiet the longest.
 class WebSocketServer {
 public:
     // A longer message closes its connection.
     static constexpr size_t MaxMessageSize = 256 * 1024;
+    static constexpr size_t MaxConnections = 256;
 
-    using Responder = std::function<NetLink::Bytes(NetLink::Bytes request, bool isFirstOnConnection)>;
+    using Responder = std::function<NetLink::Bytes(NetLink::Bytes request, Caller& caller)>;
 
     // Listens from here on. Throws std::runtime_error if it cannot.
     WebSocketServer(const std::string& host, uint16_t port, Responder responder);

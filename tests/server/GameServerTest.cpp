@@ -40,7 +40,8 @@ protected:
         std::string_view name, const NetLink::Bytes& arguments = {}, bool isResent = false) {
         BinaryPayload request;
         request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
-        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), isResent));
+        Server::Caller caller{.HasAsked = !isResent};
+        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), caller));
     }
 
     bool granted(std::string_view name, const NetLink::Bytes& arguments = {}) {
@@ -140,7 +141,8 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     }
     playerId ^= 1;
     EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
-    EXPECT_EQ(server.Answer({1, 2, 3}, true), (NetLink::Bytes{5, 0}));
+    Server::Caller caller;
+    EXPECT_EQ(server.Answer({1, 2, 3}, caller), (NetLink::Bytes{5, 0}));
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
@@ -182,14 +184,15 @@ TEST_F(GameServerTest, ALaterStartEarnsItsOwnIslandsAndLosesNoPoints) {
     EXPECT_EQ(startSession().LeaderStatInfo, "10,0,0,0,0,0,None");
 }
 
-TEST_F(GameServerTest, CooldownsEndToTheTick) {
+TEST_F(GameServerTest, CooldownsEndToTheTickEvenAfterTheClockRanAhead) {
     struct Case {
         const char* command;
         NetLink::Bytes arguments;
         int64_t cooldown;
     };
-    for (const Case& c : {Case{"GetAdLoot", args("GemAd"), TicksPerHour},
-             {"GetAdLoot", args("BoostAd"), 30 * TicksPerMinute}, {"GetMonthlyReward", {}, TicksPerDay}}) {
+    const std::vector<Case> cases{{"GetAdLoot", args("GemAd"), TicksPerHour},
+        {"GetAdLoot", args("BoostAd"), 30 * TicksPerMinute}, {"GetMonthlyReward", {}, TicksPerDay}};
+    for (const Case& c : cases) {
         EXPECT_TRUE(granted(c.command, c.arguments)) << c.cooldown;
         MoveClock(c.cooldown - 1);
         EXPECT_FALSE(granted(c.command, c.arguments)) << c.cooldown;
@@ -198,6 +201,24 @@ TEST_F(GameServerTest, CooldownsEndToTheTick) {
     }
     EXPECT_EQ(Stored().Record.GemCount, 5 + 5 + 11);
     EXPECT_EQ(Stored().Record.ItemMap, R"({"Gloves":2,"Chest":2})");
+
+    // Claimed while the clock was most of a year ahead, in the same month; once it is put right, each cooldown
+    // counts from the first request that sees it.
+    constexpr int64_t AheadBy = 364 * TicksPerDay;
+    MoveClock(AheadBy);
+    for (const Case& c : cases)
+        EXPECT_TRUE(granted(c.command, c.arguments)) << c.cooldown;
+    MoveClock(-AheadBy);
+    for (const Case& c : cases)
+        EXPECT_FALSE(granted(c.command, c.arguments)) << c.cooldown;
+    int64_t waited = 0;
+    for (const size_t shortestFirst : {1, 0, 2}) {
+        const Case& c = cases[shortestFirst];
+        MoveClock(c.cooldown - 1 - std::exchange(waited, c.cooldown));
+        EXPECT_FALSE(granted(c.command, c.arguments)) << c.cooldown;
+        MoveClock(1);
+        EXPECT_TRUE(granted(c.command, c.arguments)) << c.cooldown;
+    }
 }
 
 TEST_F(GameServerTest, ALimitedBundleComesIsBoughtOrRunsOutAndComesBack) {

@@ -4,12 +4,17 @@ import asyncio
 import random
 import struct
 import sys
+import time
 
 import websockets
 
 HOST = sys.argv[1]
 URL = f"ws://{HOST}:8090"
 VERSION_REPLY = struct.pack("<Hi", 3, 14)
+SUCCESS, FAILURE = b"\x03\0", b"\x04\0"
+# More than the server has places for; each would wait for a request for this long, pinging all the while.
+PLACES = 256
+REQUEST_TIMEOUT = 10
 
 
 def request(name, player=0, arguments=b""):
@@ -22,6 +27,10 @@ def request(name, player=0, arguments=b""):
 async def ask(socket, message):
     await socket.send(message)
     return await asyncio.wait_for(socket.recv(), 5)
+
+
+def text(value):
+    return struct.pack("<i", len(value)) + value.encode()
 
 
 async def expect_failure(kind, attempt):
@@ -55,6 +64,25 @@ async def main():
 
     for connection in (half_greeted, half_framed, deaf):
         connection.transport.abort()
+
+    # Every place is taken by a connection that only pings, and honest newcomers are served all the same.
+    held = [await websockets.connect(URL, ping_interval=0.5, ping_timeout=None) for _ in range(PLACES + 20)]
+    held_since = time.monotonic()
+    for _ in range(20):
+        async with websockets.connect(URL) as honest:
+            assert await ask(honest, request("GetLiveServerVersion")) == VERSION_REPLY
+
+    # One new player a connection, and a known device is still welcome.
+    async with websockets.connect(URL) as registering:
+        session = request("GetPlayerSessionDataWithUUID", 0, text("hostile device 0"))
+        assert (await ask(registering, session))[:2] == SUCCESS
+        for device in range(1, 20):
+            other = request("GetPlayerSessionDataWithUUID", 0, text(f"hostile device {device}"))
+            assert await ask(registering, other) == FAILURE
+        assert (await ask(registering, session))[:2] == SUCCESS
+
+    await asyncio.sleep(REQUEST_TIMEOUT + 1 - (time.monotonic() - held_since))
+    assert not any(connection.open for connection in held), "a connection that never asked was kept"
 
 
 asyncio.run(main())

@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 WebServer::WebServer(Responder responder)
-    : responder(std::move(responder)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    : WebServer(
+          [responder = std::move(responder)](const std::string& path, const Sender& send) { send(responder(path)); }) {}
+
+WebServer::WebServer(Streamer streamer)
+    : streamer(std::move(streamer)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t length = sizeof address;
@@ -20,8 +24,13 @@ WebServer::WebServer(Responder responder)
 }
 
 WebServer::~WebServer() {
+    isClosing = true;
     shutdown(listener, SHUT_RDWR);
     thread.join();
+    for (std::thread& answer : answering)
+        answer.join();
+    for (const int connection : connections)
+        close(connection);
     close(listener);
 }
 
@@ -39,20 +48,23 @@ std::vector<std::string> WebServer::Requests() const {
 }
 
 void WebServer::serve() {
-    std::vector<int> connections;
     for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) {
+        const std::lock_guard lock(mutex);
         connections.push_back(connection);
-        std::string request(4096, '\0');
-        if (recv(connection, request.data(), request.size(), 0) <= 0)
-            continue;
-        const std::string path = Text::Split(request, ' ').at(1);
-        {
-            const std::lock_guard lock(mutex);
-            requests.push_back(path);
-        }
-        const std::string response = responder(path);
-        send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+        answering.emplace_back(&WebServer::answer, this, connection);
     }
-    for (const int connection : connections)
-        close(connection);
+}
+
+void WebServer::answer(int connection) {
+    std::string request(4096, '\0');
+    if (recv(connection, request.data(), request.size(), 0) <= 0)
+        return;
+    const std::string path = Text::Split(request, ' ').at(1);
+    {
+        const std::lock_guard lock(mutex);
+        requests.push_back(path);
+    }
+    streamer(path, [&](std::string_view bytes) {
+        return !isClosing && send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -11,8 +13,13 @@ class WebServer {
 public:
     // Gives the bytes to send for a path. The connection stays open, so too few of them make a stall.
     using Responder = std::function<std::string(const std::string& path)>;
+    // Sends an answer piece by piece, for as long as it likes; send is false once the client has gone or the server
+    // is closing. Each connection has a thread of its own.
+    using Sender = std::function<bool(std::string_view bytes)>;
+    using Streamer = std::function<void(const std::string& path, const Sender& send)>;
 
     explicit WebServer(Responder responder);
+    explicit WebServer(Streamer streamer);
     ~WebServer();
 
     static std::string Response(const std::string& body, int status = 200);
@@ -23,11 +30,15 @@ public:
 
 private:
     void serve();
+    void answer(int connection);
 
-    Responder responder;
+    Streamer streamer;
     int listener = -1;
     int port = 0;
+    std::atomic<bool> isClosing = false;
     mutable std::mutex mutex;
     std::vector<std::string> requests;
+    std::vector<int> connections;
+    std::vector<std::thread> answering;
     std::thread thread;
 };

@@ -10,6 +10,7 @@
 #include "core/state/SaveFile.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Log.h"
+#include "core/util/SafeFile.h"
 #include "core/util/Ticks.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -99,7 +100,8 @@ void Main::SaveGameState() {
     } catch (const std::exception& failure) {
         Log::Error(std::string("Cannot save the game: ") + failure.what());
         if (!std::exchange(hasReportedSaveFailure, true))
-            UIManager::Instance->ShowErrorPopup("Error - Save Failed");
+            UIManager::Instance->ShowErrorPopup(
+                SafeFile::IsOutOfSpace(failure) ? "Error - Save Out Of Space" : "Error - Save Failed");
     }
     isSavingState = false;
 }

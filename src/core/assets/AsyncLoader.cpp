@@ -73,11 +73,19 @@ std::string AsyncLoader::ContentUrl(const std::string& relativePath) {
     return "file://" + FileManifest::LocalFilePath + "/" + relativePath;
 }
 
-void AsyncLoader::QueueDownload(std::string url, std::string savePath, int64_t fileSize,
+std::chrono::milliseconds DownloadPace::TimeLimit(int64_t maxBytes) const {
+    constexpr int64_t MillisecondsPerSecond = 1000;
+    const int64_t transfer =
+        Numeric::SaturatingMultiply(std::max<int64_t>(maxBytes, 0), MillisecondsPerSecond) / BytesPerSecond;
+    return std::chrono::milliseconds(Numeric::SaturatingAdd(MinimumTime.count(), transfer));
+}
+
+void AsyncLoader::QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
     DownloadComplete onAssetDownloaded, DownloadCheck isIntact) {
     queuedDownloads.push_back({.Url = std::move(url),
         .SavePath = std::move(savePath),
         .FileSize = fileSize,
+        .MaxBytes = maxBytes,
         .OnAssetDownloaded = std::move(onAssetDownloaded),
         .IsIntact = std::move(isIntact)});
 }
@@ -97,21 +105,35 @@ float AsyncLoader::GetDownloadProgress() const {
     return std::min(share, 1.0f) * 100;
 }
 
+bool AsyncLoader::AsyncDownloadAsset::TryBegin() {
+    try {
+        WWW = std::make_unique<WebRequest>(
+            Url, WebRequest::Limits{.MaxBytes = MaxBytes, .TimeLimit = Pace.TimeLimit(MaxBytes)});
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Error("Cannot download " + Url + ": " + failure.what());
+        return false;
+    }
+}
+
 bool AsyncLoader::AsyncDownloadAsset::HasFailed() const {
     const std::string& body = WWW->Bytes();
     // Some servers answer for a missing file with a page of markup and no error status.
     return !WWW->Error().empty() || body.empty() || body.front() == '<' || (IsIntact && !IsIntact(body));
 }
 
-bool AsyncLoader::AsyncDownloadAsset::TrySave() const {
+std::optional<DownloadFailure> AsyncLoader::AsyncDownloadAsset::TrySave() const {
     try {
         SafeFile::Write(SavePath, WWW->Bytes());
         if (OnAssetDownloaded)
             OnAssetDownloaded(WWW->Bytes());
-        return true;
+        return std::nullopt;
     } catch (const std::system_error& failure) {
         Log::Error(failure.what());
-        return false;
+        return DownloadFailure::OfWrite(failure, SavePath);
+    } catch (const std::exception& failure) {
+        Log::Error("Cannot keep " + SavePath + ": " + failure.what());
+        return DownloadFailure{DownloadFailure::Causes::CannotWrite, SavePath, failure.what()};
     }
 }
 
@@ -119,12 +141,15 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
     LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) {
     std::vector<AsyncDownloadAsset> active;
     bool gaveUp = false;
-    bool wasOutOfSpace = false;
+    std::optional<DownloadFailure> writeFailure;
 
     while (!pending.empty() || !active.empty()) {
         if (active.size() < MaxConcurrentDownloads && !pending.empty()) {
             active.push_back(takeAt(pending, 0));
-            active.back().WWW = std::make_unique<WebRequest>(active.back().Url);
+            if (!active.back().TryBegin()) {
+                active.pop_back();
+                gaveUp = true;
+            }
             co_await EndOfFrame{};
         }
         for (size_t i = active.size(); i-- > 0;) {
@@ -145,15 +170,18 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
             const int64_t received = std::max(asset.BytesDownloaded, asset.WWW->BytesReceived());
             progress->BytesDownloaded += received - std::exchange(asset.BytesDownloaded, received);
             if (done) {
-                wasOutOfSpace |= !takeAt(active, i).TrySave();
+                if (auto failure = takeAt(active, i).TrySave())
+                    writeFailure = std::move(failure);
                 co_await EndOfFrame{};
             }
         }
         co_await NextFrame{};
     }
 
-    if (gaveUp || wasOutOfSpace)
-        onDownloadError(wasOutOfSpace);
+    if (writeFailure)
+        onDownloadError(*writeFailure);
+    else if (gaveUp)
+        onDownloadError({});
     else
         onQueueDownloaded();
 }

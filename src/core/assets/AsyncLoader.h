@@ -5,7 +5,9 @@
 #include "engine/device/WebRequest.h"
 #include "engine/scene/Routine.h"
 
+#include <chrono>
 #include <exception>
+#include <optional>
 
 namespace Engine {
 class AudioClip;
@@ -14,12 +16,23 @@ class Texture;
 
 namespace Game {
 
+// How long one attempt at a download may take: a floor, and then as long as its largest allowed body needs at a modest
+// rate. A store that trickles never holds the start up for longer.
+struct DownloadPace {
+    std::chrono::milliseconds MinimumTime{30'000};
+    int64_t BytesPerSecond = 64 * 1024;
+
+    std::chrono::milliseconds TimeLimit(int64_t maxBytes) const;
+};
+
 // Downloads files and loads local ones in batches, spread over frames. Queue the items, then start the batch.
 class AsyncLoader : public PersistentComponent<AsyncLoader>, public DownloadQueue {
 public:
     static constexpr size_t MaxConcurrentDownloads = 5;
     static constexpr size_t MaxConcurrentFilesToLoad = 5;
     static constexpr int MaxRetryFails = 3;
+
+    static inline DownloadPace Pace;
 
     struct AsyncLoadAsset;
     using AssetLoadCompleteDelegate = std::function<void(const AsyncLoadAsset& asyncAsset)>;
@@ -44,8 +57,8 @@ public:
     // The address of a downloaded file such as "Terrain/core.png".
     static std::string ContentUrl(const std::string& relativePath);
 
-    void QueueDownload(std::string url, std::string savePath, int64_t fileSize, DownloadComplete onAssetDownloaded,
-        DownloadCheck isIntact) override;
+    void QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
+        DownloadComplete onAssetDownloaded, DownloadCheck isIntact) override;
     void StartDownloads(LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) override;
     // From 0 to 100, for the batch started last. It never falls during a batch.
     float GetDownloadProgress() const;
@@ -65,6 +78,7 @@ private:
         std::string Url;
         std::string SavePath;
         int64_t FileSize = 0;
+        int64_t MaxBytes = 0;
         DownloadComplete OnAssetDownloaded;
         DownloadCheck IsIntact;
         int RetryCount = 0;
@@ -72,9 +86,11 @@ private:
         int64_t BytesDownloaded = 0;
         std::unique_ptr<WebRequest> WWW;
 
-        // Both are for a request that is done. TrySave is false after an I/O error.
+        // False, and given up, when the request cannot even be made.
+        bool TryBegin();
+        // Both are for a request that is done. TrySave tells what went wrong in writing the file, if anything did.
         bool HasFailed() const;
-        bool TrySave() const;
+        std::optional<DownloadFailure> TrySave() const;
     };
     struct Progress {
         int64_t BytesToDownload = 0;

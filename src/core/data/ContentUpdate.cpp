@@ -15,6 +15,11 @@ namespace Model {
 namespace {
 
 constexpr float NoProgressFigure = -1;
+// Far above what the store sends: the checksum is 32 digits, and the manifest some hundred bytes a file.
+constexpr int64_t MaxChecksumBytes = 1024;
+constexpr int64_t MaxManifestBytes = 1024 * 1024;
+// Every download is held in memory whole, so a manifest may not ask for more than this of any one file.
+constexpr int64_t MaxContentFileBytes = 64 * 1024 * 1024;
 
 std::string localPathOf(const char* name) {
     return FileManifest::LocalFilePath + "/" + name;
@@ -40,8 +45,7 @@ FileManifest readCache() {
 }
 
 DownloadQueue::DownloadCheck hasChecksum(std::string md5) {
-    std::ranges::transform(md5, md5.begin(), [](unsigned char digit) { return std::toupper(digit); });
-    return [md5](std::string_view body) { return FileManifest::CalculateMD5(body) == md5; };
+    return [md5](std::string_view body) { return FileManifest::IsSameChecksum(FileManifest::CalculateMD5(body), md5); };
 }
 
 } // namespace
@@ -59,7 +63,7 @@ void ContentUpdate::loadManifest() {
     listener.SetLoadingState("Label LoadScreen Checking Manifest", true);
     Log::Info(Text::Format("downloading manifest md5 ({0})", FileManifest::ManifestMD5File));
     downloads.QueueDownload(FileManifest::BucketUrl + FileManifest::GetChecksumUploadLocation(),
-        localPathOf(FileManifest::ManifestMD5File), 0, {},
+        localPathOf(FileManifest::ManifestMD5File), 0, MaxChecksumBytes, {},
         [](std::string_view body) { return FileManifest::IsChecksum(Text::Trim(body)); });
     runQueue(&ContentUpdate::validateManifest);
 }
@@ -76,7 +80,7 @@ void ContentUpdate::validateManifest() {
     Log::Info("validating manifest start");
     const std::string localMD5 = FileManifest::CalculateMD5(readLocal(FileManifest::ManifestFile));
     Log::Info("validating manifest end");
-    localMD5 == validManifestMD5 ? processManifest() : downloadManifest(validManifestMD5);
+    FileManifest::IsSameChecksum(localMD5, validManifestMD5) ? processManifest() : downloadManifest(validManifestMD5);
 }
 
 void ContentUpdate::downloadManifest(const std::string& validManifestMD5) {
@@ -84,7 +88,7 @@ void ContentUpdate::downloadManifest(const std::string& validManifestMD5) {
     listener.ShowDownloadInfo("Preparing to download new files...", NoProgressFigure);
     Log::Info(Text::Format("downloading manifest file ({0})", FileManifest::ManifestFile));
     downloads.QueueDownload(FileManifest::BucketUrl + FileManifest::GetManifestUploadLocation(validManifestMD5),
-        localPathOf(FileManifest::ManifestFile), 0, {}, hasChecksum(validManifestMD5));
+        localPathOf(FileManifest::ManifestFile), 0, MaxManifestBytes, {}, hasChecksum(validManifestMD5));
     runQueue(&ContentUpdate::processManifest);
 }
 
@@ -100,7 +104,8 @@ void ContentUpdate::processManifest() {
 
     // Nothing is fetched on the word of a manifest with even one bad entry.
     for (const auto& [path, file] : manifest.FileInfoMap)
-        if (!FileManifest::IsContentPath(path) || !FileManifest::IsChecksum(file.MD5) || file.Size < 0)
+        if (!FileManifest::IsContentPath(path) || !FileManifest::IsChecksum(file.MD5) || file.Size < 0 ||
+            file.Size > MaxContentFileBytes)
             return onCorrupt("the manifest's entry for " + path + " is not allowed");
 
     bool hasChanges = false;
@@ -126,29 +131,44 @@ void ContentUpdate::finishedDownloadingFiles() {
     if (isDownloading) {
         listener.SetLoadingState("Label LoadScreen Saving Manifest", false);
         Log::Info("finished downloading manifest files");
-        if (!saveCache())
-            return onDownloadFail(true);
+        if (auto failure = saveCache())
+            return onDownloadFail(*failure);
     }
     isDownloading = false;
     listener.HideDownloadInfo();
     listener.OnFinished();
 }
 
-void ContentUpdate::onDownloadFail(bool wasOutOfSpace) {
+void ContentUpdate::onDownloadFail(const DownloadFailure& failure) {
     // The files that did arrive have replaced older ones, and the cache must not go on vouching for those.
     if (std::exchange(isDownloading, false))
         saveCache();
 
+    using enum DownloadFailure::Causes;
     const auto& texts = LocalizationDatabase::Instance();
-    listener.ShowError(texts.GetText("Title File Download Error", "Download Error"),
-        wasOutOfSpace ? texts.GetText("Label File Download Out Of Space Error", "Storage space full!")
-                      : texts.GetText("Label File Download Error", "There was an error downloading a file!"),
+    std::string message;
+    switch (failure.Cause) {
+    case Download:
+        message = texts.GetText("Label File Download Error", "There was an error downloading a file!");
+        break;
+    case OutOfSpace: message = texts.GetText("Label File Download Out Of Space Error", "Storage space full!"); break;
+    case InTheWay:
+        message = Text::Format(
+            texts.GetText("Label File Download Blocked Error", "{0} is in the way of the game's files. Move it away."),
+            failure.Path);
+        break;
+    case CannotWrite:
+        message = Text::Format(texts.GetText("Label File Download Write Error", "{0} cannot be written: {1}."),
+            failure.Path, failure.Reason);
+        break;
+    }
+    listener.ShowError(texts.GetText("Title File Download Error", "Download Error"), message,
         texts.GetText("Button Try Again", "Try Again"));
 }
 
 void ContentUpdate::onCorrupt(const std::string& reason) {
     Log::Error("The content update failed: " + reason);
-    onDownloadFail(false);
+    onDownloadFail({});
 }
 
 void ContentUpdate::queueFile(const FileManifest::FileInfo& file) {
@@ -156,7 +176,8 @@ void ContentUpdate::queueFile(const FileManifest::FileInfo& file) {
         if (const auto update = run.lock())
             update->currentFileManifest.UpdateManifest(path, std::ssize(body), FileManifest::CalculateMD5(body));
     };
-    downloads.QueueDownload(file.GetDownloadLocation(), file.GetLocalPath(), file.Size, record, hasChecksum(file.MD5));
+    downloads.QueueDownload(
+        file.GetDownloadLocation(), file.GetLocalPath(), file.Size, file.Size, record, hasChecksum(file.MD5));
 }
 
 void ContentUpdate::runQueue(void (ContentUpdate::*nextStep)()) {
@@ -165,25 +186,32 @@ void ContentUpdate::runQueue(void (ContentUpdate::*nextStep)()) {
             if (const auto update = run.lock())
                 std::invoke(nextStep, *update);
         },
-        [run = weak_from_this()](bool wasOutOfSpace) {
+        [run = weak_from_this()](const DownloadFailure& failure) {
             if (const auto update = run.lock())
-                update->onDownloadFail(wasOutOfSpace);
+                update->onDownloadFail(failure);
         });
 }
 
+// The manifest's size is only what the progress figure expects. The cache holds what did arrive, and a local file of
+// another length has been changed since.
 bool ContentUpdate::isUpToDate(const FileManifest::FileInfo& file) const {
+    const auto downloaded = currentFileManifest.FileInfoMap.find(file.Path);
+    if (downloaded == currentFileManifest.FileInfoMap.end())
+        return false;
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(file.GetLocalPath(), isMissing);
-    return !isMissing && std::cmp_equal(size, file.Size) && currentFileManifest.GetFileMD5(file.Path) == file.MD5;
+    return !isMissing && std::cmp_equal(size, downloaded->second.Size) &&
+           FileManifest::IsSameChecksum(downloaded->second.MD5, file.MD5);
 }
 
-bool ContentUpdate::saveCache() const {
+std::optional<DownloadFailure> ContentUpdate::saveCache() const {
+    const std::string path = localPathOf(FileManifest::CacheFile);
     try {
-        SafeFile::Write(localPathOf(FileManifest::CacheFile), Json::Write(currentFileManifest.GetFileInfoList()));
-        return true;
+        SafeFile::Write(path, Json::Write(currentFileManifest.GetFileInfoList()));
+        return std::nullopt;
     } catch (const std::system_error& error) {
         Log::Error(error.what());
-        return false;
+        return DownloadFailure::OfWrite(error, path);
     }
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/data/DownloadQueue.h"
 #include "core/data/FileManifest.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Model {
-
-class DownloadQueue;
 
 // One run of the update that brings the local content in line with the store, fetching only what changed.
 // Dropping the run abandons it: downloads still in flight then report to nobody.
@@ -39,13 +39,13 @@ private:
     void processManifest();
     void downloadManifestFiles();
     void finishedDownloadingFiles();
-    void onDownloadFail(bool wasOutOfSpace);
+    void onDownloadFail(const DownloadFailure& failure);
 
     void queueFile(const FileManifest::FileInfo& file);
     void runQueue(void (ContentUpdate::*nextStep)());
     void onCorrupt(const std::string& reason);
     bool isUpToDate(const FileManifest::FileInfo& file) const;
-    bool saveCache() const;
+    std::optional<DownloadFailure> saveCache() const;
 
     DownloadQueue& downloads;
     Listener listener;

@@ -4,8 +4,33 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Model {
+
+// Why a batch of downloads failed.
+struct DownloadFailure {
+    enum class Causes {
+        // A file never arrived whole.
+        Download,
+        OutOfSpace,
+        // A file stands where a folder must go, or a folder where a file must go.
+        InTheWay,
+        // Writing was refused, as on a read-only disk.
+        CannotWrite,
+    };
+
+    Causes Cause = Causes::Download;
+    // For a failed write: what is in the way, or the file that could not be written.
+    std::string Path{};
+    // For a failed write, the system's own words.
+    std::string Reason{};
+
+    // Why writing the file at path failed, from the error that SafeFile reported.
+    static DownloadFailure OfWrite(const std::system_error& error, const std::string& path);
+
+    bool WasOutOfSpace() const { return Cause == Causes::OutOfSpace; }
+};
 
 // Fetches files to disk in batches. The content update runs over it; the game's asynchronous loader provides it.
 class DownloadQueue {
@@ -15,12 +40,13 @@ public:
     // Runs once the body has been written to its place.
     using DownloadComplete = std::function<void(std::string_view body)>;
     using LoadCompleteDelegate = std::function<void()>;
-    using DownloadFailDelegate = std::function<void(bool wasOutOfSpace)>;
+    using DownloadFailDelegate = std::function<void(const DownloadFailure& failure)>;
 
     virtual ~DownloadQueue() = default;
 
-    // Adds a download to the next batch. Either callback may be empty.
-    virtual void QueueDownload(std::string url, std::string savePath, int64_t fileSize,
+    // Adds a download to the next batch. fileSize is what the progress figure expects; a body longer than maxBytes is
+    // a failed attempt, and maxBytes also sets how long an attempt may take. Either callback may be empty.
+    virtual void QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
         DownloadComplete onAssetDownloaded, DownloadCheck isIntact) = 0;
 
     // Runs the queued downloads and then calls one of the two callbacks.

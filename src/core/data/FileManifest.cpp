@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 
 namespace Model {
@@ -94,18 +95,25 @@ bool FileManifest::IsChecksum(std::string_view text) {
     return text.size() == Digits && text.find_first_not_of("0123456789ABCDEFabcdef") == text.npos;
 }
 
-// The saves have a folder of their own, and everything else that is the player's lies directly in the data folder.
-// Only plain names are allowed, so the path means the same in an address as it does on disk.
+bool FileManifest::IsSameChecksum(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The player's saves, preferences and device id share the data folder with the content. Only plain names are allowed
+// below the content's folders, so the path means the same in an address as it does on disk.
 bool FileManifest::IsContentPath(std::string_view path) {
+    static constexpr std::array<std::string_view, 5> ContentFolders{
+        "ConfigData/", "Maps/", "JsonAtlasData/", "Terrain/", "Android/music/"};
     const auto isPlain = [](const std::string& name) {
         return !name.empty() && name.front() != '.' && std::ranges::all_of(name, [](unsigned char character) {
             return (character < 128 && std::isalnum(character)) || character == '.' || character == '-' ||
                    character == '_';
         });
     };
-    const std::vector<std::string> names = Text::Split(path, '/');
-    const bool isSaveFolder = strcasecmp(names.front().c_str(), "ss") == 0;
-    return names.size() > 1 && !isSaveFolder && std::ranges::all_of(names, isPlain);
+    const auto folder =
+        std::ranges::find_if(ContentFolders, [&](std::string_view name) { return path.starts_with(name); });
+    return folder != ContentFolders.end() &&
+           std::ranges::all_of(Text::Split(path.substr(folder->size()), '/'), isPlain);
 }
 
 } // namespace Model

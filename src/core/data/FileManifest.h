@@ -65,6 +65,9 @@ public:
 
     // A manifest comes from outside, and these say what it may put into an address or a local path.
     static bool IsChecksum(std::string_view text);
+    // Upper and lower case digits are the same checksum.
+    static bool IsSameChecksum(std::string_view a, std::string_view b);
+    // Only under the content's own folders; nothing else of the data folder is the store's to write.
     static bool IsContentPath(std::string_view path);
 };
 

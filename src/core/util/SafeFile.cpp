@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace SafeFile {
 namespace {
@@ -39,23 +40,31 @@ bool writeAndSync(const Descriptor& file, std::string_view bytes) {
 
 } // namespace
 
-std::optional<std::string> Read(const std::string& path) {
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> Read(const std::string& path, size_t maxBytes) {
+    // Opening a pipe would wait for a writer; without blocking it opens at once, and is then turned away.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Number < 0 && (errno == ENOENT || errno == ENOTDIR))
         return std::nullopt;
     struct stat status {};
     if (file.Number < 0 || fstat(file.Number, &status) != 0)
         fail("read", path);
+    if (!S_ISREG(status.st_mode))
+        fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    if (std::cmp_greater(status.st_size, maxBytes))
+        fail("read", path, EFBIG);
 
-    // The spare byte lets the read that finds the end fit without growing.
+    // The spare byte lets the read that finds the end fit without growing. A file that grows while it is read is
+    // still held to the limit.
     std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
     size_t size = 0;
     while (const ssize_t count = read(file.Number, bytes.data() + size, bytes.size() - size)) {
         if (count < 0 && errno != EINTR)
             fail("read", path);
         size += std::max<ssize_t>(count, 0);
-        if (size == bytes.size())
-            bytes.resize(2 * size);
+        if (size > maxBytes)
+            fail("read", path, EFBIG);
+        if (const size_t grown = 2 * size; size == bytes.size())
+            bytes.resize(maxBytes < grown ? maxBytes + 1 : grown);
     }
     bytes.resize(size);
     return bytes;
@@ -81,6 +90,27 @@ void Write(const std::string& path, std::string_view bytes, std::string temporar
 
 bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
+}
+
+bool IsOutOfSpace(const std::exception& failure) {
+    const auto* writeFailure = dynamic_cast<const std::system_error*>(&failure);
+    return writeFailure && (writeFailure->code().value() == ENOSPC || writeFailure->code().value() == EDQUOT);
+}
+
+std::string FindObstacle(const std::string& path, const std::string& temporaryPath) {
+    namespace fs = std::filesystem;
+    const fs::path target = fs::absolute(path);
+    std::error_code error;
+    fs::path folder;
+    for (const fs::path& part : target.parent_path()) {
+        folder /= part;
+        if (const fs::file_status status = fs::status(folder, error); fs::exists(status) && !fs::is_directory(status))
+            return folder;
+    }
+    for (const fs::path& file : {target, fs::absolute(temporaryPath.empty() ? path + ".tmp" : temporaryPath)})
+        if (fs::is_directory(file, error))
+            return file;
+    return {};
 }
 
 void Remove(const std::string& path) {

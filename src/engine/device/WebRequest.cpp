@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -48,19 +49,18 @@ bool isLoopback(const std::string& url) {
     return host == "localhost" || host == "[::1]";
 }
 
-size_t appendBytes(char* data, size_t size, size_t count, void* bytes) {
-    static_cast<std::string*>(bytes)->append(data, size * count);
-    return size * count;
-}
-
 } // namespace
 
 struct WebRequest::Transfer {
     CURL* Handle = curl_easy_init();
     std::array<char, CURL_ERROR_SIZE> Message{};
     std::optional<CURLcode> Result;
-    Clock::time_point LastProgress = Clock::now();
+    const Clock::time_point Started = Clock::now();
+    Clock::time_point LastProgress = Started;
     size_t BytesSeen = 0;
+    std::string* Bytes = nullptr;
+    int64_t MaxBytes = 0;
+    bool IsTooLong = false;
 
     ~Transfer() {
         curl_multi_remove_handle(transfers(), Handle);
@@ -78,9 +78,22 @@ struct WebRequest::Transfer {
         }
         return running;
     }
+
+    // A body that runs on past its limit is cut off here, before it is held in memory.
+    static size_t Append(char* data, size_t size, size_t count, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (std::cmp_greater(self.Bytes->size() + size * count, self.MaxBytes)) {
+            self.IsTooLong = true;
+            return 0;
+        }
+        self.Bytes->append(data, size * count);
+        return size * count;
+    }
 };
 
-WebRequest::WebRequest(const std::string& url, std::chrono::milliseconds stallLimit) : stallLimit(stallLimit) {
+WebRequest::WebRequest(const std::string& url) : WebRequest(url, Limits{}) {}
+
+WebRequest::WebRequest(const std::string& url, Limits limits) : limits(limits) {
     if (url.starts_with(FileScheme))
         readFile(url.substr(FileScheme.size()));
     else
@@ -102,9 +115,10 @@ void WebRequest::AwaitNetwork(std::chrono::milliseconds patience) {
 void WebRequest::readFile(const std::string& path) {
     try {
         // The game puts paths into addresses as they are, but an address from elsewhere may be escaped.
-        auto contents = SafeFile::Read(path);
+        const auto maxBytes = static_cast<size_t>(std::max<int64_t>(limits.MaxBytes, 0));
+        auto contents = SafeFile::Read(path, maxBytes);
         if (!contents)
-            contents = SafeFile::Read(takeText(curl_easy_unescape(nullptr, path.c_str(), 0, nullptr)));
+            contents = SafeFile::Read(takeText(curl_easy_unescape(nullptr, path.c_str(), 0, nullptr)), maxBytes);
         if (contents)
             bytes = std::move(*contents);
         else
@@ -117,6 +131,8 @@ void WebRequest::readFile(const std::string& path) {
 void WebRequest::startTransfer(const std::string& url) {
     const bool local = isLoopback(url);
     transfer = std::make_unique<Transfer>();
+    transfer->Bytes = &bytes;
+    transfer->MaxBytes = limits.MaxBytes;
     CURL* handle = transfer->Handle;
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
@@ -126,8 +142,9 @@ void WebRequest::startTransfer(const std::string& url) {
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, BufferSize);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &bytes);
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.MaxBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Transfer::Append);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, transfer->Message.data());
     curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get());
     if (local)
@@ -142,16 +159,23 @@ bool WebRequest::IsDone() {
         return true;
 
     Transfer::AdvanceAll();
+    const auto since = [now = Clock::now()](Clock::time_point then) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - then);
+    };
     if (transfer->Result == CURLE_OK) {
         finish({});
+    } else if (transfer->IsTooLong || transfer->Result == CURLE_FILESIZE_EXCEEDED) {
+        finish("The file is longer than expected");
     } else if (transfer->Result) {
         finish(transfer->Message[0] ? transfer->Message.data() : curl_easy_strerror(*transfer->Result));
     } else if (bytes.size() != transfer->BytesSeen) {
         transfer->BytesSeen = bytes.size();
         transfer->LastProgress = Clock::now();
-    } else if (Clock::now() - transfer->LastProgress >= stallLimit) {
+    } else if (since(transfer->LastProgress) >= limits.StallLimit) {
         finish("The transfer has stalled");
     }
+    if (transfer && since(transfer->Started) >= limits.TimeLimit)
+        finish("The transfer took too long");
     return !transfer;
 }
 

@@ -2,19 +2,28 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 namespace Engine {
 
-// Fetches one address into memory without blocking: https with certificates checked, file://, or plain http to this
-// machine only. Destroying the request abandons it.
+// Fetches one address into memory without blocking: https with certificates checked, a plain file by file://, or
+// plain http to this machine only. Destroying the request abandons it.
 class WebRequest {
 public:
     static constexpr std::chrono::seconds DefaultStallLimit{20};
 
-    // The request fails when no byte has come for `stallLimit`.
-    explicit WebRequest(const std::string& url, std::chrono::milliseconds stallLimit = DefaultStallLimit);
+    // Each one that is passed fails the request.
+    struct Limits {
+        int64_t MaxBytes = std::numeric_limits<int64_t>::max();
+        // Since the last byte came, or since the start.
+        std::chrono::milliseconds StallLimit = DefaultStallLimit;
+        std::chrono::milliseconds TimeLimit = std::chrono::milliseconds::max();
+    };
+
+    explicit WebRequest(const std::string& url);
+    WebRequest(const std::string& url, Limits limits);
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest();
@@ -40,7 +49,7 @@ private:
     void startTransfer(const std::string& url);
     void finish(std::string failure);
 
-    std::chrono::milliseconds stallLimit;
+    Limits limits;
     std::string bytes;
     std::string error;
     std::unique_ptr<Transfer> transfer;

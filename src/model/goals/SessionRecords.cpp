@@ -4,6 +4,8 @@
 #include "core/util/Text.h"
 #include "core/util/Ticks.h"
 
+#include <algorithm>
+
 namespace Model {
 namespace {
 
@@ -28,7 +30,16 @@ Record parseRecord(std::string_view text, Fields Record::*... fields) {
     return isWhole ? record : Record{};
 }
 
+// Tells whether the stamp was later than now.
+bool bringBack(int64_t& stamp, int64_t currentTicks) {
+    if (stamp <= currentTicks)
+        return false;
+    stamp = currentTicks;
+    return true;
+}
+
 bool hasPassed(int64_t currentTicks, int64_t since, int64_t count, int64_t ticksPerUnit) {
+    since = std::min(since, currentTicks);
     return currentTicks >= Numeric::SaturatingAdd(since, Numeric::SaturatingMultiply(count, ticksPerUnit));
 }
 
@@ -45,6 +56,11 @@ std::string AdWatchInfo::ToString() const {
 
 bool AdWatchInfo::IsCooldownOver(int64_t currentTicks, int64_t lastWatchTime, int cooldownInMinutes) {
     return lastWatchTime == 0 || hasPassed(currentTicks, lastWatchTime, cooldownInMinutes, TicksPerMinute);
+}
+
+bool AdWatchInfo::ClampTo(int64_t currentTicks) {
+    const bool wasBoostLater = bringBack(LastAdBoostWatchTime, currentTicks);
+    return bringBack(LastAdGemWatchTime, currentTicks) || wasBoostLater;
 }
 
 PurchaseInfo PurchaseInfo::Parse(std::string_view text) {
@@ -84,7 +100,12 @@ bool MonthlyRewardInfo::IsRewardDue(int64_t currentTicks) {
         CurrentDay = 0;
         LastRewardTime = 0;
     }
+    ClampTo(currentTicks);
     return CurrentDay < RewardsPerMonth && hasPassed(currentTicks, LastRewardTime, 1, TicksPerDay);
+}
+
+bool MonthlyRewardInfo::ClampTo(int64_t currentTicks) {
+    return bringBack(LastRewardTime, currentTicks);
 }
 
 bool MonthlyRewardInfo::TryClaim(int64_t currentTicks) {

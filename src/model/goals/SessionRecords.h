@@ -6,6 +6,7 @@
 
 // The small records that travel inside the player's record as comma-joined text, their fields in declared order.
 // A text with too few pieces, or with a piece that should be a number and is not, reads as the record's defaults.
+// A time in them that is later than now was stamped by a clock that ran ahead, and counts as now.
 
 namespace Model {
 
@@ -19,6 +20,8 @@ struct AdWatchInfo {
     std::string ToString() const;
 
     static bool IsCooldownOver(int64_t currentTicks, int64_t lastWatchTime, int cooldownInMinutes);
+    // Brings both times back to now if they are later, and tells whether either was.
+    bool ClampTo(int64_t currentTicks);
 };
 
 // The player's store totals. The two hard-purchase counters are only carried through.
@@ -58,6 +61,8 @@ struct MonthlyRewardInfo {
 
     // Starts the count afresh if the month is another, then tells whether a reward can be claimed.
     bool IsRewardDue(int64_t currentTicks);
+    // Brings the last reward's time back to now if it is later, and tells whether it was.
+    bool ClampTo(int64_t currentTicks);
     // Records a claim if one is due; CurrentDay is then the day to pay. EarnedRewardCount is the server's to raise.
     bool TryClaim(int64_t currentTicks);
 };

@@ -37,12 +37,24 @@ void StoreManager::BoughtLimitedBundle() {
     CurrentLimitedBundleInfo.reset();
 }
 
-bool StoreManager::CanWatchAdGem() const {
+bool StoreManager::CanWatchAdGem() {
+    clampWatchTimes();
     return CanWatchAdGem(Client::Instance().CurrentTicks, saveData.LastAdGemWatchTime);
 }
 
-bool StoreManager::CanWatchAdBoost() const {
+bool StoreManager::CanWatchAdBoost() {
+    clampWatchTimes();
     return CanWatchAdBoost(Client::Instance().CurrentTicks, saveData.LastAdBoostWatchTime);
+}
+
+// A watch stamped while the clock ran ahead counts from the moment that is seen, so its cooldown ends in time.
+void StoreManager::clampWatchTimes() {
+    AdWatchInfo ads{
+        .LastAdBoostWatchTime = saveData.LastAdBoostWatchTime, .LastAdGemWatchTime = saveData.LastAdGemWatchTime};
+    if (ads.ClampTo(Client::Instance().CurrentTicks)) {
+        saveData.LastAdBoostWatchTime = ads.LastAdBoostWatchTime;
+        saveData.LastAdGemWatchTime = ads.LastAdGemWatchTime;
+    }
 }
 
 bool StoreManager::CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTime) {

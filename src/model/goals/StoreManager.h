@@ -51,8 +51,8 @@ public:
     // Takes the bundle off offer.
     void BoughtLimitedBundle();
 
-    bool CanWatchAdGem() const;
-    bool CanWatchAdBoost() const;
+    bool CanWatchAdGem();
+    bool CanWatchAdBoost();
     static bool CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTime);
     static bool CanWatchAdBoost(int64_t currentTicks, int64_t lastAdBoostWatchTime);
 
@@ -66,6 +66,7 @@ private:
     void onLoadGameState(const GameStateLoadEvent& e);
     void onSyncInitialSessionData(const SyncInitialSessionDataEvent& e);
     void onGameUpdate(const ProcessGameUpdateEvent& e);
+    void clampWatchTimes();
 
     SaveDataContainer saveData;
 };

@@ -39,7 +39,7 @@ std::shared_ptr<ItemInfo> findHeld(const std::shared_ptr<ItemInfo>& item) {
 }
 
 bool canWatchAdFor(const ShopDefinition& offer) {
-    const StoreManager& store = StoreManager::Instance();
+    StoreManager& store = StoreManager::Instance();
     return offer.Active && ((offer.CostTypeEnum == CostTypes::AdGems && store.CanWatchAdGem()) ||
                                (offer.CostTypeEnum == CostTypes::AdBoosts && store.CanWatchAdBoost()));
 }

@@ -12,6 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <thread>
+
+#include <unistd.h>
+
 namespace Game {
 namespace {
 
@@ -35,8 +40,12 @@ protected:
         return std::exchange(outcome, {});
     }
     void startDownloads() {
-        loader.StartDownloads(
-            [this] { outcome = "done"; }, [this](bool wasOutOfSpace) { outcome = wasOutOfSpace ? "full" : "failed"; });
+        loader.StartDownloads([this] { outcome = "done"; },
+            [this](const DownloadFailure& failure) {
+                using enum DownloadFailure::Causes;
+                const char* causes[] = {"failed", "full", "in the way: ", "cannot write: "};
+                outcome = causes[static_cast<int>(failure.Cause)] + failure.Path;
+            });
     }
     void startLoads() {
         loader.LoadQueue([this] { outcome = "done"; }, [this](const auto& failure) { outcome = failure.what(); });
@@ -65,7 +74,7 @@ TEST_F(Loading, ADownloadHasFourAttemptsAndABadOneNeverReplacesTheFile) {
         SafeFile::Write(folder / "file", "old");
         std::string delivered;
         loader.QueueDownload(
-            server.Url("/"), folder / "file", 4, [&](std::string_view body) { delivered = body; },
+            server.Url("/"), folder / "file", 4, 4, [&](std::string_view body) { delivered = body; },
             [](std::string_view body) { return body != "damaged"; });
         startDownloads();
 
@@ -76,20 +85,54 @@ TEST_F(Loading, ADownloadHasFourAttemptsAndABadOneNeverReplacesTheFile) {
     }
 }
 
-TEST_F(Loading, AFailedWriteCountsAsAFullDiskAndTheOthersStillArrive) {
+TEST_F(Loading, AFailedWriteSaysWhyAndTheOthersStillArrive) {
     SafeFile::Write(folder / "source", "text");
-    for (const char* target : {"source/inside a file", "new/folder/copy"})
-        loader.QueueDownload("file://" + folder / "source", folder / target, 4, {}, {});
+    std::filesystem::create_directories(folder / "folder/in the way");
+    std::filesystem::create_directories(folder / "read-only");
+    std::filesystem::create_symlink("/dev/full", folder / "full.tmp");
+    std::filesystem::permissions(
+        folder / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case {
+        std::string target, outcome;
+    };
+    for (const Case& c : {Case{"source/inside a file", "in the way: " + folder / "source"},
+             {"folder/in the way", "in the way: " + folder / "folder/in the way"}, {"full", "full" + folder / "full"},
+             {"read-only/file", "cannot write: " + folder / "read-only/file"}}) {
+        if (c.target.starts_with("read-only") && geteuid() == 0)
+            continue;
+        loader.QueueDownload("file://" + folder / "source", folder / c.target, 4, 4, {}, {});
+        loader.QueueDownload("file://" + folder / "source", folder / "new/folder/copy", 4, 4, {}, {});
+        startDownloads();
+        EXPECT_EQ(finish(), c.outcome);
+        EXPECT_EQ(SafeFile::Read(folder / "new/folder/copy"), "text");
+        std::filesystem::remove(folder / "new/folder/copy");
+    }
+}
+
+TEST_F(Loading, ABodyLongerThanAllowedOrSlowerThanThePaceFails) {
+    SafeFile::Write(folder / "source", "text");
+    const WebServer trickle([](const std::string&, const WebServer::Sender& send) {
+        if (send("HTTP/1.1 200 -\r\nContent-Length: 4\r\n\r\n"))
+            while (send(""))
+                std::this_thread::sleep_for(10ms);
+    });
+    const auto pace = std::exchange(AsyncLoader::Pace, {.MinimumTime = 200ms, .BytesPerSecond = 1000});
+    loader.QueueDownload("file://" + folder / "source", folder / "copy", 3, 3, {}, {});
+    loader.QueueDownload(trickle.Url("/"), folder / "slow", 4, 4, {}, {});
     startDownloads();
-    EXPECT_EQ(finish(), "full");
-    EXPECT_EQ(SafeFile::Read(folder / "new/folder/copy"), "text");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(finish(), "failed");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(trickle.Requests().size(), 4);
+    EXPECT_FALSE(SafeFile::Exists(folder / "copy") || SafeFile::Exists(folder / "slow"));
+    AsyncLoader::Pace = pace;
 }
 
 TEST_F(Loading, ProgressRunsFromZeroInEachBatch) {
     SafeFile::Write(folder / "source", "text");
     for (int batch = 0; batch < 2; ++batch) {
         for (int file = 0; file < 4; ++file)
-            loader.QueueDownload("file://" + folder / "source", folder / "copy", 4, {}, {});
+            loader.QueueDownload("file://" + folder / "source", folder / "copy", 4, 4, {}, {});
         startDownloads();
         progress = {loader.GetDownloadProgress()};
         finish();
@@ -101,7 +144,7 @@ TEST_F(Loading, ProgressRunsFromZeroInEachBatch) {
 TEST_F(Loading, FiveDownloadsFlyAtOnceAndAbandonedOnesNeverReport) {
     const WebServer silent([](auto&) { return ""; });
     for (int file = 0; file < 7; ++file)
-        loader.QueueDownload(silent.Url("/"), folder / "file", 1, {}, {});
+        loader.QueueDownload(silent.Url("/"), folder / "file", 1, 1, {}, {});
     startDownloads();
     for (int i = 0; i < 40 || (i < 2000 && silent.Requests().size() < 5); ++i)
         frame();

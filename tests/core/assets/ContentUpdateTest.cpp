@@ -125,6 +125,23 @@ TEST_F(ContentUpdateTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
     EXPECT_THAT(requests(), UnorderedElementsAre(Checksum, addressOf("Maps/a", "one"), addressOf("Maps/b", "TWO")));
 }
 
+TEST_F(ContentUpdateTest, ALowerCaseChecksumOrALargerSizeIsFetchedOnlyOnce) {
+    std::string md5 = Text::GetMD5("one");
+    std::ranges::transform(md5, md5.begin(), [](unsigned char digit) { return std::tolower(digit); });
+    SafeFile::Write(store / ("Maps/a_" + md5), "one");
+    publishManifest(Json::Write(std::vector<FileManifest::FileInfo>{{"Maps/a", md5, 4}}));
+    ASSERT_EQ(update(), Finished);
+    EXPECT_EQ(local("Maps/a"), "one");
+    ASSERT_EQ(update(), Finished);
+    EXPECT_THAT(requests(), ElementsAre(Checksum));
+
+    // Only a body longer than the manifest's size is refused.
+    publishManifest(Json::Write(std::vector<FileManifest::FileInfo>{{"Maps/a", Text::GetMD5("ONE"), 2}}));
+    SafeFile::Write(store / addressOf("Maps/a", "ONE"), "ONE");
+    EXPECT_EQ(update(), Failed);
+    EXPECT_EQ(local("Maps/a"), "one");
+}
+
 TEST_F(ContentUpdateTest, ADamagedDownloadIsRetriedAndNeverReplacesTheGoodCopy) {
     publish({{"Maps/a", "one"}, {"Maps/b", "two"}});
     ASSERT_EQ(update(), Finished);
@@ -147,25 +164,42 @@ TEST_F(ContentUpdateTest, ADamagedDownloadIsRetriedAndNeverReplacesTheGoodCopy) 
     EXPECT_EQ(local("manifest_android.dat"), goodManifest);
 }
 
-TEST_F(ContentUpdateTest, AFullDiskIsReportedAndTheNextTrySucceeds) {
+TEST_F(ContentUpdateTest, AFullDiskOrSomethingInTheWayIsReportedAndTheNextTrySucceeds) {
+    namespace fs = std::filesystem;
     publish({{"Maps/a", "one"}});
     for (const std::string file : {"Maps/a", "manifestCache.dat"}) {
-        std::filesystem::remove_all(device / "data");
-        std::filesystem::create_directories(device / "data/Maps");
-        std::filesystem::create_symlink("/dev/full", device / "data/" + file + ".tmp");
+        fs::remove_all(device / "data");
+        fs::create_directories(device / "data/Maps");
+        fs::create_symlink("/dev/full", device / "data/" + file + ".tmp");
         EXPECT_EQ(update(), OutOfSpace) << file;
 
-        std::filesystem::remove(device / "data/" + file + ".tmp");
+        fs::remove(device / "data/" + file + ".tmp");
         EXPECT_EQ(update(), Finished) << file;
         EXPECT_EQ(local("Maps/a"), "one");
+    }
+
+    publish({{"Maps/a", "ONE"}});
+    for (const std::string obstacle : {"Maps/a", "Maps"}) {
+        fs::remove_all(device / "data");
+        const std::string inTheWay = device / "data/" + obstacle;
+        if (obstacle == "Maps")
+            SafeFile::Write(inTheWay, "a file");
+        else
+            fs::create_directories(inTheWay + "/x");
+        EXPECT_EQ(update(), inTheWay + " is in the way of the game's files. Move it away.");
+        fs::remove_all(inTheWay);
+        EXPECT_EQ(update(), Finished) << obstacle;
+        EXPECT_EQ(local("Maps/a"), "ONE");
     }
 }
 
 TEST_F(ContentUpdateTest, ABadManifestOrChecksumFetchesNothing) {
     const std::string md5 = Text::GetMD5("x");
     const auto listing = [](std::vector<FileManifest::FileInfo> files) { return Json::Write(files); };
-    for (const std::string& json : {listing({{"Maps/a", md5, 1}, {"../escaped", md5, 1}}),
-             listing({{"Maps/a", "../../other", 1}}), listing({{"Maps/a", md5, 1}, {"Maps/a", md5, 1}}), {"{]"}}) {
+    for (const std::string& json :
+        {listing({{"Maps/a", md5, 1}, {"../escaped", md5, 1}}), listing({{"Maps/a", md5, 1}, {"device-id/x", md5, 1}}),
+            listing({{"preferences.json/x", md5, 1}}), listing({{"Maps/a", md5, 1LL << 40}}),
+            listing({{"Maps/a", "../../other", 1}}), listing({{"Maps/a", md5, 1}, {"Maps/a", md5, 1}}), {"{]"}}) {
         publishManifest(json);
         EXPECT_EQ(update(), Failed) << json;
         EXPECT_EQ(requests().size(), 2) << json;

@@ -29,11 +29,13 @@ TEST(FileManifest, SavesItsFilesSortedWithTheChecksumOfThatText) {
 }
 
 TEST(FileManifest, ContentStaysInItsOwnFolders) {
-    for (const char* path : {"ConfigData/Localization-EN.json", "Android/music/Meadow.qmb", "s/a_b"})
+    for (const char* path : {"ConfigData/Localization-EN.json", "Android/music/Meadow.qmb", "Maps/Island001.qmm",
+             "JsonAtlasData/Icons.png", "Terrain/core.png", "Maps/new/a_b"})
         EXPECT_TRUE(FileManifest::IsContentPath(path)) << path;
     for (const char* path : {"", "/etc/passwd", "../Maps/a", "Maps/../../a", "Maps/../ss/data.qmd", "./ss/data.qmd",
              "ss/data.qmd", "SS/data.qmd", "preferences.json", "manifestCache.dat", "Maps//a", "Maps/", "Maps\\a/b",
-             "Maps/%2e%2e/a", "Maps/a?b"})
+             "Maps/%2e%2e/a", "Maps/a?b", "device-id/x", "preferences.json/x", "notifications.json/x", "s/a_b",
+             "Android/other.qmb", "maps/a", "Maps2/a", "Terrain"})
         EXPECT_FALSE(FileManifest::IsContentPath(path)) << path;
 }
 

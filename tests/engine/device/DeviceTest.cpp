@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -103,31 +105,48 @@ TEST(Device, OpensKnownSchemesOnlyAndWithoutAShell) {
 TEST(WebRequest, FetchesWhatIsSafeAndFailsEverythingElse) {
     const TempFolder folder;
     SafeFile::Write(folder / "a b%41", "local");
-    const WebServer server([&](const std::string& path) -> std::string {
+    SafeFile::Write(folder / "long", "eleven bytes");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const WebServer server([&](const std::string& path, const WebServer::Sender& send) {
         if (path == "/stall")
-            return "HTTP/1.1 200 -\r\nContent-Length: 9\r\n\r\nhalf";
-        if (path == "/away")
-            return "HTTP/1.1 302 -\r\nContent-Length: 0\r\nLocation: file://" + folder / "a%20b%2541\r\n\r\n";
-        return path == "/file" ? WebServer::Response("remote") : WebServer::Response("gone", 404);
+            send("HTTP/1.1 200 -\r\nContent-Length: 9\r\n\r\nhalf");
+        else if (path == "/away")
+            send("HTTP/1.1 302 -\r\nContent-Length: 0\r\nLocation: file://" + folder / "a%20b%2541\r\n\r\n");
+        else if (path == "/endless" && send("HTTP/1.1 200 -\r\n\r\n"))
+            while (send(std::string(64 * 1024, 'x'))) {
+            }
+        else if (path == "/trickle" && send("HTTP/1.1 200 -\r\nContent-Length: 100\r\n\r\n"))
+            while (send("x"))
+                std::this_thread::sleep_for(20ms);
+        else
+            send(path == "/file" ? WebServer::Response("remote") : WebServer::Response("gone", 404));
     });
 
     struct Case {
         std::string url, bytes, error;
+        WebRequest::Limits limits{.MaxBytes = 10};
     };
     for (const Case& c : std::vector<Case>{
              {"file://" + folder / "a b%41", "local", ""},
              {"file://" + folder / "a%20b%2541", "local", ""},
              {"file://" + folder / "missing", "", "no file"},
+             {"file://" + folder / "long", "", "File too large"},
+             {"file://" + folder / "pipe", "", "Invalid argument"},
+             {"file:///dev/zero", "", "Invalid argument"},
+             {"file://" + folder.Path, "", "Is a directory"},
              {server.Url("/file"), "remote", ""},
              {server.Url("/missing"), "", "404"},
-             {server.Url("/stall"), "", "stalled"},
+             {server.Url("/stall"), "", "stalled", {.StallLimit = 200ms}},
+             {server.Url("/endless"), "", "longer than expected", {.MaxBytes = 1'000'000}},
+             {server.Url("/trickle"), "", "longer than expected", {.MaxBytes = 99}},
+             {server.Url("/trickle"), "", "took too long", {.TimeLimit = 300ms}},
              {server.Url("/away"), "", "Protocol \"file\""},
              {"http://example.invalid/file", "", "Protocol \"http\""},
              {"http://127.0.0.1@example.invalid/file", "", "Protocol \"http\""},
              {"http://127.0.0.1.example.invalid/file", "", "Protocol \"http\""},
              {"ftp://127.0.0.1/file", "", "Protocol \"ftp\""},
          }) {
-        WebRequest request(c.url, c.error == "stalled" ? 200ms : 20s);
+        WebRequest request(c.url, c.limits);
         while (!request.IsDone())
             WebRequest::AwaitNetwork(10ms);
         EXPECT_EQ(request.Bytes(), c.bytes) << c.url;

@@ -116,6 +116,11 @@ TEST(MonthlyRule, OneClaimADayUpToTwentyInTheMonth) {
         EXPECT_EQ(c.before.TryClaim(c.now), c.isPaid) << "row " << row;
         EXPECT_EQ(c.before.CurrentDay, c.day) << "row " << row++;
     }
+    // A claim stamped by a clock that ran a year ahead counts as made when it is next seen.
+    MonthlyRewardInfo ahead{4, 3, at(4, 9, 0, 2027)};
+    EXPECT_FALSE(ahead.TryClaim(at(4, 9, 0)));
+    EXPECT_FALSE(ahead.TryClaim(at(4, 10, 0) - 1));
+    EXPECT_TRUE(ahead.TryClaim(at(4, 10, 0)));
 }
 
 TEST_F(Retention, TheCalendarFollowsTheRecordAndOnlyGrantedClaims) {

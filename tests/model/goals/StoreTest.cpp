@@ -146,6 +146,21 @@ TEST_F(Store, EachKindOfAdWaitsOutItsOwnCooldownFromTheRecord) {
     EXPECT_THAT(playable(), ElementsAre(true, true));
 }
 
+TEST_F(Store, AWatchStampedByAClockThatRanAheadCountsFromWhenItIsSeen) {
+    const int64_t yearAhead = StartTime + 364 * TicksPerDay;
+    Sync({.AdWatchInfo = AdWatchInfo{.LastAdBoostWatchTime = yearAhead, .LastAdGemWatchTime = yearAhead}.ToString()});
+    const auto playable = [&] {
+        buy("FreeBoost");
+        buy("FreeGems");
+        return std::exchange(answers, {});
+    };
+    EXPECT_THAT(playable(), ElementsAre(false, false));
+    MoveClock(30 * TicksPerMinute);
+    EXPECT_THAT(playable(), ElementsAre(true, false));
+    MoveClock(30 * TicksPerMinute);
+    EXPECT_THAT(playable(), ElementsAre(true, true));
+}
+
 TEST_F(Store, ALimitedBundleComesFromTheRecordAndRunsOut) {
     EXPECT_EQ(ShopDatabase::Instance().GetAllLimitedBundleDefinitions().at(0)->Id, "Cash");
     const auto offer = [&](const char* id) {

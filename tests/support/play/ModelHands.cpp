@@ -37,7 +37,7 @@ class DirectLine : public NetLink::IAsyncSocketClient {
 public:
     void Start(NetLink::VoidResult) override {}
     void SendMessage(NetLink::Bytes message, NetLink::DataReceievedHandler onReply) override {
-        NetLink::BinaryClientPayload reply(server.Answer(std::move(message), /*isFirstOnConnection=*/false));
+        NetLink::BinaryClientPayload reply(server.Answer(std::move(message), caller));
         onReply(reply);
     }
     void Disconnect() override {}
@@ -45,6 +45,8 @@ public:
 
 private:
     Server::GameServer server{":memory:", /*allowCheats=*/false};
+    // One connection that never drops, so no request is a resent one.
+    Server::Caller caller{.HasAsked = true};
 };
 
 CommandController& commands() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace Server {
+
+// What the server remembers of one connection from one request to the next.
+struct Caller {
+    // Set once its first request has been answered.
+    bool HasAsked = false;
+    std::optional<std::chrono::steady_clock::time_point> LastRegistration{};
+};
+
+} // namespace Server
