@@ -190,6 +190,21 @@ void SubmitDrawCalls() {
     Display::SetRasterising(true);
 }
 
+void RasteriseFrame(bool scene) {
+    static std::unique_ptr<RenderTarget> surface;
+    static glm::ivec2 surfaceSize{};
+    if (!surface || surfaceSize != glm::ivec2(Screen::Width(), Screen::Height())) {
+        surfaceSize = {Screen::Width(), Screen::Height()};
+        surface = std::make_unique<RenderTarget>(surfaceSize.x, surfaceSize.y, 0);
+    }
+    surface->Bind();
+    if (scene)
+        draw();
+    else
+        Display::Clear(Color::Black);
+    Display::WaitForDrawing();
+}
+
 void SetFocused(bool focused) {
     if (std::exchange(state.Focused, focused) == focused)
         return;

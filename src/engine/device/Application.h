@@ -41,6 +41,9 @@ Bitmap CaptureScreen();
 void CaptureScreenToFile(std::string path);
 // Makes a frame's draw calls with rasterising turned off, to measure them.
 void SubmitDrawCalls();
+// Draws a frame off screen as the window would, with one sample a pixel, and waits for its pixels, to measure it.
+// Without the scene the surface is only cleared.
+void RasteriseFrame(bool scene = true);
 
 // Each tells the scene's components when the state changes.
 void SetFocused(bool focused);

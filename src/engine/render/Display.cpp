@@ -158,6 +158,10 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void WaitForDrawing() {
+    glFinish();
+}
+
 void SetRasterising(bool enabled) {
     (enabled ? glDisable : glEnable)(GL_RASTERIZER_DISCARD);
 }

@@ -27,6 +27,8 @@ void Present();
 
 // Fills the bound surface and resets its depth.
 void Clear(Color color);
+// Returns once every draw call made so far has reached its pixels.
+void WaitForDrawing();
 // While off, draw calls are accepted but touch no pixel.
 void SetRasterising(bool enabled);
 
