@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 
 #include <SDL_video.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -46,6 +47,7 @@ struct State {
     bool Focused = true;
     bool Paused = false;
     bool Quitting = false;
+    bool ReturnsFreeMemory = false;
     std::map<int, std::function<void()>> Scenes;
     std::optional<PendingScene> NextScene;
     std::vector<std::string> CapturePaths;
@@ -74,6 +76,8 @@ void draw() {
     else
         Display::Clear(Color::Black);
     Canvas::Instance().Draw();
+    if (std::exchange(state.ReturnsFreeMemory, false))
+        malloc_trim(0);
 }
 
 void writeCaptures() {
@@ -258,6 +262,10 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     state.TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : SmoothFrameRate;
+}
+
+void ReturnFreeMemory() {
+    state.ReturnsFreeMemory = true;
 }
 
 void SetScreenNeverSleeps(bool neverSleeps) {

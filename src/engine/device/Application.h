@@ -68,5 +68,8 @@ const std::string& Identifier();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void SetScreenNeverSleeps(bool neverSleeps);
+// Hands the memory that the program has freed back to the system once the next frame is drawn, when what the graphics
+// card has taken in is freed too. For after a burst of building, such as the start.
+void ReturnFreeMemory();
 
 } // namespace Engine::Application

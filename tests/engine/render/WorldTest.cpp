@@ -142,6 +142,31 @@ TEST_F(World, ChangesAfterADrawReachTheNextOne) {
     EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
 }
 
+TEST_F(World, AMeshThatIsOnlyDrawnKeepsNoListsOnceDrawnAndDrawsTheSame) {
+    MeshData blue = square({}, 5);
+    blue.Colors.assign(4, Color::From(Blue));
+    MeshRenderer& drawnOnly = show(blue, nullptr);
+    drawnOnly.Mesh = std::make_shared<Mesh>("Drawn", Mesh::Use::Drawn);
+    drawnOnly.Mesh->Set(blue);
+    drawnOnly.Mesh->RecalculateNormals();
+    MeshRenderer& ground = show(square({0, 0, 20}, 5), textureOf(1, {Green}));
+    add<MeshCollider>().Mesh = ground.Mesh;
+
+    for (int draw = 0; draw < 2; ++draw) {
+        EXPECT_EQ(colorAt({}), Blue);
+        EXPECT_EQ(colorAt({0, 0, 20}), Green);
+    }
+    EXPECT_TRUE(drawnOnly.Mesh->Data().Vertices.empty());
+    EXPECT_TRUE(drawnOnly.Mesh->Data().Colors.empty());
+    EXPECT_EQ(drawnOnly.Mesh->TriangleCount(), 2);
+    EXPECT_THROW(drawnOnly.Mesh->Raycast({{0, 10, 0}, {0, -1, 0}}), std::logic_error);
+    EXPECT_THROW(drawnOnly.Mesh->RecalculateNormals(), std::logic_error);
+    EXPECT_FLOAT_EQ(MeshCollider::Raycast({{0, 10, 20}, {0, -1, 0}}).value().Distance, 10);
+
+    drawnOnly.Mesh->Set(square({}, 5));
+    EXPECT_EQ(colorAt({}), Color::White.ToBytes());
+}
+
 TEST_F(World, OnlyWhatIsInViewAndOnTheLayerIsDrawn) {
     show(square({}, 5), nullptr);
     show(square({300, 0, 0}, 5), nullptr).Position = {-300, 0, 0};

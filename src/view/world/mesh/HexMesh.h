@@ -19,10 +19,10 @@ struct TerrainMaterials;
 class HexMesh : public Component {
 public:
     const std::shared_ptr<Mesh> LandMesh = std::make_shared<Mesh>("Hex Mesh");
-    const std::shared_ptr<Mesh> ForegroundMesh = std::make_shared<Mesh>("Foreground Mesh");
-    const std::shared_ptr<Mesh> DarkenMesh = std::make_shared<Mesh>("Darken Mesh");
-    const std::shared_ptr<Mesh> WaterMesh = std::make_shared<Mesh>("Water Mesh");
-    const std::shared_ptr<Mesh> WaterShoreMesh = std::make_shared<Mesh>("Water Shore Mesh");
+    const std::shared_ptr<Mesh> ForegroundMesh = std::make_shared<Mesh>("Foreground Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> DarkenMesh = std::make_shared<Mesh>("Darken Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> WaterMesh = std::make_shared<Mesh>("Water Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> WaterShoreMesh = std::make_shared<Mesh>("Water Shore Mesh", Mesh::Use::Drawn);
 
     std::vector<TerrainCell*> TerrainViewsInMesh;
     bool IsDirty = true;
