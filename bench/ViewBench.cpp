@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "model/world/WorldTypes.h"
 #include "support/game/WindowTable.h"
+#include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
 #include "view/world/mesh/HexMesh.h"
@@ -82,10 +83,14 @@ void showIsland(int side) {
     WorldCoords::CenterCameraOnTile(side / 2, side / 2);
 }
 
-// One map frame with its HUD, drawn as the window is on a software renderer.
-void drawnFrame(benchmark::State& state, int side) {
-    const Sandbox game;
+// One map frame with its HUD, or with a list window over it, drawn as the window is on a software renderer.
+void drawnFrame(benchmark::State& state, int side, bool listWindow) {
+    Sandbox game;
     showIsland(side);
+    if (listWindow) {
+        UIManager::Instance->ShowUpgradeMenu();
+        game.Driver.Frames(Drive::Driver::FramesPerSecond);
+    }
     Application::Step();
     Application::RasteriseFrame();
     for (auto _ : state)
@@ -143,13 +148,18 @@ BENCHMARK(copyFloor)->Name("Floor/Copy")->Iterations(50)->Unit(benchmark::kMilli
 BENCHMARK(oneTile)->Name("Mesh/OneTile")->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, , MaxMapSide)->Name("Frame/Largest")->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, , SmallSide)->Name("Frame/Small")->Iterations(500)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawnFrame, , 0)
+BENCHMARK_CAPTURE(drawnFrame, , 0, false)
     ->Name("Frame/Drawn")
     ->Iterations(100)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawnFrame, , MaxMapSide)
+BENCHMARK_CAPTURE(drawnFrame, , MaxMapSide, false)
     ->Name("Frame/DrawnLargest")
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawnFrame, , 0, true)
+    ->Name("Frame/ListWindow")
     ->Iterations(100)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

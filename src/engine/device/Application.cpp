@@ -70,12 +70,21 @@ void passInputToCanvas() {
         canvas.Wheel(wheel.Position, wheel.Notches);
 }
 
+bool coversScreen(const Rect& area) {
+    return area.X <= 0 && area.Y <= 0 && area.Right() >= Screen::Size().x && area.Bottom() >= Screen::Size().y;
+}
+
+// The world is drawn only where the canvas leaves it to be seen.
 void draw() {
-    if (const Camera* camera = Camera::Main())
-        Renderer::DrawAll(*camera, Screen::Size().x / Screen::Size().y);
+    Canvas& canvas = Canvas::Instance();
+    canvas.Layout();
+    const std::vector<Rect> hidden = canvas.OpaqueAreas();
+    const Camera* camera = Camera::Main();
+    if (camera && std::ranges::none_of(hidden, coversScreen))
+        Renderer::DrawAll(*camera, Screen::Size().x / Screen::Size().y, hidden);
     else
-        Display::Clear(Color::Black);
-    Canvas::Instance().Draw();
+        Display::Clear(camera ? camera->Background : Color::Black);
+    canvas.Draw();
     if (std::exchange(state.ReturnsFreeMemory, false))
         malloc_trim(0);
 }

@@ -122,7 +122,7 @@ std::optional<float> Mesh::Raycast(const Ray& ray) const {
     return nearest;
 }
 
-void Mesh::Draw() {
+void Mesh::Draw(size_t firstTriangle, size_t triangleCount) {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -135,7 +135,10 @@ void Mesh::Draw() {
     // What the shader reads where a list is unused.
     glVertexAttrib3f(NormalInput, 0, 1, 0);
     glVertexAttrib4f(ColorInput, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
+    const size_t first = std::min(firstTriangle, TriangleCount());
+    const size_t count = std::min(triangleCount, TriangleCount() - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 3), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(first * 3 * sizeof(int32_t)));
     glBindVertexArray(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,8 +57,8 @@ public:
     // The distance to the nearest triangle along the ray. Throws std::logic_error for a mesh that is only drawn.
     std::optional<float> Raycast(const Ray& ray) const;
 
-    // Only while drawing, with a shader in use.
-    void Draw();
+    // Only while drawing, with a shader in use. Draws the triangles from the first, as many as asked for and there are.
+    void Draw(size_t firstTriangle = 0, size_t triangleCount = SIZE_MAX);
 
 private:
     void upload();

@@ -167,6 +167,37 @@ TEST_F(World, AMeshThatIsOnlyDrawnKeepsNoListsOnceDrawnAndDrawsTheSame) {
     EXPECT_EQ(colorAt({}), Color::White.ToBytes());
 }
 
+TEST_F(World, HiddenAreasStayUntouchedAndABackgroundFillsOnlyWhatIsLeft) {
+    show(square({}, 10), textureOf(1, {Red}));
+    Material& background = *show(square({}, 100), textureOf(1, {Green})).Material;
+    background.OnlyWhereEmpty = true;
+    Material& overlay = *show(square({-5, 0, 5}, 3), textureOf(1, {Blue})).Material;
+    overlay.DepthTest = overlay.DepthWrite = false;
+    overlay.Order = 1;
+    camera.Background = Color::White;
+
+    const auto around = [&](glm::vec3 world) {
+        const glm::vec3 point = camera.WorldToScreenPoint(world);
+        return Rect{point.x - 3, point.y - 3, 6, 6};
+    };
+    const glm::vec3 hiddenGround{5, 0, -5}, hiddenOverlay{-5, 0, 5}, hiddenBackground{0, 0, 16};
+    const Rect hidden[] = {around(hiddenGround), around(hiddenOverlay), around(hiddenBackground)};
+    RenderTarget target(120, 200);
+    target.Bind();
+    Renderer::DrawAll(camera, 0.6f, hidden);
+    const Bitmap drawn = target.ReadPixels();
+    const auto at = [&](glm::vec3 world) {
+        const glm::ivec3 point = camera.WorldToScreenPoint(world);
+        EXPECT_TRUE(Rect(0, 0, 120, 200).Contains(point)) << point.x << "," << point.y;
+        return drawn.At(point.x, point.y);
+    };
+    for (const glm::vec3& world : {hiddenGround, hiddenOverlay, hiddenBackground})
+        EXPECT_EQ(at(world), Color::White.ToBytes());
+    EXPECT_EQ(at({5, 0, 5}), Red);
+    EXPECT_EQ(at({-7.5f, 0, 2.5f}), Blue);
+    EXPECT_EQ(at({0, 0, -13}), Green);
+}
+
 TEST_F(World, OnlyWhatIsInViewAndOnTheLayerIsDrawn) {
     show(square({}, 5), nullptr);
     show(square({300, 0, 0}, 5), nullptr).Position = {-300, 0, 0};
