@@ -4,13 +4,18 @@
 #include "engine/device/Application.h"
 #include "model/world/WorldTypes.h"
 #include "support/game/WindowTable.h"
+#include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
+#include "view/world/camera/WorldCoords.h"
 #include "view/world/mesh/HexMesh.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <span>
 
 namespace {
@@ -70,6 +75,52 @@ void frame(benchmark::State& state, int side) {
     }
 }
 
+// The player's first island, or an explored square island of that side seen from its middle.
+void showIsland(int side) {
+    if (side == 0)
+        return;
+    Sandbox::ShowMixedIsland(side);
+    WorldCoords::CenterCameraOnTile(side / 2, side / 2);
+}
+
+// One map frame with its HUD, or with a list window over it, drawn as the window is on a software renderer.
+void drawnFrame(benchmark::State& state, int side, bool listWindow) {
+    Sandbox game;
+    showIsland(side);
+    if (listWindow) {
+        UIManager::Instance->ShowUpgradeMenu();
+        game.Driver.Frames(Drive::Driver::FramesPerSecond);
+    }
+    Application::Step();
+    Application::RasteriseFrame();
+    for (auto _ : state)
+        Application::RasteriseFrame();
+}
+
+void emptyFrame(benchmark::State& state) {
+    const Sandbox game;
+    Application::RasteriseFrame(false);
+    for (auto _ : state)
+        Application::RasteriseFrame(false);
+}
+
+double residentMegabytes() {
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / 1e6;
+}
+
+// What the game holds once its first frame is drawn. The figure includes what earlier cases left behind.
+void residentMemory(benchmark::State& state, int side) {
+    Sandbox game;
+    showIsland(side);
+    game.Driver.Frames(2);
+    Application::RasteriseFrame();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(residentMegabytes());
+    state.counters["MB"] = residentMegabytes();
+}
+
 // The first opening of whichever window is slowest, from the call to the end of its layout.
 void openWindow(benchmark::State& state) {
     Sandbox game;
@@ -97,6 +148,24 @@ BENCHMARK(copyFloor)->Name("Floor/Copy")->Iterations(50)->Unit(benchmark::kMilli
 BENCHMARK(oneTile)->Name("Mesh/OneTile")->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, , MaxMapSide)->Name("Frame/Largest")->Iterations(500)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frame, , SmallSide)->Name("Frame/Small")->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawnFrame, , 0, false)
+    ->Name("Frame/Drawn")
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawnFrame, , MaxMapSide, false)
+    ->Name("Frame/DrawnLargest")
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawnFrame, , 0, true)
+    ->Name("Frame/ListWindow")
+    ->Iterations(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(emptyFrame)->Name("Frame/Empty")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(residentMemory, , 0)->Name("Memory/FirstIsland")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(residentMemory, , MaxMapSide)->Name("Memory/Largest")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("Window/Open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

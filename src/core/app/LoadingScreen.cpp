@@ -20,16 +20,15 @@ constexpr float LogoSeconds = 0.72f;
 constexpr int64_t StepTimeout = 5 * TicksPerSecond;
 
 // Nothing has been downloaded yet, so these pictures ship with the program.
-Node shippedPicture(const std::string& name, PictureFit fit, TextureFilter filter) {
-    auto texture = std::make_shared<Texture>(Bitmap::Load(Device::AssetPath(name)), filter);
-    return PictureNode(Sprite::Whole(std::move(texture)), fit);
+Sprite shippedPicture(const std::string& name, TextureFilter filter) {
+    return Sprite::Whole(std::make_shared<Texture>(Bitmap::Load(Device::AssetPath(name)), filter));
 }
 
 } // namespace
 
 Node LoadingScreen::layout() {
-    Node backdrop = shippedPicture("Backdrop.png", PictureFit::Cover, TextureFilter::Linear);
-    Node logo = shippedPicture("Logo.png", PictureFit::Contain, TextureFilter::Mipmapped);
+    Node backdrop = PictureNode({}, PictureFit::Cover).As(BIND(backdropPicture));
+    Node logo = PictureNode({}, PictureFit::Contain).As(BIND(logoPicture));
     Node download = Column(Theme::LightText(BIND(downloadText)).Centered(),
         Theme::ProgressBar(BIND(downloadFill), BIND(downloadProgressText)));
     download.Gap(Theme::Gap).Padding(20).Background(Theme::Surfaces::Plate).Width(520);
@@ -68,6 +67,16 @@ void LoadingScreen::StartLoad() {
 
 void LoadingScreen::FinishLoad() {
     SetActive(false);
+    // Play never shows them, and decoded they are megabytes. A restart of the session loads them again.
+    backdropPicture->Sprite = {};
+    logoPicture->Sprite = {};
+}
+
+void LoadingScreen::OnEnable() {
+    if (!backdropPicture || backdropPicture->Sprite)
+        return;
+    backdropPicture->Sprite = shippedPicture("Backdrop.png", TextureFilter::Linear);
+    logoPicture->Sprite = shippedPicture("Logo.png", TextureFilter::Mipmapped);
 }
 
 void LoadingScreen::SetLoadingState(const std::string& stateTextId, bool canTimeout) {

@@ -34,6 +34,7 @@ public:
     void RetryConnection();
 
 protected:
+    void OnEnable() override;
     void OnFrame() override;
 
 private:
@@ -43,6 +44,8 @@ private:
     void showPopup();
 
     SceneObject* logoImage = nullptr;
+    Picture* backdropPicture = nullptr;
+    Picture* logoPicture = nullptr;
     GenericDialog* popupDialog = nullptr;
     Label* downloadText = nullptr;
     Label* downloadProgressText = nullptr;

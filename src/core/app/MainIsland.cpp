@@ -10,6 +10,7 @@
 #include "core/util/Json.h"
 #include "core/util/Log.h"
 #include "core/util/Text.h"
+#include "engine/device/Application.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/loot/LootManager.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
@@ -125,6 +126,8 @@ void Main::FinishLoadingMap() {
     view.HasDirtyMesh = true;
     view.BuildMesh();
     Client::LogWithSW("loadGameState building meshes");
+    // Building an island frees as much as its meshes hold, and the meshes' own lists go once they are drawn.
+    Application::ReturnFreeMemory();
     centerOnHome();
 
     IsDataLoaded = true;
@@ -172,6 +175,7 @@ void Main::allowPlayerToPlayIfReady() {
     if (std::exchange(hasLostSave, false))
         ui.ShowErrorPopup("Error - Save Unreadable");
     LoadingScreen::Instance->FinishLoad();
+    Application::ReturnFreeMemory();
 }
 
 void Main::enterIsland() {

@@ -61,6 +61,34 @@ void Canvas::Draw() {
     drawCalls = painter->End();
 }
 
+namespace {
+
+void addOpaqueAreas(Element& element, float opacity, std::vector<Rect>& areas) {
+    opacity *= element.Opacity;
+    if (opacity <= 0)
+        return;
+    if (const auto& surface = element.Background;
+        surface && opacity >= 1 && element.FillAmount >= 1 && surface->Fill.A * element.Tint.A >= 1) {
+        // Within its rounded corners, with some room for smoothed edges.
+        const float corner = surface->Radius > 0 ? surface->Radius * 0.3f * Canvas::Scale() + 1 : 0;
+        Rect area = element.ScreenRect().Intersection(element.ClipRect());
+        area = {area.X + corner, area.Y + corner, area.Width - 2 * corner, area.Height - 2 * corner};
+        if (!area.IsEmpty())
+            areas.push_back(area);
+    }
+    for (Element* child : element.ChildElements())
+        addOpaqueAreas(*child, opacity, areas);
+}
+
+} // namespace
+
+std::vector<Rect> Canvas::OpaqueAreas() {
+    std::vector<Rect> areas;
+    for (Element* layer : Layers())
+        addOpaqueAreas(*layer, 1, areas);
+    return areas;
+}
+
 Element* Canvas::HitTest(glm::vec2 point) {
     Layout();
     const std::vector<Element*> active = Layers();

@@ -40,6 +40,9 @@ public:
     int LayoutCount() const { return layoutCount; }
     // Into the bound framebuffer.
     void Draw();
+    // Screen rectangles, in pixels, that the canvas paints over with opaque colour: whatever lies beneath them is
+    // hidden. Call it after Layout.
+    std::vector<Rect> OpaqueAreas();
     int LastDrawCalls() const { return drawCalls; }
 
     // The topmost element that takes touches at this point.

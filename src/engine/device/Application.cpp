@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 
 #include <SDL_video.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <map>
@@ -46,6 +47,7 @@ struct State {
     bool Focused = true;
     bool Paused = false;
     bool Quitting = false;
+    bool ReturnsFreeMemory = false;
     std::map<int, std::function<void()>> Scenes;
     std::optional<PendingScene> NextScene;
     std::vector<std::string> CapturePaths;
@@ -68,12 +70,23 @@ void passInputToCanvas() {
         canvas.Wheel(wheel.Position, wheel.Notches);
 }
 
+bool coversScreen(const Rect& area) {
+    return area.X <= 0 && area.Y <= 0 && area.Right() >= Screen::Size().x && area.Bottom() >= Screen::Size().y;
+}
+
+// The world is drawn only where the canvas leaves it to be seen.
 void draw() {
-    if (const Camera* camera = Camera::Main())
-        Renderer::DrawAll(*camera, Screen::Size().x / Screen::Size().y);
+    Canvas& canvas = Canvas::Instance();
+    canvas.Layout();
+    const std::vector<Rect> hidden = canvas.OpaqueAreas();
+    const Camera* camera = Camera::Main();
+    if (camera && std::ranges::none_of(hidden, coversScreen))
+        Renderer::DrawAll(*camera, Screen::Size().x / Screen::Size().y, hidden);
     else
-        Display::Clear(Color::Black);
-    Canvas::Instance().Draw();
+        Display::Clear(camera ? camera->Background : Color::Black);
+    canvas.Draw();
+    if (std::exchange(state.ReturnsFreeMemory, false))
+        malloc_trim(0);
 }
 
 void writeCaptures() {
@@ -190,6 +203,21 @@ void SubmitDrawCalls() {
     Display::SetRasterising(true);
 }
 
+void RasteriseFrame(bool scene) {
+    static std::unique_ptr<RenderTarget> surface;
+    static glm::ivec2 surfaceSize{};
+    if (!surface || surfaceSize != glm::ivec2(Screen::Width(), Screen::Height())) {
+        surfaceSize = {Screen::Width(), Screen::Height()};
+        surface = std::make_unique<RenderTarget>(surfaceSize.x, surfaceSize.y, 0);
+    }
+    surface->Bind();
+    if (scene)
+        draw();
+    else
+        Display::Clear(Color::Black);
+    Display::WaitForDrawing();
+}
+
 void SetFocused(bool focused) {
     if (std::exchange(state.Focused, focused) == focused)
         return;
@@ -243,6 +271,10 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     state.TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : SmoothFrameRate;
+}
+
+void ReturnFreeMemory() {
+    state.ReturnsFreeMemory = true;
 }
 
 void SetScreenNeverSleeps(bool neverSleeps) {

@@ -41,6 +41,9 @@ Bitmap CaptureScreen();
 void CaptureScreenToFile(std::string path);
 // Makes a frame's draw calls with rasterising turned off, to measure them.
 void SubmitDrawCalls();
+// Draws a frame off screen as the window would, with one sample a pixel, and waits for its pixels, to measure it.
+// Without the scene the surface is only cleared.
+void RasteriseFrame(bool scene = true);
 
 // Each tells the scene's components when the state changes.
 void SetFocused(bool focused);
@@ -65,5 +68,8 @@ const std::string& Identifier();
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void SetScreenNeverSleeps(bool neverSleeps);
+// Hands the memory that the program has freed back to the system once the next frame is drawn, when what the graphics
+// card has taken in is freed too. For after a burst of building, such as the start.
+void ReturnFreeMemory();
 
 } // namespace Engine::Application

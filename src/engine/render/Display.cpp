@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -156,6 +157,32 @@ void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.R, color.G, color.B, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void MarkHidden(std::span<const Rect> areas) {
+    if (areas.empty())
+        return;
+    GLint viewport[4]{};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(0);
+    for (const Rect& area : areas) {
+        // Only whole pixels are surely covered.
+        const GLint left = static_cast<GLint>(std::ceil(area.X)), top = static_cast<GLint>(std::ceil(area.Y));
+        const GLint right = static_cast<GLint>(std::floor(area.Right()));
+        const GLint bottom = static_cast<GLint>(std::floor(area.Bottom()));
+        if (right > left && bottom > top) {
+            glScissor(left, viewport[3] - bottom, right - left, bottom - top);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    glClearDepthf(1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void WaitForDrawing() {
+    glFinish();
 }
 
 void SetRasterising(bool enabled) {

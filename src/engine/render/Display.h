@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/render/Rect.h"
 
 #include <glm/vec2.hpp>
 
+#include <span>
 #include <string>
 
 // The window and the process's one OpenGL ES 3 context. Failures throw std::runtime_error.
@@ -27,6 +29,11 @@ void Present();
 
 // Fills the bound surface and resets its depth.
 void Clear(Color color);
+// Keeps whatever is drawn next out of these rectangles of the bound surface, given in pixels from its top left, until
+// the next Clear. Hidden pixels cost nothing to draw.
+void MarkHidden(std::span<const Rect> areas);
+// Returns once every draw call made so far has reached its pixels.
+void WaitForDrawing();
 // While off, draw calls are accepted but touch no pixel.
 void SetRasterising(bool enabled);
 

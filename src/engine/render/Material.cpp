@@ -80,8 +80,21 @@ Shader& Material::Apply() {
     setEnabled(GL_BLEND, Blend != BlendMode::Opaque);
     glBlendFunc(GL_ONE, Blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(DepthTest ? GL_LEQUAL : GL_ALWAYS);
-    glDepthMask(DepthWrite);
+    if (OnlyWhereEmpty) {
+        // At the far plane, where only the cleared depth lies.
+        glDepthFunc(GL_LEQUAL);
+        glDepthRangef(1, 1);
+        glDepthMask(GL_FALSE);
+    } else if (DepthTest) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthRangef(0, 1);
+        glDepthMask(DepthWrite);
+    } else {
+        // At the near plane, where only the areas marked hidden lie, so that they stay untouched.
+        glDepthFunc(GL_LESS);
+        glDepthRangef(0, 0);
+        glDepthMask(GL_FALSE);
+    }
     setEnabled(GL_CULL_FACE, CullBackFaces);
     glFrontFace(GL_CW);
 
@@ -100,6 +113,7 @@ Shader& Material::Apply() {
 
 void Material::ResetState() {
     glDisable(GL_DEPTH_TEST);
+    glDepthRangef(0, 1);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
 }

@@ -26,6 +26,9 @@ public:
     BlendMode Blend = BlendMode::Opaque;
     bool DepthTest = true;
     bool DepthWrite = true;
+    // Draws only where nothing has been drawn since the surface was cleared, whatever the depth test says: a background
+    // drawn after what covers it costs nothing there.
+    bool OnlyWhereEmpty = false;
     bool CullBackFaces = false;
     // Lower orders draw first. Within one order, blended things draw from far to near.
     int Order = 0;

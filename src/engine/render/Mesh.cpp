@@ -57,7 +57,7 @@ void MeshData::Clear() {
     Triangles.clear();
 }
 
-Mesh::Mesh(std::string name) : Name(std::move(name)) {}
+Mesh::Mesh(std::string name, Use use) : Name(std::move(name)), use(use) {}
 
 Mesh::~Mesh() {
     if (!vertexArray || !Display::HasContext())
@@ -71,9 +71,11 @@ void Mesh::Set(const MeshData& lists) {
     if (!listsAgree(lists))
         throw std::invalid_argument("The lists of the mesh \"" + Name + "\" do not agree");
     data = lists;
+    indexCount = data.Triangles.size();
     bounds = boundsOf(data.Vertices);
     hasNormals = false;
     normals.clear();
+    released = false;
     changed = true;
 }
 
@@ -82,6 +84,8 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
+    if (released)
+        throw std::logic_error("The lists of the mesh \"" + Name + "\" are on the graphics card alone");
     hasNormals = true;
     changed = true;
 }
@@ -103,6 +107,8 @@ const std::vector<glm::vec3>& Mesh::Normals() const {
 }
 
 std::optional<float> Mesh::Raycast(const Ray& ray) const {
+    if (use != Use::DrawnAndRaycast)
+        throw std::logic_error("No ray is cast against the mesh \"" + Name + "\"");
     if (IsEmpty() || !bounds.IsHitBy(ray))
         return std::nullopt;
 
@@ -116,7 +122,7 @@ std::optional<float> Mesh::Raycast(const Ray& ray) const {
     return nearest;
 }
 
-void Mesh::Draw() {
+void Mesh::Draw(size_t firstTriangle, size_t triangleCount) {
     if (!vertexArray) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -129,7 +135,10 @@ void Mesh::Draw() {
     // What the shader reads where a list is unused.
     glVertexAttrib3f(NormalInput, 0, 1, 0);
     glVertexAttrib4f(ColorInput, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.Triangles.size()), GL_UNSIGNED_INT, nullptr);
+    const size_t first = std::min(firstTriangle, TriangleCount());
+    const size_t count = std::min(triangleCount, TriangleCount() - first);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 3), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(first * 3 * sizeof(int32_t)));
     glBindVertexArray(0);
 }
 
@@ -158,8 +167,12 @@ void Mesh::upload() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
 
-    // They can be worked out again, and an island's worth is megabytes.
+    // The graphics card has its own copy, and an island's worth is tens of megabytes. Normals can be worked out again.
     normals = std::vector<glm::vec3>();
+    if (use == Use::Drawn) {
+        data = {};
+        released = true;
+    }
     changed = false;
 }
 

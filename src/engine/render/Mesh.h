@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,15 +25,17 @@ struct MeshData {
     void Clear();
 };
 
-// Triangles to draw and to cast rays against. They go to the graphics card at the first draw after a change.
+// Triangles to draw and to cast rays against. They go to the graphics card at the first draw after a change; a mesh
+// that no ray is cast against keeps no copy of its own after that.
 class Mesh {
 public:
     // The vertex inputs' locations in a shader.
     enum Attribute : unsigned { PositionInput, NormalInput, ColorInput, UvInput, Uv2Input };
+    enum class Use { Drawn, DrawnAndRaycast };
 
     std::string Name;
 
-    explicit Mesh(std::string name = {});
+    explicit Mesh(std::string name = {}, Use use = Use::DrawnAndRaycast);
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
     ~Mesh();
@@ -40,26 +43,33 @@ public:
     // Copies the lists and drops the normals. Throws std::invalid_argument if the lists do not agree.
     void Set(const MeshData& lists);
     void Clear();
-    // Gives the mesh normals, smoothed over shared vertices. They are worked out when first read or drawn.
+    // Gives the mesh normals, smoothed over shared vertices. They are worked out when first read or drawn. Throws
+    // std::logic_error once the mesh has been drawn without them, as its lists are gone.
     void RecalculateNormals();
 
+    // Empty once a mesh that is only drawn has been drawn.
     const MeshData& Data() const { return data; }
     const std::vector<glm::vec3>& Normals() const;
     const Engine::Bounds& Bounds() const { return bounds; }
-    bool IsEmpty() const { return data.Triangles.empty(); }
+    bool IsEmpty() const { return indexCount == 0; }
+    size_t TriangleCount() const { return indexCount / 3; }
 
-    // The distance to the nearest triangle along the ray.
+    // The distance to the nearest triangle along the ray. Throws std::logic_error for a mesh that is only drawn.
     std::optional<float> Raycast(const Ray& ray) const;
 
-    // Only while drawing, with a shader in use.
-    void Draw();
+    // Only while drawing, with a shader in use. Draws the triangles from the first, as many as asked for and there are.
+    void Draw(size_t firstTriangle = 0, size_t triangleCount = SIZE_MAX);
 
 private:
     void upload();
 
+    Use use;
     MeshData data;
+    size_t indexCount = 0;
     Engine::Bounds bounds;
     bool hasNormals = false;
+    // Only the graphics card has the lists.
+    bool released = false;
     mutable std::vector<glm::vec3> normals;
     bool changed = true;
     unsigned vertexArray = 0;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 Material* MeshRenderer::CurrentMaterial() {
-    return Mesh && !Mesh->IsEmpty() ? Material.get() : nullptr;
+    return Mesh && TriangleCount > 0 && FirstTriangle < Mesh->TriangleCount() ? Material.get() : nullptr;
 }
 
 Bounds MeshRenderer::WorldBounds() {
@@ -19,7 +19,7 @@ Bounds MeshRenderer::WorldBounds() {
 
 void MeshRenderer::Draw(Shader& shader, const Camera&) {
     shader.Set("uModel", glm::scale(glm::translate(glm::mat4(1), Position), Scale));
-    Mesh->Draw();
+    Mesh->Draw(FirstTriangle, TriangleCount);
 }
 
 } // namespace Engine

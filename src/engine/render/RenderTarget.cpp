@@ -9,14 +9,7 @@
 
 namespace Engine {
 
-namespace {
-
-// Every OpenGL ES 3 device has this many.
-constexpr int Samples = 4;
-
-} // namespace
-
-RenderTarget::RenderTarget(int width, int height) : width(width), height(height) {
+RenderTarget::RenderTarget(int width, int height, int samples) : width(width), height(height) {
     Display::EnsureContext();
     glGenFramebuffers(FramebufferCount, framebuffers.data());
     glGenRenderbuffers(StorageCount, storage.data());
@@ -24,7 +17,7 @@ RenderTarget::RenderTarget(int width, int height) : width(width), height(height)
     const auto attach = [&](Framebuffer owner, Storage part, GLenum attachment, GLenum format) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffers[owner]);
         glBindRenderbuffer(GL_RENDERBUFFER, storage[part]);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, owner == Drawn ? Samples : 0, format, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, owner == Drawn ? samples : 0, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage[part]);
     };
     attach(Resolved, ResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);

@@ -6,10 +6,13 @@
 
 namespace Engine {
 
-// An off-screen surface with smoothed edges and a 24-bit depth buffer, whose pixels can be read back.
+// An off-screen surface with a 24-bit depth buffer, whose pixels can be read back. Its edges are smoothed unless it
+// is made with no samples, as the window is on a software renderer.
 class RenderTarget {
 public:
-    RenderTarget(int width, int height);
+    static constexpr int SmoothSamples = 4;
+
+    RenderTarget(int width, int height, int samples = SmoothSamples);
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
     ~RenderTarget();

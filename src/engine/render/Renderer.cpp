@@ -37,7 +37,7 @@ void Renderer::OnDisable() {
     std::erase(EnabledList<Renderer>(), this);
 }
 
-int Renderer::DrawAll(const Camera& camera, float aspect) {
+int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> hidden) {
     const glm::mat4 viewProjection = camera.ViewProjection(aspect);
     const Frustum frustum(viewProjection);
     const glm::vec3 forward = camera.Forward();
@@ -57,6 +57,7 @@ int Renderer::DrawAll(const Camera& camera, float aspect) {
     std::stable_sort(inView.begin(), inView.end());
 
     Display::Clear(camera.Background);
+    Display::MarkHidden(hidden);
     const Material* applied = nullptr;
     Shader* shader = nullptr;
     for (const Visible& each : inView) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/render/Geometry.h"
+#include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
+
+#include <span>
 
 namespace Engine {
 
@@ -16,8 +19,9 @@ public:
     glm::vec3 Scale{1};
     int Layer = 0;
 
-    // Clears the bound surface and draws what the camera sees. Returns how many renderers were in view.
-    static int DrawAll(const Camera& camera, float aspect);
+    // Clears the bound surface and draws what the camera sees, outside the hidden areas (in pixels from the top left).
+    // Returns how many renderers were in view.
+    static int DrawAll(const Camera& camera, float aspect, std::span<const Rect> hidden = {});
 
 protected:
     Renderer() : Component(Unstepped{}) {}

@@ -9,6 +9,7 @@
 #include "core/util/Numeric.h"
 #include "core/util/Ticks.h"
 #include "engine/device/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "model/economy/items/ConsumableDefinition.h"
 #include "model/goals/ObjectiveManager.h"
@@ -26,6 +27,8 @@
 #include "view/world/camera/WorldCoords.h"
 #include "view/world/camera/WorldTouchManager.h"
 #include "view/world/map/WorldMapDialog.h"
+
+#include <algorithm>
 
 namespace Game {
 namespace {
@@ -69,15 +72,23 @@ void UIManager::setFrameRate(FrameRates frameRate) {
     case FrameRates::Medium: currentFramerate = 30; break;
     case FrameRates::High: currentFramerate = 60; break;
     }
-    Application::SetTargetFrameRate(currentFramerate);
+    armIdleTimer();
 }
 
-void UIManager::onIdleTouchEnded() {
+// Play starting, a window opening and any touch each give the window its own rate for a while. Armed only by a
+// touch on the world, an island left alone from the start would never drop to the idle rate.
+void UIManager::armIdleTimer() {
     nextIdleTime = Numeric::SaturatingAdd(Client::Instance().CurrentTicks, IdleDelay);
     Application::SetTargetFrameRate(currentFramerate);
 }
 
+void UIManager::onIdleTouchEnded() {
+    armIdleTimer();
+}
+
 void UIManager::OnFrame() {
+    if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }))
+        armIdleTimer();
     // A tutorial's arrow keeps bouncing smoothly for as long as it points.
     if (Client::Instance().CurrentTicks < nextIdleTime || TutorialManager::Instance().HasTutorialHighlight)
         return;

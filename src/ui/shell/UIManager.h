@@ -235,6 +235,7 @@ private:
     void restoreTutorialMessage();
 
     void setFrameRate(FrameRates frameRate);
+    void armIdleTimer();
     void onIdleTouchEnded();
 
     void onCampaignObjectiveCompleted(const CampaignObjectiveCompletedEvent& e);

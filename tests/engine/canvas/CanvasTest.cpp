@@ -279,6 +279,17 @@ TEST_F(CanvasTest, PicturesKeepTheirCornersAndFillFromTheLeft) {
     EXPECT_EQ(screen.At(155, 150), Black);
 }
 
+TEST_F(CanvasTest, OnlyOpaqueSurfacesHideWhatLiesBeneathThem) {
+    show(Node().Size(200, 100).Background({.Fill = Color::White}));
+    canvas.AddLayer(
+        Stack(Node().Size(100, 100).Background({.Fill = Color::White, .Radius = 20}).Anchor(Align::End, Align::End)));
+    show(Node().Size(640, 1000).Background({.Fill = Color::Hex(0x000000, 0.5f)}));
+    show(Node().Size(640, 1000).Background({.Fill = Color::White}).Opacity(0.5f));
+    canvas.Layout();
+    // A rounded box hides what lies within its corners.
+    EXPECT_EQ(canvas.OpaqueAreas(), (std::vector<Rect>{{0, 0, 200, 100}, {547, 907, 86, 86}}));
+}
+
 TEST_F(CanvasTest, AScrollingDialogOverATexturedMeshIsDrawnAndTapped) {
     Screen::SetMetrics(320, 500);
     Camera& camera = Scene::Instance().Create("Camera").Add<Camera>();

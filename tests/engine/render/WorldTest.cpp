@@ -142,6 +142,62 @@ TEST_F(World, ChangesAfterADrawReachTheNextOne) {
     EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
 }
 
+TEST_F(World, AMeshThatIsOnlyDrawnKeepsNoListsOnceDrawnAndDrawsTheSame) {
+    MeshData blue = square({}, 5);
+    blue.Colors.assign(4, Color::From(Blue));
+    MeshRenderer& drawnOnly = show(blue, nullptr);
+    drawnOnly.Mesh = std::make_shared<Mesh>("Drawn", Mesh::Use::Drawn);
+    drawnOnly.Mesh->Set(blue);
+    drawnOnly.Mesh->RecalculateNormals();
+    MeshRenderer& ground = show(square({0, 0, 20}, 5), textureOf(1, {Green}));
+    add<MeshCollider>().Mesh = ground.Mesh;
+
+    for (int draw = 0; draw < 2; ++draw) {
+        EXPECT_EQ(colorAt({}), Blue);
+        EXPECT_EQ(colorAt({0, 0, 20}), Green);
+    }
+    EXPECT_TRUE(drawnOnly.Mesh->Data().Vertices.empty());
+    EXPECT_TRUE(drawnOnly.Mesh->Data().Colors.empty());
+    EXPECT_EQ(drawnOnly.Mesh->TriangleCount(), 2);
+    EXPECT_THROW(drawnOnly.Mesh->Raycast({{0, 10, 0}, {0, -1, 0}}), std::logic_error);
+    EXPECT_THROW(drawnOnly.Mesh->RecalculateNormals(), std::logic_error);
+    EXPECT_FLOAT_EQ(MeshCollider::Raycast({{0, 10, 20}, {0, -1, 0}}).value().Distance, 10);
+
+    drawnOnly.Mesh->Set(square({}, 5));
+    EXPECT_EQ(colorAt({}), Color::White.ToBytes());
+}
+
+TEST_F(World, HiddenAreasStayUntouchedAndABackgroundFillsOnlyWhatIsLeft) {
+    show(square({}, 10), textureOf(1, {Red}));
+    Material& background = *show(square({}, 100), textureOf(1, {Green})).Material;
+    background.OnlyWhereEmpty = true;
+    Material& overlay = *show(square({-5, 0, 5}, 3), textureOf(1, {Blue})).Material;
+    overlay.DepthTest = overlay.DepthWrite = false;
+    overlay.Order = 1;
+    camera.Background = Color::White;
+
+    const auto around = [&](glm::vec3 world) {
+        const glm::vec3 point = camera.WorldToScreenPoint(world);
+        return Rect{point.x - 3, point.y - 3, 6, 6};
+    };
+    const glm::vec3 hiddenGround{5, 0, -5}, hiddenOverlay{-5, 0, 5}, hiddenBackground{0, 0, 16};
+    const Rect hidden[] = {around(hiddenGround), around(hiddenOverlay), around(hiddenBackground)};
+    RenderTarget target(120, 200);
+    target.Bind();
+    Renderer::DrawAll(camera, 0.6f, hidden);
+    const Bitmap drawn = target.ReadPixels();
+    const auto at = [&](glm::vec3 world) {
+        const glm::ivec3 point = camera.WorldToScreenPoint(world);
+        EXPECT_TRUE(Rect(0, 0, 120, 200).Contains(point)) << point.x << "," << point.y;
+        return drawn.At(point.x, point.y);
+    };
+    for (const glm::vec3& world : {hiddenGround, hiddenOverlay, hiddenBackground})
+        EXPECT_EQ(at(world), Color::White.ToBytes());
+    EXPECT_EQ(at({5, 0, 5}), Red);
+    EXPECT_EQ(at({-7.5f, 0, 2.5f}), Blue);
+    EXPECT_EQ(at({0, 0, -13}), Green);
+}
+
 TEST_F(World, OnlyWhatIsInViewAndOnTheLayerIsDrawn) {
     show(square({}, 5), nullptr);
     show(square({300, 0, 0}, 5), nullptr).Position = {-300, 0, 0};

@@ -56,6 +56,22 @@ TEST_F(Hud, AnIdleMapDrawsTenFramesASecondAndLaysNothingOut) {
     EXPECT_EQ(Application::TargetFrameRate(), 60);
 }
 
+TEST_F(Hud, AMapLeftAloneFromTheStartIdlesAndEveryWindowOrTouchWakesItForAWhile) {
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    game.Driver.Frames(5 * Drive::Driver::FramesPerSecond);
+    EXPECT_EQ(Application::TargetFrameRate(), 10);
+
+    ui.ShowUpgradeMenu();
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    game.Driver.Frames(5 * Drive::Driver::FramesPerSecond);
+    EXPECT_EQ(Application::TargetFrameRate(), 10);
+
+    // A touch on the window rather than the world.
+    game.Driver.Drag({270, 600}, {270, 500});
+    EXPECT_TRUE(Sandbox::IsShown("UpgradeMenu"));
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+}
+
 TEST_F(Hud, TheBoostsBarCatchesUpWithWhatHappenedWhileItWasHidden) {
     Inventory& inventory = Client::Instance().Inventory;
     ui.ShowPauseMenu();

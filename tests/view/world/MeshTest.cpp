@@ -1,4 +1,6 @@
 #include "core/state/GameEvents.h"
+#include "engine/device/Application.h"
+#include "engine/render/MeshRenderer.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
@@ -8,7 +10,7 @@
 #include "view/world/map/WorldMapPicture.h"
 #include "view/world/mesh/HexMesh.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Game {
 namespace {
@@ -169,6 +171,30 @@ TEST_F(CellMesh, TheWorldMapCentresTheIslandAndTintsItsDomains) {
     terrain.SetMapSize(40, 60);
     EXPECT_EQ(WorldMapPicture().CellSize, 8);
     EXPECT_EQ(WorldMapPicture().Offset, glm::ivec2(94, 16));
+}
+
+// Each run of land is drawn with a material that samples only the terrains it blends, and must look the same as if
+// every triangle took the full blend.
+TEST(LandRuns, CoverTheLandAndLookAsTheFullBlendDoes) {
+    const Sandbox game;
+    Sandbox::ShowMixedIsland(24);
+    const Bitmap inRuns = Application::CaptureScreen();
+    std::vector<size_t> runSizes(LandBlendCount);
+    for (HexMesh* sector : TerrainViewManager::Instance->HexMeshList) {
+        if (sector->TerrainViewsInMesh.empty())
+            continue;
+        size_t next = 0;
+        for (int blend = 0; blend < LandBlendCount; ++blend) {
+            MeshRenderer& run = *sector->LandRuns()[blend];
+            EXPECT_EQ(run.FirstTriangle, next);
+            next += run.TriangleCount;
+            runSizes[blend] += run.TriangleCount;
+            run.Material = sector->LandRuns()[ThreeTerrains]->Material;
+        }
+        EXPECT_EQ(next, sector->LandMesh->TriangleCount());
+    }
+    EXPECT_THAT(runSizes, testing::Each(testing::Gt(0)));
+    EXPECT_TRUE(Application::CaptureScreen().Pixels == inRuns.Pixels);
 }
 
 } // namespace

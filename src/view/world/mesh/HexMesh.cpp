@@ -6,6 +6,8 @@
 #include "view/world/TerrainViewManager.h"
 #include "view/world/mesh/TerrainMaterials.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void HexMesh::OnCreate() {
@@ -13,8 +15,10 @@ void HexMesh::OnCreate() {
         auto& renderer = Object().Add<MeshRenderer>();
         renderer.Mesh = mesh;
         renderer.Material = material;
+        return &renderer;
     };
-    show(LandMesh, materials.Land);
+    for (int blend = 0; blend < LandBlendCount; ++blend)
+        landRuns[blend] = show(LandMesh, materials.Land[blend]);
     show(WaterMesh, materials.Water);
     show(WaterShoreMesh, materials.Shore);
     show(DarkenMesh, materials.Darken);
@@ -67,8 +71,34 @@ void HexMesh::rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen) {
     for (auto cell = TerrainViewsInMesh.rbegin(); cell != TerrainViewsInMesh.rend(); ++cell)
         if ((*cell)->TerrainEntity->VisibleState >= leastSeen)
             ((*cell)->HexCellMeshData.*pass)(*this, static_cast<int>(lists.Vertices.size()));
+    if (&mesh == LandMesh.get())
+        sortLandByBlend();
     mesh.Set(lists);
     mesh.RecalculateNormals();
+}
+
+void HexMesh::sortLandByBlend() {
+    // What the land material reads to decide what to blend: a third terrain in UV2, a second in the green channel.
+    const auto blendOf = [](int32_t vertex) {
+        const bool third = vertex >= std::ssize(lists.UV2) || lists.UV2[vertex].x < 0.99f;
+        const bool second = vertex < std::ssize(lists.Colors) && lists.Colors[vertex].G < 0.99f;
+        return third ? ThreeTerrains : second ? TwoTerrains : SingleTerrain;
+    };
+    std::vector<int32_t>& triangles = lists.Triangles;
+    static std::array<std::vector<int32_t>, LandBlendCount> sorted;
+    for (auto& kind : sorted)
+        kind.clear();
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const auto blend = std::max({blendOf(triangles[i]), blendOf(triangles[i + 1]), blendOf(triangles[i + 2])});
+        sorted[blend].insert(sorted[blend].end(), &triangles[i], &triangles[i] + 3);
+    }
+    size_t first = 0;
+    for (int blend = 0; blend < LandBlendCount; ++blend) {
+        std::ranges::copy(sorted[blend], triangles.begin() + static_cast<std::ptrdiff_t>(first));
+        landRuns[blend]->FirstTriangle = first / 3;
+        landRuns[blend]->TriangleCount = sorted[blend].size() / 3;
+        first += sorted[blend].size();
+    }
 }
 
 void HexMesh::AddMeshData(const MeshData& share) {

@@ -5,24 +5,30 @@
 #include "engine/scene/Component.h"
 #include "model/world/WorldTypes.h"
 
+#include "view/world/mesh/TerrainMaterials.h"
+
+#include <array>
 #include <memory>
 #include <vector>
+
+namespace Engine {
+class MeshRenderer;
+}
 
 namespace Game {
 
 class HexCellMeshData;
 class TerrainCell;
-struct TerrainMaterials;
 
 // One sector of the drawn island: a block of cells as five meshes, rebuilt only when marked.
 // Taps are tested against its land mesh.
 class HexMesh : public Component {
 public:
     const std::shared_ptr<Mesh> LandMesh = std::make_shared<Mesh>("Hex Mesh");
-    const std::shared_ptr<Mesh> ForegroundMesh = std::make_shared<Mesh>("Foreground Mesh");
-    const std::shared_ptr<Mesh> DarkenMesh = std::make_shared<Mesh>("Darken Mesh");
-    const std::shared_ptr<Mesh> WaterMesh = std::make_shared<Mesh>("Water Mesh");
-    const std::shared_ptr<Mesh> WaterShoreMesh = std::make_shared<Mesh>("Water Shore Mesh");
+    const std::shared_ptr<Mesh> ForegroundMesh = std::make_shared<Mesh>("Foreground Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> DarkenMesh = std::make_shared<Mesh>("Darken Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> WaterMesh = std::make_shared<Mesh>("Water Mesh", Mesh::Use::Drawn);
+    const std::shared_ptr<Mesh> WaterShoreMesh = std::make_shared<Mesh>("Water Shore Mesh", Mesh::Use::Drawn);
 
     std::vector<TerrainCell*> TerrainViewsInMesh;
     bool IsDirty = true;
@@ -46,6 +52,9 @@ public:
 
     void CleanAndDestroy();
 
+    // The renderers of the land mesh's runs of triangles, by how many terrains they blend.
+    const std::array<MeshRenderer*, LandBlendCount>& LandRuns() const { return landRuns; }
+
 protected:
     void OnCreate() override;
 
@@ -53,11 +62,14 @@ private:
     using CellPass = void (HexCellMeshData::*)(HexMesh&, int);
 
     void rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen = VisibleStates::UndiscoveredBorder);
+    void sortLandByBlend();
 
     // One pass of one sector runs at a time, so all sectors share its lists.
     static inline MeshData lists;
 
     const TerrainMaterials& materials;
+    // The land mesh's triangles run in the order of how many terrains they blend, each run with its material.
+    std::array<MeshRenderer*, LandBlendCount> landRuns{};
 };
 
 } // namespace Game

@@ -39,33 +39,53 @@ float towardRim(vec2 fromCenter) {
 }
 )";
 
-const std::string LandSource = R"(
-// Each tile gets a tone of its own and a faint rim, so that the grid can be read on open ground.
+// Each tile gets a tone of its own and a faint rim, so that the grid can be read on open ground. Banks that face the
+// light, from the upper left, are brighter.
+const std::string LandShadeSource = R"(
 float tileShade(vec2 ground) {
     vec2 center = tileCenter(ground);
     float tone = fract(sin(dot(round(center / GridPeriod * 2.0), vec2(12.9898, 78.233))) * 437.585);
     return mix(0.975 + 0.06 * tone, 0.93, smoothstep(0.93, 1.0, towardRim(ground - center)));
 }
 
+vec4 shaded(vec3 color, vec2 ground) {
+    float light = 1.0 + 0.45 * dot(vNormal.xz, vec2(-0.6, 0.8));
+    return vec4(color * tileShade(ground) * light, 1.0);
+}
+)";
+
+// Where tiles meet, two terrains blend along an edge, weighted by the alpha channel, and three at a corner, weighted
+// by the green, blue and alpha channels.
+const std::string LandSource = R"(
 void main() {
     vec2 ground = vUv * 10.0;
     float level = detailLevel(ground);
     vec3 color = terrainColor(vColor.r, ground, level);
+#if BLEND == 3
     if (vUv2.x < 0.99) {
         vec3 weights = vColor.gba * vColor.gba * vColor.gba;
         color = color * weights.x + terrainColor(vUv2.x, ground, level) * weights.y
             + terrainColor(vUv2.y, ground, level) * weights.z;
         color /= weights.x + weights.y + weights.z;
-    } else if (vColor.g < 0.99) {
+    } else
+#endif
+#if BLEND >= 2
+    if (vColor.g < 0.99) {
         vec2 weights = vec2(1.0 - vColor.a, vColor.a);
         weights *= weights * weights;
         color = mix(color, terrainColor(vColor.g, ground, level), weights.y / (weights.x + weights.y));
     }
-    // Banks that face the light, from the upper left, are brighter.
-    float light = 1.0 + 0.45 * dot(vNormal.xz, vec2(-0.6, 0.8));
-    fragColor = vec4(color * tileShade(ground) * light, 1.0);
+#endif
+    fragColor = shaded(color, ground);
 }
 )";
+
+std::shared_ptr<Material> land(int blendCount) {
+    const std::string blend = "#define BLEND " + std::to_string(blendCount) + "\n";
+    auto material = std::make_shared<Material>(blend + SheetSource + GridSource + LandShadeSource + LandSource);
+    material->Order = -1;
+    return material;
+}
 
 const std::string SeaSource = R"(
 vec3 seaColor() {
@@ -145,23 +165,25 @@ std::shared_ptr<Material> overlay(const std::string& source, int order) {
 } // namespace
 
 TerrainMaterials::TerrainMaterials()
-    : Land(std::make_shared<Material>(SheetSource + GridSource + LandSource)),
+    : Land{land(1), land(2), land(3)},
       Water(std::make_shared<Material>(SheetSource + SeaSource + WaterSource)),
       Shore(std::make_shared<Material>(SheetSource + SeaSource + ShoreSource)),
       Darken(overlay(GridSource + FogSource + DarkenSource, 1)),
       Foreground(overlay(ForegroundSource, 2)),
-      Unknown(overlay(GridSource + FogSource + UnknownSource, -3)) {
-    // The sea goes first and hides its floor, which then costs nothing to draw.
-    Water->Order = -2;
-    Shore->Order = -1;
+      Unknown(overlay(GridSource + FogSource + UnknownSource, 0)) {
+    // The sea goes first and hides its floor, which then costs nothing to draw. The fog where nothing is known comes
+    // after all the ground and fills only what is left.
+    Water->Order = -3;
+    Shore->Order = -2;
     Unknown->Blend = BlendMode::Opaque;
+    Unknown->OnlyWhereEmpty = true;
 }
 
 void TerrainMaterials::SetArt(
     const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas) {
     if (terrainSheet)
         terrainSheet->SetSampling(TextureFilter::Mipmapped, TextureWrap::Clamp);
-    for (const auto& material : {Land, Water, Shore})
+    for (const auto& material : {Land[SingleTerrain], Land[TwoTerrains], Land[ThreeTerrains], Water, Shore})
         material->SetTexture("uSheet", terrainSheet);
     Foreground->SetTexture("uAtlas", spriteAtlas);
 }
