@@ -42,13 +42,12 @@ public:
     // Nothing on the island sends notifications.
     void ScheduleLocalNotes() {}
 
-    // Building. A price is its list of costs and the factor that the inventory scales them by.
+    // Building.
     bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
-    // The cost of the next buildCount buildings. Each domain generator owned doubles it, and the first is free.
-    std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int buildCount) const;
-    // How many times the listed price that comes to.
-    static int64_t GetProgressiveMultiple(int owned, int64_t buildCount);
+    // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
+    // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
+    std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;
     static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 

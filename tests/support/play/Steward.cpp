@@ -112,8 +112,7 @@ void Steward::Build(const Def<StructureDefinition>& structure, TerrainEntity* si
     site = site ? site : Seen.SiteFor(*structure);
     if (!site)
         claimLandFor(*structure);
-    else if (SaveFor(EntityManager::Instance().GetProgressiveCost(*structure, 1),
-                 EntityManager::GetBuildCostFactor(*structure)))
+    else if (SaveFor(EntityManager::Instance().GetBuildPrice(*structure, 1)))
         Propose({Move::Kinds::Build, site, structure->Id});
 }
 
@@ -125,9 +124,7 @@ void Steward::KeepRoom() {
 void Steward::claimLandFor(const StructureDefinition& structure) {
     const Def<StructureDefinition> townHall = structureNamed("TownHall1");
     if (!subjects.insert("Land for " + structure.Id).second ||
-        !SaveFor(
-            EntityManager::Instance().GetProgressiveCost(*townHall, 1), EntityManager::GetBuildCostFactor(*townHall)) ||
-        decision)
+        !SaveFor(EntityManager::Instance().GetBuildPrice(*townHall, 1)) || decision)
         return;
     if (TerrainEntity* site = Seen.TownHallSiteFor(structure))
         Build(townHall, site);
