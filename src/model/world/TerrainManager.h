@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/util/Singleton.h"
+#include "model/economy/resources/ResourceCost.h"
+#include "model/world/Refusal.h"
 #include "model/world/TerrainEntity.h"
 #include "model/world/WorldTypes.h"
 #include "model/world/ZoneRect.h"
@@ -81,6 +83,10 @@ public:
     bool TryScoutingTerrain(TerrainEntity& terrainEntity);
     // What scouting that far from the nearest base costs, once in wood and once in food.
     int64_t GetScoutingCost(int distance) const;
+    // The whole price of scouting from the tile.
+    std::vector<ResourceCost> GetScoutingPrice(const TerrainEntity& terrainEntity) const;
+    // What stops the player from scouting from the tile now. TryScoutingTerrain refuses for it.
+    Refusal GetScoutingRefusal(const TerrainEntity& terrainEntity) const;
 
     // Domains. A radius covers the tiles closer than it, so radius 1 is the centre tile alone.
     void UpdateDomain(int x, int y, int radius, int newDomainId, bool canOverrideDomain);

@@ -19,9 +19,16 @@ void UIManager::SelectDeployButton(const DeployButton& button) {
 }
 
 void UIManager::selectStructure(const Def<StructureDefinition>& definition) {
-    TerrainViewManager::Instance->SelectStructure(definition);
+    TerrainViewManager& terrainView = *TerrainViewManager::Instance;
+    const TerrainCell* place = terrainView.FindPlaceFor(*definition);
+    if (!place) {
+        ShowErrorPopup("Error - No Room To Build");
+        return;
+    }
+    terrainView.SelectStructure(definition);
     openDeployBar();
     DeployMenu->SetDeployStructure(definition);
+    TerrainViewManager::BringIntoView(*place);
 }
 
 void UIManager::SelectDeleteButton() {

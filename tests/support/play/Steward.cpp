@@ -138,13 +138,12 @@ void Steward::Scout(const TerrainEntity* heading) {
     TerrainEntity* site = Seen.BestScoutingSite(heading);
     if (!site)
         return;
-    const int64_t cost = TerrainManager::Instance().GetScoutingCost(
-        EntityManager::Instance().GetClosestBaseDistanceToTerrainEntity(*site));
-    if (SaveFor({{holdingOf(ResourceIds::Wood).Definition, cost}, {holdingOf(ResourceIds::Food).Definition, cost}}))
+    const std::vector<ResourceCost> price = TerrainManager::Instance().GetScoutingPrice(*site);
+    if (SaveFor(price))
         Propose({Move::Kinds::Scout, site});
     else
-        for (const char* provision : {ResourceIds::Wood, ResourceIds::Food})
-            Produce(provision, cost / SecondsBetweenScouts);
+        for (const ResourceCost& line : price)
+            Produce(line.Resource->Id, line.Cost / SecondsBetweenScouts);
 }
 
 void Steward::Produce(const std::string& resourceId, int64_t perSecond) {

@@ -13,6 +13,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
+#include "view/world/camera/WorldCoords.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +81,44 @@ TEST_F(BuildingWindows, BuildsOnSeveralTilesOnlyWhileAllOfThemCanBePaidFor) {
     game.Driver.Tap("DeployMenu/ConfirmButton");
     EXPECT_EQ(owned("House1"), 2);
     EXPECT_EQ(Sandbox::Held("Wood"), 0);
+}
+
+TEST_F(BuildingWindows, DemolitionTakesOnlyThePlayersOwnBuildingsWhateverTheLand) {
+    // Both stand on the player's land, as a tribe's building can when the land around it changes hands.
+    const TerrainCell& tribe = Sandbox::PlaceEnemy("FriendlyBaseHelped", 1);
+    const TerrainCell& wolf = Sandbox::PlaceEnemy("Wolf", 10);
+    const TerrainCell& house = Sandbox::Place("House1");
+    ASSERT_EQ(tribe.TerrainEntity->DomainId, Domain::Player);
+    game.Driver.Tap("DemolishButton");
+    game.Tap(tribe);
+    game.Tap(wolf);
+    EXPECT_FALSE(canTap("DeployMenu/ConfirmButton"));
+    game.Tap(house);
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    EXPECT_EQ(idOn(house), "");
+    EXPECT_TRUE(tribe.TerrainEntity->InUse());
+    EXPECT_TRUE(wolf.TerrainEntity->InUse());
+}
+
+TEST_F(BuildingWindows, APlacementStartsOverAFreeTileOrSaysThereIsNoRoom) {
+    Sandbox::Research(structure("Airship1")->RequiredUpgrade);
+    TerrainViewManager& view = *TerrainViewManager::Instance;
+    WorldCoords::CenterCameraOnTile(0, 0);
+    game.Driver.Tap("BuildButton");
+    game.Driver.Tap("Build: Airship1");
+    ASSERT_TRUE(Sandbox::IsShown("DeployMenu"));
+    const TerrainEntity& place = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
+    const glm::vec3 seen =
+        Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(place.X, place.Y));
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+    game.ReturnToHud();
+
+    while (TerrainCell* free = view.FindPlaceFor(*structure("Airship1")))
+        EntityManager::Instance().AttachStructureToTerrain(*free->TerrainEntity, structure("House1"), Domain::Player);
+    game.Driver.Tap("BuildButton");
+    game.Driver.Tap("Build: Airship1");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - No Room To Build"));
+    EXPECT_FALSE(Sandbox::IsShown("DeployMenu"));
 }
 
 TEST_F(BuildingWindows, ResearchAddsARowToTheOpenMenuWhichIsNewUntilBuilt) {
