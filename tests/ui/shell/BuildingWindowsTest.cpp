@@ -6,6 +6,7 @@
 #include "model/economy/items/ItemDatabase.h"
 #include "model/economy/progression/OstrelBonus.h"
 #include "model/economy/progression/OstrelProgressionDatabase.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
@@ -203,6 +204,30 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
     game.Driver.Tap("LeaveButton");
     game.Driver.Wait("MapObjectivesDialog");
     EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+}
+
+TEST_F(BuildingWindows, ALeadersStorageBonusIsTheCapThatTheBuildingsShow) {
+    // What the building windows show as the storage of the player's buildings.
+    const auto expectShownStorageIsTheCap = [](const char* when) {
+        int64_t listed = 0;
+        for (const auto& building : EntityManager::Instance().GetStructuresInDomain(Domain::Player))
+            for (const auto& [type, amount] : building->Definition->IncreaseMaxList)
+                if (type == ResourceTypes::Supply)
+                    listed += amount;
+        const int64_t shown =
+            OstrelProgressionManager::Instance().ModifyMaxWithOstrelUpgrade(ResourceTypes::Supply, listed);
+        EXPECT_GT(shown, listed) << when;
+        EXPECT_EQ(Client::Instance().Inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, shown) << when;
+    };
+    game.EditRecord([](PlayerSessionData& record) { record.LeaderStatInfo = "0,0,0,3,0,0,0"; });
+    expectShownStorageIsTheCap("once the record has changed");
+
+    TerrainCell& airship = Sandbox::Place("Airship1");
+    airship.TerrainEntity->Structure->FillAirship();
+    game.Tap(airship);
+    game.Driver.Tap("LeaveButton");
+    game.Driver.Wait("MapObjectivesDialog");
+    expectShownStorageIsTheCap("on the next island");
 }
 
 TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesByTheGroup) {
