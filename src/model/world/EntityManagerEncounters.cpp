@@ -145,7 +145,7 @@ std::vector<ResourceCost> EntityManager::GetPacifyCostOnTerrain(const TerrainEnt
     FastRandom random = priceGenerator(terrainEntity, power);
     const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
     return enemy->GetPacifistCost(random, power, progression.GetTamingCostReduction(),
-        progression.GetDiplomacyCostReduction(), TerrainManager::Instance().IslandNumber);
+        progression.GetDiplomacyCostReduction(), TerrainManager::Instance().Info.IslandNumber);
 }
 
 Refusal EntityManager::GetPacifyRefusal(int terrainId) const {
@@ -183,7 +183,7 @@ std::vector<ResourceCost> EntityManager::GetAssistCostOnTerrain(const TerrainEnt
         return {};
     const int64_t power = GetEnemyPowerOnTerrain(terrainEntity.Id);
     FastRandom random = priceGenerator(terrainEntity, power);
-    return ally->GetAssistCost(random, power, TerrainManager::Instance().IslandNumber);
+    return ally->GetAssistCost(random, power, TerrainManager::Instance().Info.IslandNumber);
 }
 
 Refusal EntityManager::GetAssistRefusal(int terrainId) const {
@@ -230,7 +230,7 @@ void EntityManager::completeConstruction(TerrainEntity& terrainEntity, const Ene
 void EntityManager::replaceAssistedEnemyOnTerrain(
     TerrainEntity& terrainEntity, const Def<EnemyDefinition>& newBuilding) {
     DetachStructureFromTerrain(terrainEntity, /*rebuildDomain=*/false, /*isFromDemolish=*/false);
-    AttachAllyToTerrain(terrainEntity, newBuilding, TerrainManager::Instance().IslandNumber);
+    AttachAllyToTerrain(terrainEntity, newBuilding, TerrainManager::Instance().Info.IslandNumber);
     reclaimDomains();
 }
 

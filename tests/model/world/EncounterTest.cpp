@@ -251,7 +251,7 @@ TEST_F(Encounter, ARescuedTribeLeavesWithAllItHad) {
     EXPECT_EQ(entities.GetAlliesForMapDump(), "");
     EXPECT_EQ(TilesIn(Domain::Ally), 0);
     EXPECT_EQ(assists.Count(), 1u);
-    EXPECT_FALSE(terrain.HasLostFriendlyTribe);
+    EXPECT_FALSE(terrain.Info.HasLostFriendlyTribe);
 }
 
 TEST_F(Encounter, OnlyAlliesAreAssistedAndOnlyEnemiesPacified) {

@@ -33,7 +33,7 @@ Def<StructureDefinition> structureNamed(std::string_view id) {
 }
 
 int64_t costHere(const Def<UpgradeDefinition>& research) {
-    return research->GetCost(TerrainManager::Instance().IslandNumber) -
+    return research->GetCost(TerrainManager::Instance().Info.IslandNumber) -
            Client::Instance().Upgrades.GetUpgradeProgress(research->Id);
 }
 

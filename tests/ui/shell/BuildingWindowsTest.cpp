@@ -203,7 +203,7 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
 
     game.Driver.Tap("LeaveButton");
     game.Driver.Wait("MapObjectivesDialog");
-    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
 }
 
 TEST_F(BuildingWindows, ALeadersStorageBonusIsTheCapThatTheBuildingsShow) {
