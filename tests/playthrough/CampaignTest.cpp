@@ -30,13 +30,13 @@ TEST_P(Campaign, EveryObjectiveAndHazardCanBeBeatenInGoodTime) {
     std::set<MapObjectiveTypes> objectives;
     std::set<HazardTypes> hazards;
     for (bool wasZombieIsland = false; !wasZombieIsland;) {
-        wasZombieIsland = terrain.MapId == CampaignMapInfo::ZombieIslandId;
+        wasZombieIsland = terrain.Info.MapId == CampaignMapInfo::ZombieIslandId;
         objectives.insert(ObjectiveManager::Instance().CurrentMapObjective());
-        hazards.insert(terrain.HazardType);
+        hazards.insert(terrain.Info.HazardType);
 
         const IslandReport report = player.FinishIsland();
         std::cout << report.ToString() << std::endl;
-        ASSERT_EQ(terrain.IslandNumber, report.Island + 1);
+        ASSERT_EQ(terrain.Info.IslandNumber, report.Island + 1);
         if (report.Island == 1)
             EXPECT_THAT(report.ActiveSeconds, AllOf(Ge(30 * Minute), Le(45 * Minute)));
         else

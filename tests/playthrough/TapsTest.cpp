@@ -104,7 +104,7 @@ protected:
 IslandReport finishIsland(Player& player) {
     const IslandReport report = player.FinishIsland();
     std::cout << report.ToString() << std::endl;
-    EXPECT_EQ(TerrainManager::Instance().IslandNumber, report.Island + 1);
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, report.Island + 1);
     return report;
 }
 
@@ -145,7 +145,7 @@ TEST_F(Playthrough, FromTheFirstTapToTheSecondCampaign) {
     ASSERT_TRUE(sitting(bankAndBuyUpgrade));
 
     ASSERT_TRUE(sitting([](TapHands&, Player& player) {
-        EXPECT_EQ(TerrainManager::Instance().IslandNumber, 1);
+        EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 1);
         EXPECT_EQ(Pupil::CurrentStep(), "");
         EXPECT_FALSE(Client::Instance().Upgrades.IsResearched("Scouting1"));
         EXPECT_GT(OstrelProgressionManager::Instance().GetKnowledgeBonus(), 1);
@@ -177,8 +177,8 @@ void writeLegacySave(const std::string& dataFolder) {
     Player player(hands);
     while (!Client::Instance().Upgrades.IsResearched("Sawmill1") && player.Report.ActiveSeconds < 45 * Minute)
         player.Make(ChooseMove());
-    TerrainManager::Instance().MapId = CampaignMapInfo::ZombieIslandId;
-    TerrainManager::Instance().MapStartTime = 0;
+    TerrainManager::Instance().Info.MapId = CampaignMapInfo::ZombieIslandId;
+    TerrainManager::Instance().Info.MapStartTime = 0;
 
     GameState save = SaveFile::Capture();
     save.GameVersion = GameState::GameVersions::Version_WorldWide1_2_2;
@@ -202,7 +202,7 @@ TEST_F(Playthrough, LegacySaveIsPlayedOnAndLeftByAirship) {
     }));
     ASSERT_TRUE(sitting([](TapHands&, Player&) {
         EXPECT_FALSE(Game::Main::Instance->IsPreMetaSaveGame);
-        EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+        EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
         EXPECT_TRUE(Client::Instance().Upgrades.IsResearched("Toolmaker1"));
     }));
     EXPECT_FALSE(SaveFile(folder.Path, /*isLegacy=*/true).Exists());

@@ -28,7 +28,7 @@ constexpr int LongestDelayInMicroseconds = 5'000;
 // All that must outlast a kill. The gold stands for the save: it is kept nowhere else.
 Holdings achievements() {
     Holdings held = CurrentHoldings();
-    held["Island"] = TerrainManager::Instance().IslandNumber;
+    held["Island"] = TerrainManager::Instance().Info.IslandNumber;
     held[ResourceIds::Gold] = Sandbox::Held(ResourceIds::Gold);
     return held;
 }

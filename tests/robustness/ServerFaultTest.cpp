@@ -57,11 +57,11 @@ protected:
 
     void check(const Step& step) {
         const std::string island = IslandFingerprint();
-        const int islandNumber = TerrainManager::Instance().IslandNumber;
+        const int islandNumber = TerrainManager::Instance().Info.IslandNumber;
         ASSERT_NO_FATAL_FAILURE(recover(step));
         SCOPED_TRACE(step.Command);
         if (step.LeavesTheIsland)
-            EXPECT_EQ(TerrainManager::Instance().IslandNumber, islandNumber + 1);
+            EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, islandNumber + 1);
         else
             EXPECT_EQ(IslandFingerprint(), island);
     }

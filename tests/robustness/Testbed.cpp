@@ -137,9 +137,9 @@ void Testbed::FillTheIsland() {
             if (enemy->IsZombie())
                 entities.AttachEnemyToTerrainWithPower(tile, enemy, -1);
             else if (enemy->Id.starts_with("Friendly"))
-                entities.AttachAllyToTerrain(tile, enemy, terrain.IslandNumber);
+                entities.AttachAllyToTerrain(tile, enemy, terrain.Info.IslandNumber);
             else
-                entities.AttachEnemyToTerrain(tile, enemy, terrain.IslandNumber);
+                entities.AttachEnemyToTerrain(tile, enemy, terrain.Info.IslandNumber);
         });
     }
     Game.Driver.Frames(2);
@@ -184,7 +184,7 @@ std::string IslandFingerprint() {
         if (tile->InUse())
             land += tile->Structure->GetSaveData().Id;
     }
-    return Text::Format("island {0} with {1} standing, {2}", terrain.IslandNumber,
+    return Text::Format("island {0} with {1} standing, {2}", terrain.Info.IslandNumber,
         EntityManager::Instance().GetAllStructures().size(), FileManifest::CalculateMD5(land));
 }
 

@@ -59,7 +59,7 @@ void Main::StartNewCampaign(int32_t islandNumber) {
 }
 
 void Main::AdvanceToNextIsland() {
-    leaveForIsland(TerrainManager::Instance().IslandNumber + 1, /*isNewCampaign=*/false);
+    leaveForIsland(TerrainManager::Instance().Info.IslandNumber + 1, /*isNewCampaign=*/false);
     CommandController::Instance().AdvanceToNextIsland(step(&Main::loadManifest));
 }
 

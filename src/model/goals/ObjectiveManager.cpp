@@ -59,7 +59,7 @@ void ObjectiveManager::onLoadGameState(const GameStateLoadEvent& e) {
 void ObjectiveManager::onGameStarted(const GameStartedEvent&) {
     recheckCampaignObjectives();
     // Until the island's clock runs, the map objective is still that of the last island.
-    if (TerrainManager::Instance().MapStartTime != 0)
+    if (TerrainManager::Instance().Info.MapStartTime != 0)
         CheckAllObjectives();
     reportCompletedCampaignObjectives();
 }

@@ -49,7 +49,7 @@ void ObjectiveManager::PrepareMap(int researchObjectVariant) {
 }
 
 void ObjectiveManager::StartMap() {
-    const MapObjectiveTypes objective = objectiveOfIsland(TerrainManager::Instance().MapId);
+    const MapObjectiveTypes objective = objectiveOfIsland(TerrainManager::Instance().Info.MapId);
     if (objective == MapObjectiveTypes::ManufacturingCity)
         chooseManufacturingTarget();
 
@@ -65,13 +65,13 @@ void ObjectiveManager::StartMap() {
 void ObjectiveManager::chooseManufacturingTarget() {
     Client& client = Client::Instance();
     const VariablesDefinition& variables = *client.CurrentVariables;
-    const int island = TerrainManager::Instance().IslandNumber;
+    const int island = TerrainManager::Instance().Info.IslandNumber;
 
     const int tier = std::min(island / IslandsPerTier + 1, HighestTier);
     const auto candidates = ResourceDatabase::Instance().GetManufactureObjectiveResourcesUpToTier(tier);
     if (candidates.empty())
         throw DataError(Text::Format("island {0} needs a resource to manufacture, and none has an ObjTier of 1 to {1}",
-            TerrainManager::Instance().MapId, tier));
+            TerrainManager::Instance().Info.MapId, tier));
     saveData.SupplyId =
         candidates[static_cast<size_t>(client.ViewRandom.Next(static_cast<int>(candidates.size())))]->Id;
 

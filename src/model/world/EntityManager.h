@@ -4,6 +4,7 @@
 #include "core/util/Singleton.h"
 #include "model/economy/resources/ResourceCost.h"
 #include "model/world/AirshipFillInfo.h"
+#include "model/world/Refusal.h"
 #include "model/world/StructureEntity.h"
 #include "model/world/WorldTypes.h"
 
@@ -42,13 +43,12 @@ public:
     // Nothing on the island sends notifications.
     void ScheduleLocalNotes() {}
 
-    // Building. A price is its list of costs and the factor that the inventory scales them by.
+    // Building.
     bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
-    // The cost of the next buildCount buildings. Each domain generator owned doubles it, and the first is free.
-    std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int buildCount) const;
-    // How many times the listed price that comes to.
-    static int64_t GetProgressiveMultiple(int owned, int64_t buildCount);
+    // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
+    // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
+    std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;
     static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 
@@ -75,6 +75,24 @@ public:
     // What the two operations above would charge; the same list until the power on the tile changes.
     std::vector<ResourceCost> GetPacifyCostOnTerrain(const TerrainEntity& terrainEntity) const;
     std::vector<ResourceCost> GetAssistCostOnTerrain(const TerrainEntity& terrainEntity) const;
+    // What stops the player from attacking, pacifying or assisting there now. The Try operations refuse for it.
+    Refusal GetAttackRefusal(int terrainId) const;
+    Refusal GetPacifyRefusal(int terrainId) const;
+    Refusal GetAssistRefusal(int terrainId) const;
+
+    // What pulling down a list of buildings together means for the player.
+    struct DemolitionPlan {
+        Model::Refusal Refusal;
+        // What is still standing and the player's to pull down, in the order listed.
+        StructureList Standing;
+        bool TakesLand = false;
+        bool LosesWorkers = false;
+    };
+    // Only the player's own buildings can be pulled down, whatever land they stand on.
+    Refusal GetDemolitionRefusal(const TerrainEntity& terrainEntity) const;
+    // Refused when it would take the last building that holds land. Otherwise says whether land, or citizens at work
+    // with nowhere left to live, go with the list.
+    DemolitionPlan PlanDemolition(const StructureList& structures) const;
 
     // Removal. Losing land or housing demolishes further buildings in turn.
     void DemolishStructureFromTerrain(TerrainEntity& terrainEntity);

@@ -23,10 +23,31 @@ Def<EnemyDefinition> enemyOn(const TerrainEntity& tile) {
     return tile.Structure ? tile.Structure->EnemyDefinition : nullptr;
 }
 
+Def<EnemyDefinition> enemyOn(int terrainId) {
+    const TerrainEntity* tile = TerrainManager::Instance().FindTerrainEntityById(terrainId);
+    return tile ? enemyOn(*tile) : nullptr;
+}
+
+TerrainEntity& tileOf(int terrainId) {
+    return TerrainManager::Instance().GetTerrainEntityById(terrainId);
+}
+
 // Seeded by the place and the power, so that the price shown is the price charged.
 FastRandom priceGenerator(const TerrainEntity& tile, int64_t power) {
     constexpr int SeedsPerRow = 1000;
     return FastRandom(Numeric::WrappingAdd(tile.X + tile.Y * SeedsPerRow, Numeric::Low32(power)));
+}
+
+constexpr char CombatResearch[] = "Barracks1";
+constexpr char TamingResearch[] = "Taming1";
+constexpr char DiplomacyResearch[] = "Diplomacy1";
+
+Refusal because(Refusal::Reasons reason) {
+    return {.Reason = reason};
+}
+
+Refusal unlessAffordable(const std::vector<ResourceCost>& price) {
+    return Client::Instance().Inventory.HasResources(price, 1) ? Refusal{} : because(Refusal::Reasons::CannotAfford);
 }
 
 } // namespace
@@ -52,11 +73,25 @@ Battle EntityManager::GetBattleOnTerrain(int terrainId) const {
     return {inventory.GetTroopCount(), inventory.GetPowerPerTroop(), GetEnemyPowerOnTerrain(terrainId)};
 }
 
+Refusal EntityManager::GetAttackRefusal(int terrainId) const {
+    const Def<EnemyDefinition> enemy = enemyOn(terrainId);
+    const int64_t power = GetEnemyPowerOnTerrain(terrainId);
+    if (!enemy || enemy->IsAlly() || power == 0)
+        return because(Refusal::Reasons::NothingThere);
+    if (power < 0)
+        return because(Refusal::Reasons::CannotBeFought);
+    if (Refusal research = Refusal::UnlessResearched(CombatResearch); !research.IsAllowed())
+        return research;
+    if (Client::Instance().Inventory.GetTroopPower() <= 0)
+        return because(Refusal::Reasons::NoTroops);
+    return {};
+}
+
 bool EntityManager::TryAttackTerrain(int terrainId, int64_t& enemyDelta, int64_t& playerDelta) {
     enemyDelta = playerDelta = 0;
-    const int64_t power = GetEnemyPowerOnTerrain(terrainId);
-    if (power == 0)
+    if (!GetAttackRefusal(terrainId).IsAllowed())
         return false;
+    const int64_t power = GetEnemyPowerOnTerrain(terrainId);
 
     TerrainEntity& tile = TerrainManager::Instance().GetTerrainEntityById(terrainId);
     const Def<EnemyDefinition> enemy = enemyOn(tile);
@@ -110,14 +145,29 @@ std::vector<ResourceCost> EntityManager::GetPacifyCostOnTerrain(const TerrainEnt
     FastRandom random = priceGenerator(terrainEntity, power);
     const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
     return enemy->GetPacifistCost(random, power, progression.GetTamingCostReduction(),
-        progression.GetDiplomacyCostReduction(), TerrainManager::Instance().IslandNumber);
+        progression.GetDiplomacyCostReduction(), TerrainManager::Instance().Info.IslandNumber);
+}
+
+Refusal EntityManager::GetPacifyRefusal(int terrainId) const {
+    const Def<EnemyDefinition> enemy = enemyOn(terrainId);
+    if (!enemy || enemy->IsAlly())
+        return because(Refusal::Reasons::NothingThere);
+    if (GetEnemyPowerOnTerrain(terrainId) < 0)
+        return because(Refusal::Reasons::CannotBeReasonedWith);
+    const bool isAnimal = enemy->EnemyTypeEnum == EnemyTypes::Animal;
+    if (Refusal research = Refusal::UnlessResearched(isAnimal ? TamingResearch : DiplomacyResearch);
+        !research.IsAllowed())
+        return research;
+    return unlessAffordable(GetPacifyCostOnTerrain(tileOf(terrainId)));
 }
 
 bool EntityManager::TryPacifyTerrain(int terrainId) {
-    TerrainEntity& tile = TerrainManager::Instance().GetTerrainEntityById(terrainId);
+    if (!GetPacifyRefusal(terrainId).IsAllowed())
+        return false;
+    TerrainEntity& tile = tileOf(terrainId);
     const Def<EnemyDefinition> enemy = enemyOn(tile);
     const int64_t power = GetEnemyPowerOnTerrain(terrainId);
-    if (!enemy || enemy->IsAlly() || power < 0 || !TryPay(GetPacifyCostOnTerrain(tile)))
+    if (!TryPay(GetPacifyCostOnTerrain(tile)))
         return false;
 
     EventManager::Instance().Raise(
@@ -133,14 +183,23 @@ std::vector<ResourceCost> EntityManager::GetAssistCostOnTerrain(const TerrainEnt
         return {};
     const int64_t power = GetEnemyPowerOnTerrain(terrainEntity.Id);
     FastRandom random = priceGenerator(terrainEntity, power);
-    return ally->GetAssistCost(random, power, TerrainManager::Instance().IslandNumber);
+    return ally->GetAssistCost(random, power, TerrainManager::Instance().Info.IslandNumber);
+}
+
+Refusal EntityManager::GetAssistRefusal(int terrainId) const {
+    const Def<EnemyDefinition> ally = enemyOn(terrainId);
+    // Zombies may have taken the tile since its dialog opened.
+    if (!ally || !ally->IsAlly())
+        return because(Refusal::Reasons::NothingThere);
+    return unlessAffordable(GetAssistCostOnTerrain(tileOf(terrainId)));
 }
 
 bool EntityManager::TryAssistTerrain(int terrainId) {
-    TerrainEntity& tile = TerrainManager::Instance().GetTerrainEntityById(terrainId);
+    if (!GetAssistRefusal(terrainId).IsAllowed())
+        return false;
+    TerrainEntity& tile = tileOf(terrainId);
     const Def<EnemyDefinition> ally = enemyOn(tile);
-    // Zombies may have taken the tile since its dialog opened.
-    if (!ally || !ally->IsAlly() || !TryPay(GetAssistCostOnTerrain(tile)))
+    if (!TryPay(GetAssistCostOnTerrain(tile)))
         return false;
 
     if (ally->EnemyTypeEnum == EnemyTypes::FriendlyConstruction) {
@@ -166,10 +225,13 @@ void EntityManager::completeConstruction(TerrainEntity& terrainEntity, const Ene
             replaceAssistedEnemyOnTerrain(*base->TerrainEntity, database.GetDefinitionById("FriendlyBaseHelped"));
 }
 
+// The land goes over to what replaces the tribe's building. Sharing it out while the tile stands empty would let
+// the neighbours' town halls take the tribe's land, and the tile itself.
 void EntityManager::replaceAssistedEnemyOnTerrain(
     TerrainEntity& terrainEntity, const Def<EnemyDefinition>& newBuilding) {
-    destroyEntitiesOnTerrain(terrainEntity);
-    AttachAllyToTerrain(terrainEntity, newBuilding, TerrainManager::Instance().IslandNumber);
+    DetachStructureFromTerrain(terrainEntity, /*rebuildDomain=*/false, /*isFromDemolish=*/false);
+    AttachAllyToTerrain(terrainEntity, newBuilding, TerrainManager::Instance().Info.IslandNumber);
+    reclaimDomains();
 }
 
 bool EntityManager::TryExploreRuins(int terrainId) {

@@ -4,7 +4,6 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
-#include "core/util/Numeric.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/research/Upgrades.h"
@@ -13,8 +12,6 @@
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 
-#include <cmath>
-
 namespace Model {
 
 double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
@@ -22,23 +19,13 @@ double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
 }
 
-int64_t EntityManager::GetProgressiveMultiple(int owned, int64_t buildCount) {
-    int64_t multiple = 0;
-    for (int64_t i = 0; i < buildCount; ++i)
-        multiple = Numeric::SaturatingAdd(multiple, Numeric::ToInt64(std::exp2(owned - 1 + i)));
-    return multiple;
-}
-
-std::vector<ResourceCost> EntityManager::GetProgressiveCost(
-    const StructureDefinition& structure, int buildCount) const {
-    std::vector<ResourceCost> cost = structure.BuildCost;
-    if (!structure.HasProgressiveCost)
-        return cost;
-
-    const int64_t multiple = GetProgressiveMultiple(countOwned(&structure), buildCount);
-    for (ResourceCost& line : cost)
-        line.Cost = Numeric::SaturatingMultiply(line.Cost, multiple);
-    return cost;
+std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
+    const int owned = structure.HasProgressiveCost ? countOwned(&structure) : 0;
+    const double factor = GetBuildCostFactor(structure);
+    std::vector<ResourceCost> price = structure.BuildCost;
+    for (ResourceCost& line : price)
+        line.Cost = line.PriceFor(buildCount, factor, structure.HasProgressiveCost, owned);
+    return price;
 }
 
 bool EntityManager::TryAttachStructureToTerrain(
@@ -47,11 +34,10 @@ bool EntityManager::TryAttachStructureToTerrain(
         return false;
 
     Inventory& inventory = Client::Instance().Inventory;
-    const std::vector<ResourceCost> cost = GetProgressiveCost(*definition, 1);
-    const double factor = GetBuildCostFactor(*definition);
-    if (!inventory.HasResources(cost, factor))
+    const std::vector<ResourceCost> cost = GetBuildPrice(*definition, 1);
+    if (!inventory.HasResources(cost, 1))
         return false;
-    inventory.SubtractResource(cost, factor);
+    inventory.SubtractResource(cost, 1);
 
     AttachStructureToTerrain(terrainEntity, definition, Domain::Player);
     // Unlike every other payment, this one is announced after what it bought.

@@ -4,7 +4,9 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/Numeric.h"
 #include "model/economy/inventory/Inventory.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/world/EnemyDefinition.h"
 #include "model/world/StructureDefinition.h"
 #include "model/world/TerrainManager.h"
@@ -27,7 +29,44 @@ int claimedRadius(const StructureEntity& entity) {
     return isPlayers ? entity.Definition->TotalDomainRadius() : entity.Definition->DomainRadius;
 }
 
+bool hasGone(const StructureEntity& entity) {
+    return !entity.TerrainEntity || entity.TerrainEntity->Structure.get() != &entity;
+}
+
+int64_t citizensHousedIn(const StructureList& structures) {
+    const int64_t extraPerHouse = OstrelProgressionManager::Instance().GetExtraCitizensPerHouse();
+    int64_t total = 0;
+    for (const auto& structure : structures)
+        for (const auto& [type, amount] : structure->Definition->IncreaseMaxList)
+            if (type == ResourceTypes::Citizen)
+                total = Numeric::SaturatingAdd(total, Numeric::SaturatingAdd(extraPerHouse, amount));
+    return total;
+}
+
 } // namespace
+
+Refusal EntityManager::GetDemolitionRefusal(const TerrainEntity& terrainEntity) const {
+    const auto& entity = terrainEntity.Structure;
+    const bool isOwnBuilding = entity && !entity->IsBeingRemoved && !entity->EnemyDefinition &&
+                               !entity->Definition->IsRuins && terrainEntity.DomainId == Domain::Player;
+    return isOwnBuilding ? Refusal{} : Refusal{.Reason = Refusal::Reasons::NotOwned};
+}
+
+EntityManager::DemolitionPlan EntityManager::PlanDemolition(const StructureList& structures) const {
+    DemolitionPlan plan;
+    for (const auto& structure : structures)
+        if (!hasGone(*structure) && GetDemolitionRefusal(*structure->TerrainEntity).IsAllowed())
+            plan.Standing.push_back(structure);
+
+    const auto bases = std::ranges::count_if(
+        plan.Standing, [](const auto& structure) { return structure->Definition->IsDomainGenerator; });
+    if (bases > 0 && GetDomainBuildingsOwnedCount() <= bases)
+        plan.Refusal.Reason = Refusal::Reasons::LastBase;
+    plan.TakesLand = bases > 0;
+    plan.LosesWorkers =
+        citizensHousedIn(plan.Standing) > Client::Instance().Inventory.GetResourceInfo(ResourceIds::Citizen).Value();
+    return plan;
+}
 
 void EntityManager::DemolishStructureFromTerrain(TerrainEntity& terrainEntity) {
     if (!holdsRemovable(terrainEntity))

@@ -22,12 +22,12 @@ TerrainManager::TerrainManager() : terrainMap(MaxTileCount) {
 
 void TerrainManager::ClearState() {
     clearTiles();
-    MapId = 0;
-    IslandNumber = 1;
-    MapStartTime = 0;
-    HazardType = HazardTypes::None;
-    GoalX = GoalY = NoGoal;
-    HasLostFriendlyTribe = HasLostAllDomain = false;
+    Info.MapId = 0;
+    Info.IslandNumber = 1;
+    Info.MapStartTime = 0;
+    Info.HazardType = HazardTypes::None;
+    Info.GoalX = Info.GoalY = NoGoal;
+    Info.HasLostFriendlyTribe = Info.HasLostAllDomain = false;
     floodZones.clear();
 }
 
@@ -45,8 +45,8 @@ void TerrainManager::onGameCreated(const GameCreatedEvent&) {
 void TerrainManager::SetMapSize(int width, int height) {
     if (width < 0 || height < 0 || width > MAX_MAP_WIDTH || height > MAX_MAP_HEIGHT)
         throw std::out_of_range(fmt::format("Map size out of range ({} x {})", width, height));
-    MapWidth = width;
-    MapHeight = height;
+    Info.Width = width;
+    Info.Height = height;
 }
 
 TerrainEntity& TerrainManager::CreateTerrainEntity(TerrainTypes type, int x, int y, int height) {
@@ -66,19 +66,19 @@ TerrainEntity& TerrainManager::storeTile(TerrainEntity tile) {
 }
 
 void TerrainManager::PrepareMap(const CampaignMapInfo& info, int hazardX, int hazardY, int goalX, int goalY) {
-    IslandNumber = info.IslandNumber;
-    MapId = info.Id;
-    MapFileId = info.MapFileId;
-    HazardX = hazardX;
-    HazardY = hazardY;
-    GoalX = goalX;
-    GoalY = goalY;
+    Info.IslandNumber = info.IslandNumber;
+    Info.MapId = info.Id;
+    Info.MapFileId = info.MapFileId;
+    Info.HazardX = hazardX;
+    Info.HazardY = hazardY;
+    Info.GoalX = goalX;
+    Info.GoalY = goalY;
 }
 
 void TerrainManager::MarkGoalTiles() {
     constexpr int GoalRadius = 2;
-    if (GoalX != NoGoal)
-        for (TerrainEntity* tile : GetAllTerrainAt(GoalX, GoalY, 0, GoalRadius))
+    if (Info.GoalX != NoGoal)
+        for (TerrainEntity* tile : GetAllTerrainAt(Info.GoalX, Info.GoalY, 0, GoalRadius))
             tile->IsGoal = true;
 }
 
@@ -139,9 +139,9 @@ const std::map<char, int>& TerrainManager::GetTileCharMap() {
 
 std::vector<std::string> TerrainManager::GetTerrainForMapDump() {
     std::vector<std::string> rows;
-    for (int y = MapHeight - 1; y >= 0; --y) {
+    for (int y = Info.Height - 1; y >= 0; --y) {
         std::string& row = rows.emplace_back();
-        for (int x = 0; x < MapWidth; ++x) {
+        for (int x = 0; x < Info.Width; ++x) {
             const TerrainEntity& tile = GetTerrainEntityAt(x, y);
             row += MapFile::TileCharacter(tile.TerrainType) + std::to_string(tile.Height);
         }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "core/util/Singleton.h"
+#include "model/economy/resources/ResourceCost.h"
+#include "model/world/Refusal.h"
 #include "model/world/TerrainEntity.h"
 #include "model/world/WorldTypes.h"
 #include "model/world/ZoneRect.h"
+
+#include <boost/describe/class.hpp>
 
 #include <bitset>
 #include <cstdint>
@@ -18,27 +22,18 @@ struct GameCreatedEvent;
 struct GameStateLoadEvent;
 struct GameStateSaveEvent;
 
-// Holds the island in play: its tiles, what the player has seen of them, who owns them, and the island's hazard.
-class TerrainManager : public Singleton<TerrainManager> {
-public:
-    static constexpr int MAX_MAP_WIDTH = MaxMapSide;
-    static constexpr int MAX_MAP_HEIGHT = MaxMapSide;
+// Everything about the island in play that is not a tile.
+struct TerrainInfo {
     static constexpr int NoGoal = -1;
-    // The length of a hazard step, in minutes and in ticks.
-    static constexpr int64_t HazardTriggerTime = 10;
-    static constexpr int64_t HazardTriggerTimeTicks = 6'000'000'000;
 
-    TerrainManager();
-
-    int TotalLandCount = 0;
-    int MapWidth = 0;
-    int MapHeight = 0;
+    int Width = 0;
+    int Height = 0;
     // Of the island's IslandMapDefinition; 0 is the zombie island.
     int MapId = 0;
     int MapFileId = 0;
-    int IslandNumber = 1;
     // When the map clock started, in game ticks; 0 until then.
     int64_t MapStartTime = 0;
+    int IslandNumber = 1;
     HazardTypes HazardType = HazardTypes::None;
     // Steps counted since the map clock started.
     int HazardTriggerCount = 0;
@@ -52,6 +47,27 @@ public:
     bool HasLostAllDomain = false;
     int GoalX = NoGoal;
     int GoalY = NoGoal;
+    BOOST_DESCRIBE_CLASS(TerrainInfo, (),
+        (Width, Height, MapId, MapFileId, MapStartTime, IslandNumber, HazardType, HazardTriggerCount, HazardX, HazardY,
+            HazardCount, HazardCountMax, HasLostFriendlyTribe, HasLostAllDomain, GoalX, GoalY),
+        (), ())
+};
+
+// Holds the island in play: its tiles, what the player has seen of them, who owns them, and the island's hazard.
+class TerrainManager : public Singleton<TerrainManager> {
+public:
+    static constexpr int MAX_MAP_WIDTH = MaxMapSide;
+    static constexpr int MAX_MAP_HEIGHT = MaxMapSide;
+    static constexpr int NoGoal = TerrainInfo::NoGoal;
+    // The length of a hazard step, in minutes and in ticks.
+    static constexpr int64_t HazardTriggerTime = 10;
+    static constexpr int64_t HazardTriggerTimeTicks = 6'000'000'000;
+
+    TerrainManager();
+
+    int TotalLandCount = 0;
+    // Everything about the island that is not a tile, as it is saved.
+    TerrainInfo Info;
 
     void ClearState();
     void ClearStateForNewGame() { ClearState(); }
@@ -81,6 +97,10 @@ public:
     bool TryScoutingTerrain(TerrainEntity& terrainEntity);
     // What scouting that far from the nearest base costs, once in wood and once in food.
     int64_t GetScoutingCost(int distance) const;
+    // The whole price of scouting from the tile.
+    std::vector<ResourceCost> GetScoutingPrice(const TerrainEntity& terrainEntity) const;
+    // What stops the player from scouting from the tile now. TryScoutingTerrain refuses for it.
+    Refusal GetScoutingRefusal(const TerrainEntity& terrainEntity) const;
 
     // Domains. A radius covers the tiles closer than it, so radius 1 is the centre tile alone.
     void UpdateDomain(int x, int y, int radius, int newDomainId, bool canOverrideDomain);
@@ -102,7 +122,7 @@ private:
     void onLoadGameState(const GameStateLoadEvent& e);
     void onGameCreated(const GameCreatedEvent& e);
 
-    bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < MapWidth && y < MapHeight; }
+    bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Info.Width && y < Info.Height; }
     void checkIfValidCoordinates(int x, int y) const;
     TerrainEntity& storeTile(TerrainEntity tile);
     void clearTiles();

@@ -69,18 +69,29 @@ int64_t TerrainManager::GetScoutingCost(int distance) const {
         OstrelProgressionManager::Instance().GetScoutingCostReduction());
 }
 
+std::vector<ResourceCost> TerrainManager::GetScoutingPrice(const TerrainEntity& terrainEntity) const {
+    const int64_t amount =
+        GetScoutingCost(EntityManager::Instance().GetClosestBaseDistanceToTerrainEntity(terrainEntity));
+    const ResourceDatabase& resources = ResourceDatabase::Instance();
+    return {{resources.GetDefinitionById(ResourceIds::Wood), amount},
+        {resources.GetDefinitionById(ResourceIds::Food), amount}};
+}
+
+Refusal TerrainManager::GetScoutingRefusal(const TerrainEntity& terrainEntity) const {
+    if (terrainEntity.VisibleState != VisibleStates::Discovered)
+        return {.Reason = Refusal::Reasons::NothingThere};
+    if (Refusal research = Refusal::UnlessResearched(ScoutingResearch); !research.IsAllowed())
+        return research;
+    if (!Client::Instance().Inventory.HasResources(GetScoutingPrice(terrainEntity), 1))
+        return {.Reason = Refusal::Reasons::CannotAfford};
+    return {};
+}
+
 bool TerrainManager::TryScoutingTerrain(TerrainEntity& terrainEntity) {
-    Client& client = Client::Instance();
-    if (terrainEntity.VisibleState != VisibleStates::Discovered || !client.Upgrades.IsResearched(ScoutingResearch))
+    if (!GetScoutingRefusal(terrainEntity).IsAllowed() || !TryPay(GetScoutingPrice(terrainEntity)))
         return false;
 
     const int distance = EntityManager::Instance().GetClosestBaseDistanceToTerrainEntity(terrainEntity);
-    const int64_t amount = GetScoutingCost(distance);
-    const ResourceDatabase& resources = ResourceDatabase::Instance();
-    if (!TryPay({{resources.GetDefinitionById(ResourceIds::Wood), amount},
-            {resources.GetDefinitionById(ResourceIds::Food), amount}}))
-        return false;
-
     scoutTerrain(terrainEntity);
     EventManager::Instance().Raise(TerrainScoutedEvent{.Terrain = &terrainEntity, .DistanceFromBase = distance});
     return true;

@@ -46,34 +46,34 @@ void showIslandLost(std::string_view titleKey, std::string_view messageKey) {
 } // namespace
 
 void TerrainManager::StartMap() {
-    if (MapStartTime != 0)
+    if (Info.MapStartTime != 0)
         return;
-    MapStartTime = Client::Instance().CurrentTicks;
-    HazardTriggerCount = HazardCount = HazardCountMax = 0;
+    Info.MapStartTime = Client::Instance().CurrentTicks;
+    Info.HazardTriggerCount = Info.HazardCount = Info.HazardCountMax = 0;
 
-    if (MapId == CampaignMapInfo::ZombieIslandId)
-        HazardType = HazardTypes::ZombieInvasion;
-    else if (const auto island = IslandMapDatabase::Instance().GetIslandMapDefinitionById(MapId))
-        HazardType = island->Hazard;
+    if (Info.MapId == CampaignMapInfo::ZombieIslandId)
+        Info.HazardType = HazardTypes::ZombieInvasion;
+    else if (const auto island = IslandMapDatabase::Instance().GetIslandMapDefinitionById(Info.MapId))
+        Info.HazardType = island->Hazard;
 
-    if (HazardType == HazardTypes::ZombieInvasion)
+    if (Info.HazardType == HazardTypes::ZombieInvasion)
         prepareZombieInvasionHazard();
-    else if (HazardType == HazardTypes::Flood)
+    else if (Info.HazardType == HazardTypes::Flood)
         readFloodZones();
 }
 
 int64_t TerrainManager::GetTimeInHazard() const {
-    return Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, MapStartTime) % HazardTriggerTimeTicks;
+    return Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, Info.MapStartTime) % HazardTriggerTimeTicks;
 }
 
 void TerrainManager::ProcessUpdates(int64_t /*updatesToProcess*/) {
-    const int64_t sinceStart = Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, MapStartTime);
+    const int64_t sinceStart = Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, Info.MapStartTime);
     const int stepsSinceStart = Numeric::Saturate<int>(sinceStart / HazardTriggerTimeTicks);
-    const int steps = Numeric::SaturatingSubtract(stepsSinceStart, HazardTriggerCount);
+    const int steps = Numeric::SaturatingSubtract(stepsSinceStart, Info.HazardTriggerCount);
     if (steps <= 0)
         return;
 
-    switch (HazardType) {
+    switch (Info.HazardType) {
     case HazardTypes::Flood: floodWorld(std::min(steps, MostStepsAtOnce)); break;
     case HazardTypes::HeatWave: heatWorld(std::min(steps, MostStepsAtOnce)); break;
     case HazardTypes::Volcano: eruptVolcano(std::min(steps, MostStepsAtOnce)); break;
@@ -81,29 +81,29 @@ void TerrainManager::ProcessUpdates(int64_t /*updatesToProcess*/) {
     default: return;
     }
     // Steps beyond the limit are dropped, not owed.
-    HazardTriggerCount = stepsSinceStart;
+    Info.HazardTriggerCount = stepsSinceStart;
     CheckIfCampaignEndedFromHazards();
 }
 
 bool TerrainManager::CheckIfCampaignEndedFromHazards() {
     if (EntityManager::Instance().GetDomainBuildingsOwnedCount() == 0)
-        HasLostAllDomain = true;
+        Info.HasLostAllDomain = true;
 
-    if (HasLostAllDomain)
+    if (Info.HasLostAllDomain)
         showIslandLost("Title Lost All Domain", "Label Lost All Domain");
-    else if (HasLostFriendlyTribe)
+    else if (Info.HasLostFriendlyTribe)
         showIslandLost("Title Lost Friendly Tribe", "Label Lost Friendly Tribe");
-    return HasLostAllDomain || HasLostFriendlyTribe;
+    return Info.HasLostAllDomain || Info.HasLostFriendlyTribe;
 }
 
 void TerrainManager::OnHazardDefeatedFriendlyTribe() {
-    HasLostFriendlyTribe = true;
+    Info.HasLostFriendlyTribe = true;
     Client::Instance().QueueSave();
 }
 
 void TerrainManager::readFloodZones() {
     try {
-        if (const auto file = IslandMapDatabase::Instance().GetMapFile(MapFileId))
+        if (const auto file = IslandMapDatabase::Instance().GetMapFile(Info.MapFileId))
             floodZones = file->Zones(MapFile::ZoneList::Flood);
     } catch (const DataError& error) {
         // The island itself is sound, so a damaged map file must not cost the player the save.
@@ -113,7 +113,7 @@ void TerrainManager::readFloodZones() {
 
 std::vector<TerrainEntity*> TerrainManager::floodableTilesInColumn(int x) {
     std::vector<TerrainEntity*> found;
-    for (int y = 0; y < MapHeight; ++y) {
+    for (int y = 0; y < Info.Height; ++y) {
         TerrainEntity* tile = FindTerrainEntityAt(x, y);
         if (tile && tile->TerrainType != TerrainTypes::Water &&
             std::ranges::any_of(floodZones, [=](const ZoneRect& zone) { return zone.Contains(x, y); }))
@@ -130,11 +130,11 @@ void TerrainManager::floodWorld(int count) {
     std::vector<TerrainEntity*> candidates;
     for (int step = 0; step < count; ++step) {
         while (candidates.empty()) {
-            if (HazardX >= MapWidth)
+            if (Info.HazardX >= Info.Width)
                 return;
-            candidates = floodableTilesInColumn(HazardX);
+            candidates = floodableTilesInColumn(Info.HazardX);
             if (candidates.empty())
-                ++HazardX;
+                ++Info.HazardX;
         }
         TakeRandom(candidates, Client::Instance().ViewRandom)->Flood();
     }
@@ -142,8 +142,8 @@ void TerrainManager::floodWorld(int count) {
 
 void TerrainManager::heatWorld(int count) {
     std::vector<TerrainEntity*> candidates;
-    for (int y = 0; y < MapHeight; ++y)
-        for (int x = 0; x < MapWidth; ++x)
+    for (int y = 0; y < Info.Height; ++y)
+        for (int x = 0; x < Info.Width; ++x)
             if (TerrainEntity* tile = FindTerrainEntityAt(x, y);
                 tile && !tile->InUse() && isVegetation(tile->TerrainType))
                 candidates.push_back(tile);
@@ -158,16 +158,16 @@ void TerrainManager::heatWorld(int count) {
 // The lava runs out from the crater and cools behind itself. Each flow gets one ring further than the last.
 void TerrainManager::eruptVolcano(int count) {
     const auto coverRing = [this](bool isActive) {
-        for (TerrainEntity* tile : GetAllTerrainAt(HazardX, HazardY, HazardCount, HazardCount))
+        for (TerrainEntity* tile : GetAllTerrainAt(Info.HazardX, Info.HazardY, Info.HazardCount, Info.HazardCount))
             tile->Lava(isActive);
     };
     for (int step = 0; step < count; ++step) {
         coverRing(false);
-        if (HazardCount == HazardCountMax) {
-            ++HazardCountMax;
-            HazardCount = 0;
+        if (Info.HazardCount == Info.HazardCountMax) {
+            ++Info.HazardCountMax;
+            Info.HazardCount = 0;
         } else {
-            ++HazardCount;
+            ++Info.HazardCount;
         }
         coverRing(true);
     }
@@ -182,8 +182,8 @@ void TerrainManager::prepareZombieInvasionHazard() {
     }
 
     TerrainEntity& tile = pickFirstSpawnerTile(*bases.front()->TerrainEntity);
-    HazardX = tile.X;
-    HazardY = tile.Y;
+    Info.HazardX = tile.X;
+    Info.HazardY = tile.Y;
     entities.DestroyEntitiesOnTerrainWithoutRebuildingDomain(tile, /*isFromHazard=*/true);
     entities.AttachEnemyToTerrainWithPower(
         tile, EnemyDatabase::Instance().GetDefinitionById("ZombieSpawner"), ZombieUpdateNode::ZombiePower);

@@ -8,30 +8,6 @@
 
 namespace Model {
 
-// Everything about the island that is not a tile. The defaults stand in for a save that lacks the record.
-struct TerrainInfo {
-    int Width = MaxMapSide;
-    int Height = MaxMapSide;
-    int MapId = 0;
-    int MapFileId = 0;
-    int64_t MapStartTime = 0;
-    int IslandNumber = 1;
-    HazardTypes HazardType = HazardTypes::None;
-    int HazardTriggerCount = 0;
-    int HazardX = 0;
-    int HazardY = 0;
-    int HazardCount = 0;
-    int HazardCountMax = 0;
-    bool HasLostFriendlyTribe = false;
-    bool HasLostAllDomain = false;
-    int GoalX = TerrainManager::NoGoal;
-    int GoalY = TerrainManager::NoGoal;
-    BOOST_DESCRIBE_CLASS(TerrainInfo, (),
-        (Width, Height, MapId, MapFileId, MapStartTime, IslandNumber, HazardType, HazardTriggerCount, HazardX, HazardY,
-            HazardCount, HazardCountMax, HasLostFriendlyTribe, HasLostAllDomain, GoalX, GoalY),
-        (), ())
-};
-
 namespace {
 
 using TileRecords = std::vector<TerrainEntity::SaveDataContainer>;
@@ -46,7 +22,7 @@ void validate(const TerrainInfo& info) {
         throw DataError(fmt::format("the saved island has the size {} x {}", info.Width, info.Height));
     if (info.IslandNumber < 1)
         throw DataError(fmt::format("the saved island has the number {}", info.IslandNumber));
-    if (info.GoalX != TerrainManager::NoGoal && !isInside(info.GoalX, info.GoalY))
+    if (info.GoalX != TerrainInfo::NoGoal && !isInside(info.GoalX, info.GoalY))
         throw DataError("the saved island's goal is off the map");
     if (info.HazardType == HazardTypes::Volcano && !isInside(info.HazardX, info.HazardY))
         throw DataError("the saved island's volcano is off the map");
@@ -72,14 +48,14 @@ void TerrainManager::onSaveGameState(const GameStateSaveEvent& e) {
     // No text at all tells the next start that there is no island to continue on.
     e.GameState.Terrain = records.empty() ? "" : Json::Write(records);
 
-    e.GameState.TerrainInfo = Json::Write(
-        TerrainInfo{MapWidth, MapHeight, MapId, MapFileId, MapStartTime, IslandNumber, HazardType, HazardTriggerCount,
-            HazardX, HazardY, HazardCount, HazardCountMax, HasLostFriendlyTribe, HasLostAllDomain, GoalX, GoalY});
+    e.GameState.TerrainInfo = Json::Write(Info);
 }
 
 void TerrainManager::onLoadGameState(const GameStateLoadEvent& e) {
     const auto records = Json::ReadIfAny<TileRecords>(e.GameState.Terrain).value_or(TileRecords{});
-    const auto info = Json::ReadIfAny<TerrainInfo>(e.GameState.TerrainInfo).value_or(TerrainInfo{});
+    // A save without the record stands for an island of the largest size.
+    const auto info = Json::ReadIfAny<TerrainInfo>(e.GameState.TerrainInfo)
+                          .value_or(TerrainInfo{.Width = MaxMapSide, .Height = MaxMapSide});
     validate(info);
     for (const auto& record : records)
         validate(record, info);
@@ -95,22 +71,9 @@ void TerrainManager::onLoadGameState(const GameStateLoadEvent& e) {
     }
 
     SetMapSize(info.Width, info.Height);
-    MapId = info.MapId;
-    MapFileId = info.MapFileId;
-    MapStartTime = info.MapStartTime;
-    IslandNumber = info.IslandNumber;
-    HazardType = info.HazardType;
-    HazardTriggerCount = info.HazardTriggerCount;
-    HazardX = info.HazardX;
-    HazardY = info.HazardY;
-    HazardCount = info.HazardCount;
-    HazardCountMax = info.HazardCountMax;
-    HasLostFriendlyTribe = info.HasLostFriendlyTribe;
-    HasLostAllDomain = info.HasLostAllDomain;
-    GoalX = info.GoalX;
-    GoalY = info.GoalY;
+    Info = info;
 
-    if (HazardType == HazardTypes::Flood)
+    if (Info.HazardType == HazardTypes::Flood)
         readFloodZones();
     Client::LogWithSW("LoadGameState TerrainManager");
 }

@@ -113,7 +113,8 @@ void UIManager::ShowActionMenu() {
 
     // On a lost island the popup that says so has the screen.
     const TerrainManager& terrain = TerrainManager::Instance();
-    if (!terrain.HasLostFriendlyTribe && !terrain.HasLostAllDomain && !showAutomaticPopup(wasObjectiveMetOpen))
+    if (!terrain.Info.HasLostFriendlyTribe && !terrain.Info.HasLostAllDomain &&
+        !showAutomaticPopup(wasObjectiveMetOpen))
         EventManager::Instance().Raise(ResourceChangedEvent{});
 }
 
@@ -132,7 +133,7 @@ bool UIManager::showAutomaticPopup(bool wasObjectiveMetOpen) {
         ShowRateUsDialog();
         return true;
     }
-    if (TerrainManager::Instance().MapStartTime == 0 && startMap())
+    if (TerrainManager::Instance().Info.MapStartTime == 0 && startMap())
         return true;
 
     StoreManager& store = StoreManager::Instance();
@@ -153,7 +154,7 @@ bool UIManager::startMap() {
 
     if (Main::Instance->IsPreMetaSaveGame || TutorialManager::Instance().HasFinishedTutorial)
         ShowMapObjectivesDialog();
-    if (TerrainManager::Instance().HazardType == HazardTypes::ZombieInvasion) {
+    if (TerrainManager::Instance().Info.HazardType == HazardTypes::ZombieInvasion) {
         const auto spawners = EntityManager::Instance().GetEnemyStructuresByType(EnemyTypes::ZombieSpawner);
         if (!spawners.empty())
             WorldCoords::CenterCameraOnTile(spawners.front()->TerrainEntity->X, spawners.front()->TerrainEntity->Y);

@@ -2,6 +2,7 @@
 
 #include "core/services/AudioManager.h"
 #include "model/economy/research/UnlockManager.h"
+#include "model/world/EntityManager.h"
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/building/DeployButton.h"
 #include "ui/shell/building/DeployMenu.h"
@@ -18,9 +19,16 @@ void UIManager::SelectDeployButton(const DeployButton& button) {
 }
 
 void UIManager::selectStructure(const Def<StructureDefinition>& definition) {
-    TerrainViewManager::Instance->SelectStructure(definition);
+    TerrainViewManager& terrainView = *TerrainViewManager::Instance;
+    const TerrainCell* place = terrainView.FindPlaceFor(*definition);
+    if (!place) {
+        ShowErrorPopup("Error - No Room To Build");
+        return;
+    }
+    terrainView.SelectStructure(definition);
     openDeployBar();
     DeployMenu->SetDeployStructure(definition);
+    TerrainViewManager::BringIntoView(*place);
 }
 
 void UIManager::SelectDeleteButton() {
@@ -56,9 +64,14 @@ void UIManager::ConfirmDeploy() {
     if (!DeployMenu->CostArea->CanAffordCost())
         return;
     restoreTutorialMessage();
-    UnlockManager::Instance().OnNewStructureBuilt(definition->Id);
+    const EntityManager& entities = EntityManager::Instance();
+    const int ownedBefore = entities.GetStructuresOwnedByTypeCount(definition);
     TerrainCell* firstCell = terrainView.AttachActionToSelection();
-    AudioManager::Instance->PlayBuildSound();
+    // Only what was really built counts as built.
+    if (entities.GetStructuresOwnedByTypeCount(definition) > ownedBefore) {
+        UnlockManager::Instance().OnNewStructureBuilt(definition->Id);
+        AudioManager::Instance->PlayBuildSound();
+    }
     // The model may have refused the tile, and then there is no airship to show.
     if (firstCell && firstCell->TerrainEntity->InUse() && definition->BuildingId == "Airship")
         ShowBuildingMenu(*firstCell);

@@ -79,6 +79,11 @@ public:
     void DeselectStructure();
 
     bool CanPlaceOn(const TerrainEntity& tile) const;
+    static bool CanPlaceOn(const StructureDefinition& structure, const TerrainEntity& tile);
+    // The seen tile nearest the middle of the view that the structure could go on; null when there is none.
+    TerrainCell* FindPlaceFor(const StructureDefinition& structure) const;
+    // Moves the camera over the cell unless the player can see it already.
+    static void BringIntoView(const TerrainCell& cell);
     bool IsTerrainValidForAction(const TerrainEntity& tile) const;
     bool IsPointerOverUI() const;
     void SelectTerrain(TerrainCell& cell);

@@ -2,16 +2,13 @@
 
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
-#include "core/util/Numeric.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshCollider.h"
-#include "model/economy/inventory/Inventory.h"
-#include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/research/Upgrades.h"
-#include "model/economy/resources/ResourceIds.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDefinition.h"
 #include "model/world/StructureEntity.h"
+#include "model/world/TerrainManager.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/building/DeployMenu.h"
 #include "ui/shell/widgets/CostArea.h"
@@ -19,19 +16,6 @@
 #include "view/world/camera/WorldTouchManager.h"
 
 namespace Game {
-namespace {
-
-int64_t citizensHousedIn(const TerrainViewManager::StructureList& structures) {
-    const int64_t extraPerHouse = OstrelProgressionManager::Instance().GetExtraCitizensPerHouse();
-    int64_t total = 0;
-    for (const auto& structure : structures)
-        for (const auto& [type, amount] : structure->Definition->IncreaseMaxList)
-            if (type == ResourceTypes::Citizen)
-                total = Numeric::SaturatingAdd(total, Numeric::SaturatingAdd(extraPerHouse, amount));
-    return total;
-}
-
-} // namespace
 
 void TerrainViewManager::onTouchEnd(const TouchInfo& touch) {
     const Camera& camera = *Camera::Main();
@@ -71,14 +55,45 @@ void TerrainViewManager::DeselectStructure() {
 }
 
 bool TerrainViewManager::CanPlaceOn(const TerrainEntity& tile) const {
-    return StructureToAttach && !tile.InUse() && StructureToAttach->IsValidForDomain(tile.DomainId) &&
-           StructureToAttach->IsValidTerrainForStructure(tile, Client::Instance().Upgrades.HasSandAnchors);
+    return StructureToAttach && CanPlaceOn(*StructureToAttach, tile);
+}
+
+bool TerrainViewManager::CanPlaceOn(const StructureDefinition& structure, const TerrainEntity& tile) {
+    return !tile.InUse() && structure.IsValidForDomain(tile.DomainId) &&
+           structure.IsValidTerrainForStructure(tile, Client::Instance().Upgrades.HasSandAnchors);
+}
+
+TerrainCell* TerrainViewManager::FindPlaceFor(const StructureDefinition& structure) const {
+    const HexCoordinates middle =
+        HexMetrics::FromPosition(WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}));
+    TerrainCell* nearest = nullptr;
+    int nearestDistance = 0;
+    for (const TerrainEntity* tile : TerrainManager::Instance().GetTerrainCollection()) {
+        if (tile->IsUndiscovered() || !CanPlaceOn(structure, *tile))
+            continue;
+        const int distance =
+            HexCoordinates::DistanceBetweenTwoOffsetPositions(tile->X, tile->Y, middle.Column(), middle.Z);
+        if (!nearest || distance < nearestDistance) {
+            nearest = GetTerrainAt(tile->X, tile->Y);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void TerrainViewManager::BringIntoView(const TerrainCell& cell) {
+    // The bars at the top and the bottom of the screen hide part of the map.
+    constexpr float Margin = 0.1f, Top = 0.15f, Bottom = 0.7f;
+    const glm::vec3 point = Camera::Main()->WorldToViewportPoint(
+        GetWorldPositionFromXYHexGrid(cell.TerrainEntity->X, cell.TerrainEntity->Y));
+    if (point.x < Margin || point.x > 1 - Margin || point.y < Top || point.y > Bottom)
+        WorldCoords::CenterCameraOnTile(cell.TerrainEntity->X, cell.TerrainEntity->Y);
 }
 
 bool TerrainViewManager::IsTerrainValidForAction(const TerrainEntity& tile) const {
     if (tile.IsUndiscovered())
         return false;
-    return isDeleteMode ? tile.InUse() && tile.DomainId == Domain::Player : CanPlaceOn(tile);
+    return isDeleteMode ? EntityManager::Instance().GetDemolitionRefusal(tile).IsAllowed() : CanPlaceOn(tile);
 }
 
 void TerrainViewManager::SelectTerrain(TerrainCell& cell) {
@@ -128,38 +143,28 @@ void TerrainViewManager::DemolishStructuresInList(const StructureList& structure
     const auto again = [=, this](bool agreedDomain, bool agreedCitizens) {
         return [=, this] { DemolishStructuresInList(structures, agreedDomain, agreedCitizens, onSuccess, onCancel); };
     };
-    StructureList standing = structures;
-    const auto hasGone = [](const std::shared_ptr<StructureEntity>& structure) {
-        return !structure->TerrainEntity || structure->TerrainEntity->Structure != structure;
-    };
-    std::erase_if(standing, hasGone);
-
-    const auto bases =
-        std::ranges::count_if(standing, [](const auto& each) { return each->Definition->IsDomainGenerator; });
-    if (bases > 0 && EntityManager::Instance().GetDomainBuildingsOwnedCount() <= bases) {
+    const EntityManager::DemolitionPlan plan = EntityManager::Instance().PlanDemolition(structures);
+    if (plan.Refusal.Reason == Refusal::Reasons::LastBase) {
         Report(onCancel);
         UIManager::Instance->ShowDomainRequiredDialog(true);
         return;
     }
-    if (bases > 0 && !userAgreedDomain) {
+    if (plan.TakesLand && !userAgreedDomain) {
         askBeforeDemolishing(
             "Title Confirm Domain Removal", "Label Confirm Domain Removal", again(true, userAgreedCitizens), onCancel);
         return;
     }
-
-    const bool losesWorkers =
-        citizensHousedIn(standing) > Client::Instance().Inventory.GetResourceInfo(ResourceIds::Citizen).Value();
-    if (losesWorkers && !userAgreedCitizens) {
+    if (plan.LosesWorkers && !userAgreedCitizens) {
         askBeforeDemolishing(
             "Title Confirm Citizen Removal", "Label Confirm Citizen Removal", again(userAgreedDomain, true), onCancel);
         return;
     }
 
     // One demolition can take later ones of the list with it.
-    for (const auto& structure : standing)
-        if (!hasGone(structure))
+    for (const auto& structure : plan.Standing)
+        if (structure->TerrainEntity && structure->TerrainEntity->Structure == structure)
             EntityManager::Instance().DemolishStructureFromTerrain(*structure->TerrainEntity);
-    Report(onSuccess, bases > 0 || losesWorkers);
+    Report(onSuccess, plan.TakesLand || plan.LosesWorkers);
 }
 
 void TerrainViewManager::askBeforeDemolishing(

@@ -166,12 +166,12 @@ TEST_F(Session, ADepartureCountsOnlyIfTheServerTookIt) {
     driver.Server()->Start();
     driver.Tap(TryAgain);
     playIdle();
-    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 1);
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 1);
     EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 1) << "the saved island goes on";
 
     Main::Instance->AdvanceToNextIsland();
     playIdle();
-    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
     EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 2);
 }
 

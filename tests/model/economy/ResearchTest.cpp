@@ -121,7 +121,7 @@ TEST_F(Research, TheNextIslandForgetsIslandBoundResearchButNotItsProgress) {
     Sync({.UpgradesState = "{}"});
     EXPECT_EQ(upgrades.UpgradeBeingResearched, entry("House2")) << "a continued island keeps its own state";
 
-    terrain.IslandNumber = 3;
+    terrain.Info.IslandNumber = 3;
     Sync({.UpgradesState = carried, .IsNewIsland = true});
     EXPECT_THAT(upgrades.ResearchedUpgrades, ElementsAre(testing::Key("DeepSandAnchors1"), testing::Key("Basics1")));
     EXPECT_TRUE(upgrades.HasSandAnchors);

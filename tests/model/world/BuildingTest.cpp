@@ -67,8 +67,8 @@ TEST_F(Building, TheFirstTownHallIsFreeAndEachFurtherOneDoubles) {
         x += 5;
     }
     EXPECT_FALSE(Build("TownHall1", x, 5));
-    EXPECT_EQ(entities.GetProgressiveCost(*Structure("TownHall1"), 2).at(0).Cost, 800 + 1600);
-    EXPECT_EQ(entities.GetProgressiveCost(*Structure("TownHall1"), 80).at(0).Cost, INT64_MAX);
+    EXPECT_EQ(entities.GetBuildPrice(*Structure("TownHall1"), 2).at(0).Cost, 800 + 1600);
+    EXPECT_EQ(entities.GetBuildPrice(*Structure("TownHall1"), 80).at(0).Cost, INT64_MAX);
     EXPECT_EQ(entities.GetKnowledgeProductionFromAllOwnedBuildings(), 8);
     EXPECT_EQ(entities.TryGetOldestOwnedBaseLocation(), &Tile(17, 5)) << "a tie goes to the later one";
 }

@@ -13,6 +13,11 @@ using testing::Pointee;
 
 class Encounter : public WorldTest {
 protected:
+    Encounter() {
+        for (const char* research : {"Barracks1", "Taming1", "Diplomacy1"})
+            upgrades.ReceiveUpgrade(research);
+    }
+
     // Gives the player exactly this price, less a shortfall in its last line.
     void HoldPrice(const std::vector<ResourceCost>& price, int64_t shortfall = 0) {
         for (const ResourceCost& line : price)
@@ -74,6 +79,72 @@ TEST(Battle, TheChanceOfVictoryRisesFromHalfTheEnemysPower) {
     for (const Case c : {Case{10, 1000, 0}, {50, 1000, 0}, {75, 1000, 0.25}, {150, 1000, 1}, {900, 1000, 1}, {1, 0, 1},
              {0, 0, 0}, {100, -1, 0}})
         EXPECT_EQ((Battle{c.troops, 10, c.enemy}.ChanceOfVictory()), c.chance) << c.troops << " against " << c.enemy;
+}
+
+// What the windows grey their buttons for, and the actions refuse for.
+class Refusals : public WorldTest {
+protected:
+    using Reasons = Refusal::Reasons;
+    static Refusal because(Reasons reason, std::string research = "") { return {reason, std::move(research)}; }
+
+    int64_t enemyDelta = 0;
+    int64_t playerDelta = 0;
+};
+
+TEST_F(Refusals, EachEncounterSaysWhatStandsInItsWayAndRefusesForIt) {
+    const TerrainEntity& wolf = PlaceEnemy("Wolf", 3, 3, 10);
+    const TerrainEntity& bandit = PlaceEnemy("Bandit", 6, 3, 20);
+    const TerrainEntity& zombie = PlaceEnemy("Zombie1", 9, 3, -1);
+    entities.AttachAllyToTerrain(Tile(12, 3), Enemy("FriendlyBase"), 1);
+    struct Case {
+        const char* when;
+        const TerrainEntity& tile;
+        Refusal attack, pacify;
+    };
+    const auto check = [&](const Case& c) {
+        EXPECT_EQ(entities.GetAttackRefusal(c.tile.Id), c.attack) << c.when;
+        EXPECT_EQ(entities.GetPacifyRefusal(c.tile.Id), c.pacify) << c.when;
+    };
+    for (const Case& c :
+        {Case{"nobody there", Tile(1, 1), because(Reasons::NothingThere), because(Reasons::NothingThere)},
+            {"an ally", Tile(12, 3), because(Reasons::NothingThere), because(Reasons::NothingThere)},
+            {"zombies, before any research", zombie, because(Reasons::CannotBeFought),
+                because(Reasons::CannotBeReasonedWith)},
+            {"a wolf", wolf, because(Reasons::NeedsResearch, "Barracks1"), because(Reasons::NeedsResearch, "Taming1")},
+            {"bandits", bandit, because(Reasons::NeedsResearch, "Barracks1"),
+                because(Reasons::NeedsResearch, "Diplomacy1")}})
+        check(c);
+    EXPECT_FALSE(entities.TryAttackTerrain(wolf.Id, enemyDelta, playerDelta));
+    EXPECT_FALSE(entities.TryPacifyTerrain(wolf.Id));
+
+    for (const char* research : {"Barracks1", "Taming1", "Diplomacy1"})
+        upgrades.ReceiveUpgrade(research);
+    Hold("Swordman", 0);
+    check({"no troops and nothing to give", wolf, because(Reasons::NoTroops), because(Reasons::CannotAfford)});
+    check({"zombies, whatever is known", zombie, because(Reasons::CannotBeFought),
+        because(Reasons::CannotBeReasonedWith)});
+    Hold("Swordman", 1000);
+    EXPECT_EQ(entities.GetAttackRefusal(wolf.Id), Refusal{});
+    EXPECT_FALSE(entities.TryAttackTerrain(zombie.Id, enemyDelta, playerDelta));
+    EXPECT_EQ(Held("Swordman"), 1000) << "zombies are not fought at all";
+}
+
+TEST_F(Refusals, OnlyThePlayersOwnBuildingsComeDownAndNeverTheLastThatHoldsLand) {
+    const TerrainEntity& hall = Place("TownHall1", 5, 5);
+    const TerrainEntity& house = Place("House1", 6, 5);
+    entities.AttachAllyToTerrain(Tile(4, 5), Enemy("FriendlyBaseHelped"), 1);
+    PlaceEnemy("Wolf", 5, 6, 10);
+    ASSERT_EQ(Tile(4, 5).DomainId, Domain::Player);
+    for (const auto& [x, y] : {std::pair{4, 5}, {5, 6}, {7, 7}, {14, 14}})
+        EXPECT_EQ(entities.GetDemolitionRefusal(Tile(x, y)), because(Reasons::NotOwned)) << x << ',' << y;
+    EXPECT_TRUE(entities.GetDemolitionRefusal(house).IsAllowed());
+
+    const auto plan = entities.PlanDemolition({hall.Structure, house.Structure, Tile(4, 5).Structure});
+    EXPECT_EQ(plan.Refusal, because(Reasons::LastBase));
+    EXPECT_EQ(plan.Standing, (StructureList{hall.Structure, house.Structure}));
+    Place("TownHall1", 10, 5);
+    EXPECT_TRUE(entities.PlanDemolition({hall.Structure}).Refusal.IsAllowed());
+    EXPECT_TRUE(entities.PlanDemolition({hall.Structure}).TakesLand);
 }
 
 TEST_F(Encounter, ALostAttackWeakensTheEnemyAndAWonOneRemovesIt) {
@@ -153,10 +224,13 @@ TEST_F(Encounter, StartingPowersAndAssistPricesKeepTheirBounds) {
     EXPECT_THAT(siteStages, ElementsAre(1, 2));
 }
 
-TEST_F(Encounter, TheLastConstructionFinishesTheTribesBase) {
+TEST_F(Encounter, TheLastConstructionFinishesTheTribesBaseOnItsOwnLand) {
     PlaceAlly("FriendlyBase", 9, 9);
     const TerrainEntity& first = PlaceAlly("FriendlyConstruction", 10, 9);
     const TerrainEntity& second = PlaceAlly("FriendlyConstruction", 8, 9);
+    // A town hall whose reach overlaps the tribe's, so that any land the tribe lets go of would be the player's.
+    Place("TownHall1", 9, 12);
+    const int playersLand = TilesIn(Domain::Player);
     EXPECT_FALSE(entities.TryAssistTerrain(first.Id));
 
     ASSERT_TRUE(Assist(first));
@@ -164,6 +238,8 @@ TEST_F(Encounter, TheLastConstructionFinishesTheTribesBase) {
     ASSERT_TRUE(Assist(second));
     EXPECT_EQ(entities.GetAlliesForMapDump(), "10,9,FriendlyMonument1,8,9,FriendlyMonument1,9,9,FriendlyBaseHelped,");
     EXPECT_EQ(TilesIn(Domain::Ally), 19);
+    EXPECT_EQ(TilesIn(Domain::Player), playersLand);
+    EXPECT_EQ(Tile(9, 9).DomainId, Domain::Ally);
 }
 
 TEST_F(Encounter, ARescuedTribeLeavesWithAllItHad) {
@@ -175,7 +251,7 @@ TEST_F(Encounter, ARescuedTribeLeavesWithAllItHad) {
     EXPECT_EQ(entities.GetAlliesForMapDump(), "");
     EXPECT_EQ(TilesIn(Domain::Ally), 0);
     EXPECT_EQ(assists.Count(), 1u);
-    EXPECT_FALSE(terrain.HasLostFriendlyTribe);
+    EXPECT_FALSE(terrain.Info.HasLostFriendlyTribe);
 }
 
 TEST_F(Encounter, OnlyAlliesAreAssistedAndOnlyEnemiesPacified) {

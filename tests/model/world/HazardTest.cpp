@@ -31,8 +31,8 @@ protected:
     // On the empty island, with a base out of harm's way.
     void Begin(HazardTypes hazard) {
         Place("TownHall1", 20, 20);
-        terrain.MapStartTime = client.CurrentTicks;
-        terrain.HazardType = hazard;
+        terrain.Info.MapStartTime = client.CurrentTicks;
+        terrain.Info.HazardType = hazard;
     }
 
     void Wait(int64_t minutes) {
@@ -56,7 +56,7 @@ TEST_F(Hazard, AFloodTakesATileEveryTenMinutesColumnByColumn) {
     Begin(FloodedTribe);
     Wait(25);
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 2);
-    EXPECT_EQ(terrain.HazardX, 1) << "column 0 is outside the zones";
+    EXPECT_EQ(terrain.Info.HazardX, 1) << "column 0 is outside the zones";
     EXPECT_EQ(terrain.GetTimeInHazard(), 5 * TicksPerMinute);
     Wait(4);
     Wait(-60);
@@ -67,9 +67,9 @@ TEST_F(Hazard, AFloodTakesATileEveryTenMinutesColumnByColumn) {
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 3);
 
     Wait(600);
-    EXPECT_EQ(terrain.HazardTriggerCount, 63);
+    EXPECT_EQ(terrain.Info.HazardTriggerCount, 63);
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 3 + 36);
-    EXPECT_EQ(terrain.HazardX, 2);
+    EXPECT_EQ(terrain.Info.HazardX, 2);
     Wait(600);
     Wait(600);
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 2 * Side);
@@ -126,7 +126,7 @@ TEST_F(Hazard, TheInvasionStartsInSightAtADistanceFromTheBase) {
         Begin(island);
         terrain.StartMap();
         const auto spawners = terrain.GetAllTerrainWithEnemyType(EnemyTypes::ZombieSpawner);
-        ASSERT_THAT(spawners, ElementsAre(&Tile(terrain.HazardX, terrain.HazardY)));
+        ASSERT_THAT(spawners, ElementsAre(&Tile(terrain.Info.HazardX, terrain.Info.HazardY)));
         EXPECT_THAT(spawners[0]->DistanceTo(Tile(4, 4)), testing::AllOf(testing::Ge(7), testing::Le(14)));
         EXPECT_EQ(spawners[0]->VisibleState, VisibleStates::Explored);
         EXPECT_TRUE(upgrades.IsResearched("MapObjectiveEscape"));

@@ -33,7 +33,7 @@ TEST_F(IslandLoading, RowsAreReadBottomUpAndDumpedAsTheyCame) {
     SafeFile::Remove(contentFolder / "Maps/Island012.qmm");
     EXPECT_TRUE(IslandMapDatabase::Instance().GetMapFile(12)) << "cached";
     StartIsland({.MapFileId = 13});
-    EXPECT_EQ(terrain.MapWidth, Side) << "the settings' map stands in for a missing one";
+    EXPECT_EQ(terrain.Info.Width, Side) << "the settings' map stands in for a missing one";
 }
 
 TEST_F(IslandLoading, EnemiesGrowWithDistanceAndEveryRollKeepsItsPlace) {
@@ -69,8 +69,8 @@ TEST_F(IslandLoading, EachObjectiveBringsItsOwnExtras) {
 
     StartIsland(SampleRecord(VolcanoGoal));
     EXPECT_EQ(Tile(20, 10).TerrainType, TerrainTypes::Volcano);
-    EXPECT_THAT(
-        (std::array{terrain.HazardX, terrain.HazardY, terrain.GoalX, terrain.GoalY}), ElementsAre(20, 10, 21, 3));
+    EXPECT_THAT((std::array{terrain.Info.HazardX, terrain.Info.HazardY, terrain.Info.GoalX, terrain.Info.GoalY}),
+        ElementsAre(20, 10, 21, 3));
 
     StartIsland(SampleRecord(Research));
     const auto object = entities.GetStructuresInDomain(Domain::Ally).back();
@@ -78,7 +78,7 @@ TEST_F(IslandLoading, EachObjectiveBringsItsOwnExtras) {
     EXPECT_LE(object->TerrainEntity->DistanceTo(Tile(4, 4)), 2);
 
     StartIsland(SampleRecord(Zombies));
-    EXPECT_THAT((std::array{terrain.MapId, terrain.HazardX, terrain.GoalX}), ElementsAre(0, 0, -1));
+    EXPECT_THAT((std::array{terrain.Info.MapId, terrain.Info.HazardX, terrain.Info.GoalX}), ElementsAre(0, 0, -1));
     EXPECT_EQ(Tile(20, 10).TerrainType, TerrainTypes::Grass);
 }
 
@@ -90,8 +90,8 @@ TEST_F(IslandLoading, ALegacyIslandRollsItsOwnPlaces) {
     EXPECT_EQ(entities.TotalRuinsCount(), 3);
     EXPECT_EQ(entities.TryGetOldestOwnedBaseLocation(), &Tile(4, 4));
     EXPECT_EQ(entities.GetEnemiesForMapDump(), "4,8,TutorialWolf,8,4,Bandit,12,4,Bandit,17,4,Knight,4,17,Camp,");
-    EXPECT_EQ(terrain.MapId, 0);
-    EXPECT_EQ(terrain.IslandNumber, 1);
+    EXPECT_EQ(terrain.Info.MapId, 0);
+    EXPECT_EQ(terrain.Info.IslandNumber, 1);
 }
 
 TEST_F(IslandLoading, AFaultIsNamedAndLeavesNothingToSave) {

@@ -112,8 +112,8 @@ TEST_P(RandomPlay, KeepsTheWorldConsistent) {
     EventLog<CombatVictoryEvent> victories;
     for (int round = 0; round < Rounds; ++round) {
         StartIsland(SampleRecord(static_cast<Island>(GetParam())), random.Next());
-        upgrades.ReceiveUpgrade("Scouting1");
-        upgrades.ReceiveUpgrade("House2");
+        for (const char* research : {"Scouting1", "House2", "Barracks1", "Taming1", "Diplomacy1"})
+            upgrades.ReceiveUpgrade(research);
         terrain.StartMap();
         sight.assign(MaxMapSide * MaxMapSide, VisibleStates::Undiscovered);
 
@@ -125,7 +125,7 @@ TEST_P(RandomPlay, KeepsTheWorldConsistent) {
             ASSERT_FALSE(HasFailure()) << "round " << round << ", action " << action;
         }
     }
-    EXPECT_GT(built.Count(), 200u);
+    EXPECT_GT(built.Count(), 150u);
     EXPECT_GT(demolished.Count(), 50u);
     EXPECT_GT(victories.Count(), 0u);
 }

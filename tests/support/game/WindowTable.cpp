@@ -81,9 +81,9 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"MapObjectivesDialog#campaign", show(&UIManager::ShowMapObjectivesDialog), "MapObjectivesDialog/CampaignTab"},
         {"MapObjectivesDialog#hazard",
             [&ui] {
-                TerrainManager::Instance().HazardType = HazardTypes::Volcano;
+                TerrainManager::Instance().Info.HazardType = HazardTypes::Volcano;
                 ui.ShowMapObjectivesDialog();
-                TerrainManager::Instance().HazardType = HazardTypes::None;
+                TerrainManager::Instance().Info.HazardType = HazardTypes::None;
             }},
         {"ObjectiveMetDialog#island",
             [] { EventManager::Instance().Raise(MapObjectiveCompletedEvent{.HasAllObjectivesCompleted = true}); }},

@@ -115,11 +115,14 @@ void GoalsTest::Build(const std::string& id, int x, int y) {
 }
 
 void GoalsTest::Attack(int x, int y) {
+    upgrades.ReceiveUpgrade("Barracks1");
     int64_t enemyDelta = 0, playerDelta = 0;
     EXPECT_TRUE(entities.TryAttackTerrain(TileId(x, y), enemyDelta, playerDelta));
 }
 
 void GoalsTest::Pacify(int x, int y) {
+    for (const char* research : {"Taming1", "Diplomacy1"})
+        upgrades.ReceiveUpgrade(research);
     EXPECT_TRUE(entities.TryPacifyTerrain(TileId(x, y)));
 }
 

@@ -30,7 +30,7 @@ double effortOf(const std::vector<ResourceCost>& price) {
 
 double effortOfLand(const Survey& survey, const StructureDefinition& structure, int64_t sites) {
     const auto townHall = StructureDatabase::Instance().GetDefinitionById("TownHall1");
-    const double next = effortOf(EntityManager::Instance().GetProgressiveCost(*townHall, 1));
+    const double next = effortOf(EntityManager::Instance().GetBuildPrice(*townHall, 1));
     const double townHalls = sites / SitesPerTownHall + (sites > 0 && !survey.SiteFor(structure));
     return next * (std::exp2(std::min(townHalls, 100.0)) - 1);
 }

@@ -32,7 +32,7 @@ int64_t secondsFor(Move::Kinds kind) {
 }
 
 bool isRace() {
-    return TerrainManager::Instance().HazardType == HazardTypes::ZombieInvasion;
+    return TerrainManager::Instance().Info.HazardType == HazardTypes::ZombieInvasion;
 }
 
 } // namespace
@@ -63,9 +63,9 @@ void Player::Make(const Move& move) {
 
 IslandReport Player::FinishIsland() {
     const TerrainManager& terrain = TerrainManager::Instance();
-    Report.Island = terrain.IslandNumber;
+    Report.Island = terrain.Info.IslandNumber;
     for (Move move = ChooseMove(); move.Kind != Move::Kinds::Fly; move = ChooseMove()) {
-        if (terrain.HasLostAllDomain || terrain.HasLostFriendlyTribe)
+        if (terrain.Info.HasLostAllDomain || terrain.Info.HasLostFriendlyTribe)
             throw std::runtime_error("lost to the hazard: " + Report.ToString());
         if (Report.TotalSeconds > LongestIsland || Report.ActiveSeconds > LongestIsland / Absence * LongestVisit)
             throw std::runtime_error("stuck: " + Report.ToString());

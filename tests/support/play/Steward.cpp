@@ -33,7 +33,7 @@ Def<StructureDefinition> structureNamed(std::string_view id) {
 }
 
 int64_t costHere(const Def<UpgradeDefinition>& research) {
-    return research->GetCost(TerrainManager::Instance().IslandNumber) -
+    return research->GetCost(TerrainManager::Instance().Info.IslandNumber) -
            Client::Instance().Upgrades.GetUpgradeProgress(research->Id);
 }
 
@@ -112,8 +112,7 @@ void Steward::Build(const Def<StructureDefinition>& structure, TerrainEntity* si
     site = site ? site : Seen.SiteFor(*structure);
     if (!site)
         claimLandFor(*structure);
-    else if (SaveFor(EntityManager::Instance().GetProgressiveCost(*structure, 1),
-                 EntityManager::GetBuildCostFactor(*structure)))
+    else if (SaveFor(EntityManager::Instance().GetBuildPrice(*structure, 1)))
         Propose({Move::Kinds::Build, site, structure->Id});
 }
 
@@ -125,9 +124,7 @@ void Steward::KeepRoom() {
 void Steward::claimLandFor(const StructureDefinition& structure) {
     const Def<StructureDefinition> townHall = structureNamed("TownHall1");
     if (!subjects.insert("Land for " + structure.Id).second ||
-        !SaveFor(
-            EntityManager::Instance().GetProgressiveCost(*townHall, 1), EntityManager::GetBuildCostFactor(*townHall)) ||
-        decision)
+        !SaveFor(EntityManager::Instance().GetBuildPrice(*townHall, 1)) || decision)
         return;
     if (TerrainEntity* site = Seen.TownHallSiteFor(structure))
         Build(townHall, site);
@@ -141,13 +138,12 @@ void Steward::Scout(const TerrainEntity* heading) {
     TerrainEntity* site = Seen.BestScoutingSite(heading);
     if (!site)
         return;
-    const int64_t cost = TerrainManager::Instance().GetScoutingCost(
-        EntityManager::Instance().GetClosestBaseDistanceToTerrainEntity(*site));
-    if (SaveFor({{holdingOf(ResourceIds::Wood).Definition, cost}, {holdingOf(ResourceIds::Food).Definition, cost}}))
+    const std::vector<ResourceCost> price = TerrainManager::Instance().GetScoutingPrice(*site);
+    if (SaveFor(price))
         Propose({Move::Kinds::Scout, site});
     else
-        for (const char* provision : {ResourceIds::Wood, ResourceIds::Food})
-            Produce(provision, cost / SecondsBetweenScouts);
+        for (const ResourceCost& line : price)
+            Produce(line.Resource->Id, line.Cost / SecondsBetweenScouts);
 }
 
 void Steward::Produce(const std::string& resourceId, int64_t perSecond) {

@@ -27,11 +27,12 @@ bool isOfType(const TerrainEntity* tile, EnemyTypes type) {
 // Attacks with that many times the power for a sure win, or pays when it holds that many times the price.
 void overcome(Steward& steward, TerrainEntity* enemy, int margin) {
     Client& client = Client::Instance();
-    if (client.Upgrades.IsResearched("Barracks1") &&
+    const EntityManager& entities = EntityManager::Instance();
+    if (entities.GetAttackRefusal(enemy->Id).IsAllowed() &&
         client.Inventory.GetTroopPower() >= margin * powerToBeSureOf(enemy))
         steward.Propose({Attack, enemy});
-    else if (client.Upgrades.IsResearched(isOfType(enemy, EnemyTypes::Animal) ? "Taming1" : "Diplomacy1") &&
-             client.Inventory.HasResources(EntityManager::Instance().GetPacifyCostOnTerrain(*enemy), margin))
+    else if (entities.GetPacifyRefusal(enemy->Id).IsAllowed() &&
+             client.Inventory.HasResources(entities.GetPacifyCostOnTerrain(*enemy), margin))
         steward.Propose({Pacify, enemy});
 }
 

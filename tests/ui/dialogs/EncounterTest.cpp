@@ -7,8 +7,10 @@
 #include "model/world/TerrainManager.h"
 #include "model/world/ZombieUpdateNode.h"
 #include "support/game/Sandbox.h"
+#include "ui/dialogs/encounters/EnemyInfoDialog.h"
 #include "ui/dialogs/store/TradeDialog.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/widgets/CostArea.h"
 #include "view/world/TerrainCell.h"
 
 #include <gmock/gmock.h>
@@ -43,9 +45,12 @@ TEST_F(Encounters, TheOddsFollowThePowerOnBothSides) {
         EXPECT_EQ(Sandbox::TextOf("OddsOfVictoryText"), Localize("Format Odds of Victory", odds));
         game.Driver.Back();
     }
+    // Diplomacy is not researched, but no research would help against these.
     game.Tap(Sandbox::PlaceEnemy("Zombie1", -1));
     EXPECT_THROW(game.Driver.Tap("AttackButton"), std::runtime_error);
     EXPECT_THROW(game.Driver.Tap("PacifistButton"), std::runtime_error);
+    EXPECT_EQ(Sandbox::TextOf("AttackButtonText"), Localize("Button Cannot Be Fought"));
+    EXPECT_EQ(Sandbox::TextOf("PacifistButtonText"), Localize("Button Cannot Be Reasoned With"));
 }
 
 TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
@@ -64,13 +69,24 @@ TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
     EXPECT_FALSE(fox.TerrainEntity->InUse());
     game.ReturnToHud();
 
-    const TerrainCell& wolf = Sandbox::PlaceEnemy("Wolf", 10);
-    const ResourceCost price = EntityManager::Instance().GetPacifyCostOnTerrain(*wolf.TerrainEntity).front();
-    game.Tap(wolf);
-    EXPECT_THAT(
-        Sandbox::TextOf("PacifistCostArea/Amount"), testing::EndsWith("/" + Inventory::FormatNumber(price.Cost)));
+    // Exactly what the dialog asks for is enough, and it is all taken.
+    game.Tap(Sandbox::PlaceEnemy("Wolf", 10));
+    const auto& shown = UIManager::Instance->EnemyInfoDialog->PacifistCostArea->Widgets();
+    ASSERT_FALSE(shown.empty());
+    for (const LiveCostWidget* line : shown)
+        Sandbox::Hold(line->Resource()->Id, line->TotalCost() - 1);
+    game.Driver.Frames(2);
+    EXPECT_THROW(game.Driver.Tap("PacifistButton"), std::runtime_error) << "one short";
+    for (const LiveCostWidget* line : shown)
+        Sandbox::Hold(line->Resource()->Id, line->TotalCost());
+    game.Driver.Frames(2);
+    std::vector<std::string> paid;
+    for (const LiveCostWidget* line : shown)
+        paid.push_back(line->Resource()->Id);
     game.Driver.Tap("PacifistButton");
     EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Taming Successful"));
+    for (const std::string& id : paid)
+        EXPECT_EQ(Sandbox::Held(id), 0) << id;
 }
 
 TEST_F(Encounters, AWinWithoutLootIsStillAWin) {
@@ -99,6 +115,13 @@ TEST_F(Encounters, ScoutsExploreAShadedTile) {
     const auto& tiles = TerrainManager::Instance().GetTerrainCollection();
     const TerrainEntity& shaded = **std::ranges::find(tiles, VisibleStates::Discovered, &TerrainEntity::VisibleState);
     game.Driver.TapTile(shaded.X, shaded.Y);
+    Sandbox::Hold("Wood", 0);
+    game.Driver.Tap("ScoutButton");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Scouting"));
+    EXPECT_EQ(shaded.VisibleState, VisibleStates::Discovered);
+    game.Driver.Tap("GenericDialog/ConfirmButton");
+
+    Sandbox::Hold("Wood", 100'000);
     game.Driver.Tap("ScoutButton");
     EXPECT_EQ(shaded.VisibleState, VisibleStates::Explored);
     EXPECT_LT(Sandbox::Held("Wood"), 100'000);

@@ -69,6 +69,7 @@ TEST_F(Items, ABoostIsUpgradedForAVideoAndForGemsAndThenUsed) {
 
     game.Driver.Tap("ItemEntry: TapBoost");
     game.Driver.Tap("ItemInfoDialog/UpgradeButton");
+    EXPECT_EQ(Sandbox::TextOf("UpgradeButtonText"), Localize("Button Video Playing"));
     game.Driver.Tap("PlaceholderVideoScreen/CloseButton");
     game.Driver.Advance(1);
     EXPECT_EQ(Sandbox::TextOf("ItemName"), Localize("Consumable TapBoost Name")) << "a video cut short earns nothing";

@@ -6,6 +6,7 @@
 #include "model/economy/items/ItemDatabase.h"
 #include "model/economy/progression/OstrelBonus.h"
 #include "model/economy/progression/OstrelProgressionDatabase.h"
+#include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
@@ -13,6 +14,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
+#include "view/world/camera/WorldCoords.h"
 
 #include <gmock/gmock.h>
 
@@ -80,6 +82,44 @@ TEST_F(BuildingWindows, BuildsOnSeveralTilesOnlyWhileAllOfThemCanBePaidFor) {
     game.Driver.Tap("DeployMenu/ConfirmButton");
     EXPECT_EQ(owned("House1"), 2);
     EXPECT_EQ(Sandbox::Held("Wood"), 0);
+}
+
+TEST_F(BuildingWindows, DemolitionTakesOnlyThePlayersOwnBuildingsWhateverTheLand) {
+    // Both stand on the player's land, as a tribe's building can when the land around it changes hands.
+    const TerrainCell& tribe = Sandbox::PlaceEnemy("FriendlyBaseHelped", 1);
+    const TerrainCell& wolf = Sandbox::PlaceEnemy("Wolf", 10);
+    const TerrainCell& house = Sandbox::Place("House1");
+    ASSERT_EQ(tribe.TerrainEntity->DomainId, Domain::Player);
+    game.Driver.Tap("DemolishButton");
+    game.Tap(tribe);
+    game.Tap(wolf);
+    EXPECT_FALSE(canTap("DeployMenu/ConfirmButton"));
+    game.Tap(house);
+    game.Driver.Tap("DeployMenu/ConfirmButton");
+    EXPECT_EQ(idOn(house), "");
+    EXPECT_TRUE(tribe.TerrainEntity->InUse());
+    EXPECT_TRUE(wolf.TerrainEntity->InUse());
+}
+
+TEST_F(BuildingWindows, APlacementStartsOverAFreeTileOrSaysThereIsNoRoom) {
+    Sandbox::Research(structure("Airship1")->RequiredUpgrade);
+    TerrainViewManager& view = *TerrainViewManager::Instance;
+    WorldCoords::CenterCameraOnTile(0, 0);
+    game.Driver.Tap("BuildButton");
+    game.Driver.Tap("Build: Airship1");
+    ASSERT_TRUE(Sandbox::IsShown("DeployMenu"));
+    const TerrainEntity& place = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
+    const glm::vec3 seen =
+        Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(place.X, place.Y));
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+    game.ReturnToHud();
+
+    while (TerrainCell* free = view.FindPlaceFor(*structure("Airship1")))
+        EntityManager::Instance().AttachStructureToTerrain(*free->TerrainEntity, structure("House1"), Domain::Player);
+    game.Driver.Tap("BuildButton");
+    game.Driver.Tap("Build: Airship1");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - No Room To Build"));
+    EXPECT_FALSE(Sandbox::IsShown("DeployMenu"));
 }
 
 TEST_F(BuildingWindows, ResearchAddsARowToTheOpenMenuWhichIsNewUntilBuilt) {
@@ -163,7 +203,31 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
 
     game.Driver.Tap("LeaveButton");
     game.Driver.Wait("MapObjectivesDialog");
-    EXPECT_EQ(TerrainManager::Instance().IslandNumber, 2);
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+}
+
+TEST_F(BuildingWindows, ALeadersStorageBonusIsTheCapThatTheBuildingsShow) {
+    // What the building windows show as the storage of the player's buildings.
+    const auto expectShownStorageIsTheCap = [](const char* when) {
+        int64_t listed = 0;
+        for (const auto& building : EntityManager::Instance().GetStructuresInDomain(Domain::Player))
+            for (const auto& [type, amount] : building->Definition->IncreaseMaxList)
+                if (type == ResourceTypes::Supply)
+                    listed += amount;
+        const int64_t shown =
+            OstrelProgressionManager::Instance().ModifyMaxWithOstrelUpgrade(ResourceTypes::Supply, listed);
+        EXPECT_GT(shown, listed) << when;
+        EXPECT_EQ(Client::Instance().Inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, shown) << when;
+    };
+    game.EditRecord([](PlayerSessionData& record) { record.LeaderStatInfo = "0,0,0,3,0,0,0"; });
+    expectShownStorageIsTheCap("once the record has changed");
+
+    TerrainCell& airship = Sandbox::Place("Airship1");
+    airship.TerrainEntity->Structure->FillAirship();
+    game.Tap(airship);
+    game.Driver.Tap("LeaveButton");
+    game.Driver.Wait("MapObjectivesDialog");
+    expectShownStorageIsTheCap("on the next island");
 }
 
 TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesByTheGroup) {

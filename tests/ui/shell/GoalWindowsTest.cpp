@@ -32,10 +32,10 @@ TEST(ObjectivesDialog, ListsTheObjectivesAndWarnsOfHazardsThatDestroy) {
             {TidesOfResistance, HazardTypes::Volcano, 3, true, true},
             {EscapeIsland, HazardTypes::ZombieInvasion, 1, true, true}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.objective) << '/' << static_cast<int>(c.hazard));
-        TerrainManager::Instance().HazardType = c.hazard;
+        TerrainManager::Instance().Info.HazardType = c.hazard;
         for (const auto& island : IslandMapDatabase::Instance().GetAllDefinitions())
             if (island->Objective == c.objective)
-                TerrainManager::Instance().MapId = island->Id;
+                TerrainManager::Instance().Info.MapId = island->Id;
         ObjectiveManager::Instance().StartMap();
         UIManager::Instance->ShowMapObjectivesDialog();
 
@@ -50,7 +50,7 @@ TEST(ObjectivesDialog, ListsTheObjectivesAndWarnsOfHazardsThatDestroy) {
 
 TEST(ObjectivesDialog, CountsDownToTheNextWaveAndKeepsLockedObjectivesSecret) {
     Sandbox game;
-    TerrainManager::Instance().HazardType = HazardTypes::HeatWave;
+    TerrainManager::Instance().Info.HazardType = HazardTypes::HeatWave;
     game.Driver.Tap("ObjectivesButton");
     EXPECT_NE(Sandbox::TextOf("HazardFillText").find(" 9:"), std::string::npos);
     game.Driver.Advance(120);

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "support/Paths.h"
-#include "support/model/ModelTest.h"
+#include "support/model/WorldTest.h"
 #include "ui/shell/Window.h"
 #include "ui/shell/popups/GenericDialog.h"
 #include "ui/shell/theme/Theme.h"
@@ -18,7 +18,8 @@
 namespace Game {
 namespace {
 
-class WidgetsTest : public ModelTest {
+// The model on a small island, for prices that depend on what stands on it.
+class WidgetsTest : public WorldTest {
 protected:
     WidgetsTest() { Fonts::SetFolder(Paths::Build("assets/fonts")); }
     ~WidgetsTest() override { Scene::Instance().Clear(); }
@@ -95,6 +96,53 @@ TEST_F(WidgetsTest, CostsAreReducedMultipliedAndDoubled) {
     }
     widget.SetCost(resource("Wood"), 100, 1, 80, true, 1);
     EXPECT_FALSE(widget.CanAffordCost) << "a total beyond 64 bits";
+}
+
+TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
+    Reload("OstrelUpgrades", R"([{"Id": 1, "IdName": "ReduceTownHallCost", "Active": true, "Amount": 0.042},
+        {"Id": 2, "IdName": "ReduceBuildingCost", "Active": true, "Amount": 0.033}])");
+    struct Case {
+        int levels;
+        const char* structure;
+        int count;
+    };
+    std::vector<TerrainEntity*> hallSites;
+    for (int y = 2; y < Side; y += 5)
+        for (int x = 2; x < Side; x += 5)
+            hallSites.push_back(&Tile(x, y));
+    const auto freeSites = [&](const StructureDefinition& structure) {
+        std::vector<TerrainEntity*> sites;
+        for (TerrainEntity* tile : structure.IsTownHall() ? hallSites : terrain.GetTerrainCollection())
+            if (!tile->InUse() && structure.IsValidForDomain(tile->DomainId))
+                sites.push_back(tile);
+        return sites;
+    };
+
+    CostArea& bar = show<CostArea>();
+    for (const Case c : {Case{0, "TownHall1", 1}, {0, "TownHall1", 2}, {0, "House1", 3}, {1, "TownHall1", 2},
+             {1, "House1", 2}, {3, "TownHall1", 3}, {3, "House1", 1}, {6, "TownHall1", 2}}) {
+        std::vector<int> bought;
+        for (int level = 0; level < c.levels; ++level)
+            bought.insert(bought.end(), {1, 2});
+        Bought(bought);
+        const Def<StructureDefinition> structure = Structure(c.structure);
+        bar.SetCostFromStructure(structure, 0);
+        bar.SetPurchaseCount(c.count);
+        const std::vector<ResourceCost> price = entities.GetBuildPrice(*structure, c.count);
+        ASSERT_EQ(bar.Widgets().size(), price.size());
+        for (size_t i = 0; i < price.size(); ++i) {
+            EXPECT_EQ(bar.Widgets()[i]->TotalCost(), price[i].Cost) << c.structure << " x" << c.count;
+            Hold(price[i].Resource->Id, bar.Widgets()[i]->TotalCost());
+        }
+        ASSERT_TRUE(bar.CanAffordCost());
+
+        const std::vector<TerrainEntity*> sites = freeSites(*structure);
+        ASSERT_GE(sites.size(), static_cast<size_t>(c.count));
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_TRUE(entities.TryAttachStructureToTerrain(*sites[i], structure)) << c.structure << " #" << i;
+        for (const ResourceCost& line : price)
+            EXPECT_EQ(Held(line.Resource->Id), 0) << "charged less than shown for " << c.structure;
+    }
 }
 
 TEST_F(WidgetsTest, APriceTurnsRedWhileItCannotBePaid) {

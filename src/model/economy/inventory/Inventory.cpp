@@ -69,6 +69,9 @@ void Inventory::onGameStarting(const GameStartingEvent&) {
     // Set, not raised: on a new island the base has already reported its own.
     GetResourceInfo(ResourceIds::Knowledge).Production =
         std::max<int64_t>(EntityManager::Instance().GetKnowledgeProductionFromAllOwnedBuildings(), 0);
+    // The caps were saved under the leader's stats and Ostrel upgrades of that time, and the server's record may
+    // have changed them since, so they follow the buildings as they count now.
+    EntityManager::Instance().RebuildMaxResources();
     IsDirty = true;
 }
 

@@ -42,7 +42,7 @@ KnowledgeRates knowledgeRates() {
 }
 
 int64_t costHere(const UpgradeDefinition& research) {
-    return research.GetCost(TerrainManager::Instance().IslandNumber);
+    return research.GetCost(TerrainManager::Instance().Info.IslandNumber);
 }
 
 // Progress can lie beyond a cost that the content has lowered since.

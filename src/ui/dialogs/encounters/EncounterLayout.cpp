@@ -1,9 +1,7 @@
 #include "ui/dialogs/encounters/EncounterLayout.h"
 
 #include "core/data/LocalizationDatabase.h"
-#include "core/state/Client.h"
 #include "model/economy/research/UpgradeDatabase.h"
-#include "model/economy/research/Upgrades.h"
 
 namespace Game::Encounter {
 
@@ -16,11 +14,17 @@ Node Side(Node who, const Binding& icon, const Binding& power) {
         Theme::CenteredRow(Theme::Icon(AttackPowerIcon, 44).As(icon), Theme::Figure(power)).Gap(Theme::SmallGap));
 }
 
-std::string ButtonCaption(std::string_view key, const std::string& researchId) {
-    if (Client::Instance().Upgrades.IsResearched(researchId))
-        return Localize(key);
-    const Def<UpgradeDefinition> research = UpgradeDatabase::Instance().GetDefinitionById(researchId);
-    return Localize("Format Requires X Upgrade", research ? research->LocalizedName() : researchId);
+std::string ButtonCaption(std::string_view key, const Model::Refusal& refusal) {
+    switch (refusal.Reason) {
+        using enum Model::Refusal::Reasons;
+    case NeedsResearch: {
+        const Def<UpgradeDefinition> research = UpgradeDatabase::Instance().GetDefinitionById(refusal.Research);
+        return Localize("Format Requires X Upgrade", research ? research->LocalizedName() : refusal.Research);
+    }
+    case CannotBeFought: return Localize("Button Cannot Be Fought");
+    case CannotBeReasonedWith: return Localize("Button Cannot Be Reasoned With");
+    default: return Localize(key);
+    }
 }
 
 } // namespace Game::Encounter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/world/Refusal.h"
 #include "ui/shell/theme/Theme.h"
 
 // What the dialogs about a tile have in common.
@@ -12,7 +13,7 @@ Node Introduction(const Art& portrait, Node words);
 // One side of a fight: who, and an amount of power.
 Node Side(Node who, const Binding& icon, const Binding& power);
 
-// The caption of a button that a research unlocks: its own, or what it is waiting for.
-std::string ButtonCaption(std::string_view key, const std::string& researchId);
+// The caption of an action's button: its own, or what stands in the way when that is more than a price.
+std::string ButtonCaption(std::string_view key, const Model::Refusal& refusal);
 
 } // namespace Game::Encounter

@@ -1,10 +1,8 @@
 #include "ui/dialogs/encounters/EnemyInfoDialog.h"
 
 #include "core/data/LocalizationDatabase.h"
-#include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "model/economy/inventory/Inventory.h"
-#include "model/economy/research/Upgrades.h"
 #include "model/world/Battle.h"
 #include "model/world/EnemyDefinition.h"
 #include "model/world/EntityManager.h"
@@ -18,7 +16,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* CombatResearch = "Barracks1";
 constexpr Color Green{0, 0.5f, 0};
 constexpr double PoorOdds = 0.35, GoodOdds = 0.75;
 // Anything less would be written without a digit.
@@ -63,40 +60,33 @@ void EnemyInfoDialog::SetInfo(TerrainCell& cell) {
     PacifistIcon->Sprite =
         SpriteAt(isAnimal() ? "Art/ResourceIcons/taming icon.png" : "Art/ResourceIcons/diplomacy icon.png");
     updatePacifistCost();
-    updateUnlocks();
+    updateActions();
 }
 
 bool EnemyInfoDialog::isAnimal() const {
     return enemyDefinition->EnemyTypeEnum == EnemyTypes::Animal;
 }
 
-int64_t EnemyInfoDialog::enemyPower() const {
-    return EntityManager::Instance().GetEnemyPowerOnTerrain(terrainCell->TerrainEntity->Id);
-}
-
-void EnemyInfoDialog::updateUnlocks() {
-    const Upgrades& upgrades = Client::Instance().Upgrades;
-    const char* pacifistResearch = isAnimal() ? "Taming1" : "Diplomacy1";
-    combatUnlocked = upgrades.IsResearched(CombatResearch);
-    pacifistUnlocked = upgrades.IsResearched(pacifistResearch);
-    AttackButtonText->SetText(Encounter::ButtonCaption("Button Attack", CombatResearch));
-    PacifistButtonText->SetText(
-        Encounter::ButtonCaption(isAnimal() ? "Button Tame" : "Button Give Resources", pacifistResearch));
+void EnemyInfoDialog::updateActions() {
     updatePowerAndOdds();
     updatePacifistButton();
 }
 
 void EnemyInfoDialog::updatePowerAndOdds() {
-    const Battle battle = EntityManager::Instance().GetBattleOnTerrain(terrainCell->TerrainEntity->Id);
-    const int64_t power = battle.EnemyPower, troops = battle.TroopPower();
-    AttackStatsArea->SetActive(power >= 0);
-    AttackButton->SetInteractable(power >= 0 && troops > 0 && combatUnlocked);
-    if (power < 0) {
+    const EntityManager& entities = EntityManager::Instance();
+    const Refusal attack = entities.GetAttackRefusal(terrainCell->TerrainEntity->Id);
+    AttackButtonText->SetText(Encounter::ButtonCaption("Button Attack", attack));
+    AttackButton->SetInteractable(attack.IsAllowed());
+    const bool canBeFought = attack.Reason != Refusal::Reasons::CannotBeFought;
+    AttackStatsArea->SetActive(canBeFought);
+    if (!canBeFought) {
         OddsOfVictoryText->Color = Palette::Red;
         OddsOfVictoryText->SetText(Localize("Label Your Troops Are Terrified"));
         return;
     }
 
+    const Battle battle = entities.GetBattleOnTerrain(terrainCell->TerrainEntity->Id);
+    const int64_t power = battle.EnemyPower, troops = battle.TroopPower();
     TheirAttackText->SetText(Inventory::FormatNumber(power));
     YourAttackText->SetText(Inventory::FormatNumber(troops));
     YourAttackText->Color = troops > power ? Green : troops < power ? Palette::Red : Color::Black;
@@ -110,7 +100,8 @@ void EnemyInfoDialog::updatePowerAndOdds() {
 }
 
 void EnemyInfoDialog::updatePacifistCost() {
-    const bool listensToReason = enemyPower() >= 0;
+    const bool listensToReason = EntityManager::Instance().GetPacifyRefusal(terrainCell->TerrainEntity->Id).Reason !=
+                                 Refusal::Reasons::CannotBeReasonedWith;
     PacifistUnavailableText->SetText(Localize("Label They Can't Be Reasoned With"));
     PacifistUnavailableText->SetActive(!listensToReason);
     PacifistCostArea->SetActive(listensToReason);
@@ -120,13 +111,9 @@ void EnemyInfoDialog::updatePacifistCost() {
 }
 
 void EnemyInfoDialog::updatePacifistButton() {
-    PacifistButton->SetInteractable(
-        pacifistUnlocked && PacifistCostArea->IsActiveSelf() && PacifistCostArea->CanAffordCost());
-}
-
-void EnemyInfoDialog::onResourceChanged(const ResourceChangedEvent&) {
-    updatePacifistButton();
-    updatePowerAndOdds();
+    const Refusal peace = EntityManager::Instance().GetPacifyRefusal(terrainCell->TerrainEntity->Id);
+    PacifistButtonText->SetText(Encounter::ButtonCaption(isAnimal() ? "Button Tame" : "Button Give Resources", peace));
+    PacifistButton->SetInteractable(peace.IsAllowed());
 }
 
 void EnemyInfoDialog::Attack() {

@@ -49,21 +49,18 @@ private:
     void OnBackKey() override;
 
     bool isAnimal() const;
-    int64_t enemyPower() const;
-    void updateUnlocks();
+    void updateActions();
     void updatePowerAndOdds();
     void updatePacifistCost();
     void updatePacifistButton();
     void showResult(bool wasWon, bool wasPacified, int64_t enemyDelta, int64_t playerDelta);
 
-    void onResearchCompleted(const ResearchCompletedEvent&) { updateUnlocks(); }
-    void onResearchReceived(const ResearchReceivedEvent&) { updateUnlocks(); }
-    void onResourceChanged(const ResourceChangedEvent&);
+    void onResearchCompleted(const ResearchCompletedEvent&) { updateActions(); }
+    void onResearchReceived(const ResearchReceivedEvent&) { updateActions(); }
+    void onResourceChanged(const ResourceChangedEvent&) { updateActions(); }
 
     TerrainCell* terrainCell = nullptr;
     Def<EnemyDefinition> enemyDefinition;
-    bool combatUnlocked = false;
-    bool pacifistUnlocked = false;
 };
 
 } // namespace Game

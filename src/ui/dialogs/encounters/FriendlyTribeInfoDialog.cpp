@@ -77,7 +77,8 @@ void FriendlyTribeInfoDialog::describe(const std::string& allyId) {
 }
 
 void FriendlyTribeInfoDialog::updateAssistButton() {
-    AssistButton->SetInteractable(AssistCostArea->CanAffordCost());
+    AssistButton->SetInteractable(
+        EntityManager::Instance().GetAssistRefusal(terrainCell->TerrainEntity->Id).IsAllowed());
 }
 
 void FriendlyTribeInfoDialog::Assist() {

@@ -1,9 +1,6 @@
 #include "ui/dialogs/encounters/ScoutingDialog.h"
 
 #include "core/data/LocalizationDatabase.h"
-#include "core/state/Client.h"
-#include "model/economy/research/Upgrades.h"
-#include "model/economy/resources/ResourceDatabase.h"
 #include "model/economy/resources/ResourceIds.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
@@ -15,7 +12,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* ScoutingResearch = "Scouting1";
 constexpr std::array Provisions{ResourceIds::Wood, ResourceIds::Food};
 
 } // namespace
@@ -23,7 +19,8 @@ constexpr std::array Provisions{ResourceIds::Wood, ResourceIds::Food};
 Node ScoutingDialog::layout() {
     Node price = Theme::CenteredRow().Gap(28);
     for (size_t i = 0; i < Provisions.size(); ++i)
-        price.Add(Make<LiveCostWidget>().As(Binding(ScoutCostList[i], Provisions[i])));
+        price.Add(Make<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true})
+                      .As(Binding(ScoutCostList[i], Provisions[i])));
     return Theme::Dialog(Key{"Title Scouting"}, OnTap(&ScoutingDialog::Hide),
         Encounter::Introduction("Art/ResourceIcons/scouting icon.png", Theme::Body(Key{"Label Scouting Info"})),
         Theme::Card(Theme::SectionTitle(BIND(DistanceText)), std::move(price),
@@ -32,23 +29,28 @@ Node ScoutingDialog::layout() {
 
 void ScoutingDialog::SetInfo(TerrainCell& cell) {
     terrainCell = &cell;
-    const bool canScout = Client::Instance().Upgrades.IsResearched(ScoutingResearch);
-    ScoutButton->SetInteractable(canScout);
-    ScoutButtonText->SetText(Encounter::ButtonCaption("Button Scout", ScoutingResearch));
+    const TerrainManager& terrain = TerrainManager::Instance();
+    const Refusal refusal = terrain.GetScoutingRefusal(*cell.TerrainEntity);
+    const bool isResearched = refusal.Reason != Refusal::Reasons::NeedsResearch;
+    // A price that cannot be paid yet leaves the button to say so when tapped.
+    ScoutButton->SetInteractable(isResearched);
+    ScoutButtonText->SetText(Encounter::ButtonCaption("Button Scout", refusal));
 
     const int distance = EntityManager::Instance().GetClosestBaseDistanceToTerrainEntity(*cell.TerrainEntity);
-    const int64_t cost = TerrainManager::Instance().GetScoutingCost(distance);
-    DistanceText->SetActive(canScout);
+    DistanceText->SetActive(isResearched);
     DistanceText->SetText(Localize("Format Distance From Base X", distance));
-    for (size_t i = 0; i < Provisions.size(); ++i) {
-        ScoutCostList[i]->SetActive(canScout);
-        ScoutCostList[i]->SetCost(
-            ResourceDatabase::Instance().GetDefinitionById(Provisions[i]), cost, 1.0, 1, false, 0);
+    const std::vector<ResourceCost> price = terrain.GetScoutingPrice(*cell.TerrainEntity);
+    for (size_t i = 0; i < ScoutCostList.size(); ++i) {
+        ScoutCostList[i]->SetActive(isResearched);
+        ScoutCostList[i]->SetCost(price[i].Resource, price[i].Cost, 1.0, 1, false, 0);
     }
 }
 
 void ScoutingDialog::ScoutLocation() {
-    if (TerrainManager::Instance().TryScoutingTerrain(*terrainCell->TerrainEntity))
+    TerrainManager& terrain = TerrainManager::Instance();
+    if (terrain.GetScoutingRefusal(*terrainCell->TerrainEntity).Reason == Refusal::Reasons::CannotAfford)
+        UIManager::Instance->ShowErrorPopup("Error - Not Enough For Scouting");
+    else if (terrain.TryScoutingTerrain(*terrainCell->TerrainEntity))
         Hide();
 }
 

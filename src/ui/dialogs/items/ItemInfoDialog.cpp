@@ -76,7 +76,7 @@ void ItemInfoDialog::SetItemInfo(const Def<ConsumableDefinition>& definition) {
     ItemIcon->Sprite = SpriteAt(definition->Icon);
     ItemView::ShowTierGlow(*ItemIconBG, *definition);
 
-    hasAdButton = false;
+    hasAdButton = isWatchingAd = false;
     UpgradeArea->SetActive(false);
 }
 
@@ -129,7 +129,9 @@ void ItemInfoDialog::showUpgradeOffer(const ConsumableDefinition& definition) {
 
 void ItemInfoDialog::setAdButtonEnabled(bool isEnabled) {
     waitingOnAdToLoad = !isEnabled;
-    UpgradeButtonText->SetText(Localize(isEnabled ? "Button Watch Ad" : "Shop WatchAd Unavailable"));
+    UpgradeButtonText->SetText(Localize(isEnabled      ? "Button Watch Ad"
+                                        : isWatchingAd ? "Button Video Playing"
+                                                       : "Shop WatchAd Unavailable"));
     UpgradeButton->SetInteractable(isEnabled);
     UpgradeButtonIcon->SetActive(isEnabled);
 }
@@ -193,13 +195,18 @@ void ItemInfoDialog::UpgradeItem() {
         if (UIManager::Instance->HasGemsOrUpsell(definition.UpgradeCost->Amount))
             upgradeItem();
     } else if (isUpgradedFor(CostInfo::CostTypes::Ad, definition)) {
+        isWatchingAd = true;
+        setAdButtonEnabled(false);
         AdManager::Instance->ShowAd(UIManager::Instance->WaitForServer(
             Guard([this](bool success, bool gotReward) { onAdFinished(success, gotReward); })));
-        setAdButtonEnabled(false);
     }
 }
 
 void ItemInfoDialog::onAdFinished(bool success, bool gotReward) {
+    isWatchingAd = false;
+    if (hasAdButton && waitingOnAdToLoad)
+        setAdButtonEnabled(false);
+    updateAdButtonText();
     if (!success)
         UIManager::Instance->ShowErrorPopup("Error - Ad View Issue");
     else if (gotReward)

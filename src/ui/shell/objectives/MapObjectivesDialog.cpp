@@ -122,7 +122,7 @@ void MapObjectivesDialog::populateList() {
     showIslandObjectives();
     showCampaignObjectives();
 
-    const int islandNumber = TerrainManager::Instance().IslandNumber;
+    const int islandNumber = TerrainManager::Instance().Info.IslandNumber;
     const std::string island = Localize("Label Island");
     TabArea->ClearLinkedContent();
     TabArea->Link(
@@ -133,7 +133,7 @@ void MapObjectivesDialog::populateList() {
 }
 
 void MapObjectivesDialog::showHazard() {
-    const auto* look = std::ranges::find(HazardLooks, TerrainManager::Instance().HazardType, &HazardLook::Type);
+    const auto* look = std::ranges::find(HazardLooks, TerrainManager::Instance().Info.HazardType, &HazardLook::Type);
     const bool hasHazard = look != std::end(HazardLooks);
     HazardArea->SetActive(hasHazard);
     HazardFillArea->SetActive(hasHazard && look->NextWaveKey);

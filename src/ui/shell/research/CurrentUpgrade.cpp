@@ -60,7 +60,7 @@ void CurrentUpgrade::refresh() {
     if (!upgradeDefinition)
         return;
     Upgrades& upgrades = Client::Instance().Upgrades;
-    const int64_t cost = upgradeDefinition->GetCost(TerrainManager::Instance().IslandNumber);
+    const int64_t cost = upgradeDefinition->GetCost(TerrainManager::Instance().Info.IslandNumber);
     const int64_t progress = upgrades.GetUpgradeProgress(upgradeDefinition->Id);
     TimeRemainingFill->FillAmount = progress < cost ? static_cast<float>(progress) / static_cast<float>(cost) : 1;
 

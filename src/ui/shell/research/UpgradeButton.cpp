@@ -49,7 +49,7 @@ void UpgradeButton::SetDefinition(
     Name->SetText(definition->LocalizedName());
     Cost->SetResource(ResourceDatabase::Instance().GetDefinitionById(ResourceIds::Knowledge));
     Cost->SetValues(Client::Instance().Upgrades.GetUpgradeProgress(definition->Id),
-        definition->GetCost(TerrainManager::Instance().IslandNumber));
+        definition->GetCost(TerrainManager::Instance().Info.IslandNumber));
     NewBadge->SetActive(std::ranges::find(newUpgrades, definition->Id) != newUpgrades.end());
 }
 

@@ -1,8 +1,5 @@
 #include "ui/shell/widgets/LiveCostWidget.h"
 
-#include "core/util/Numeric.h"
-#include "model/economy/resources/ResourceCost.h"
-#include "model/world/EntityManager.h"
 #include "ui/shell/theme/Palette.h"
 
 namespace Game {
@@ -13,9 +10,10 @@ LiveCostWidget::LiveCostWidget(const CostStyle& style)
       ShowCurrentInventory(style.ShowCurrentInventory),
       UseCannotAffordEffect(style.UseCannotAffordEffect) {}
 
-void LiveCostWidget::SetCost(Def<ResourceDefinition> definition, int64_t unitCost, double costReduction, int64_t count,
-    bool isProgressive, int owned) {
-    cost = ResourceCost{definition, unitCost}.Reduced(costReduction);
+void LiveCostWidget::SetCost(
+    Def<ResourceDefinition> definition, int64_t cost, double reduction, int64_t count, bool isProgressive, int owned) {
+    unitCost = {definition, cost};
+    costReduction = reduction;
     purchaseCount = count;
     existingItems = owned;
     hasProgressiveCost = isProgressive;
@@ -29,7 +27,7 @@ void LiveCostWidget::SetPurchaseCount(int64_t count) {
 }
 
 void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
-    const int64_t total = totalCost();
+    const int64_t total = TotalCost();
     if (ShowCurrentInventory) {
         ResourceWidget::updateResourceView(held, total);
     } else {
@@ -43,9 +41,8 @@ void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
     }
 }
 
-int64_t LiveCostWidget::totalCost() const {
-    return Numeric::SaturatingMultiply(
-        cost, hasProgressiveCost ? EntityManager::GetProgressiveMultiple(existingItems, purchaseCount) : purchaseCount);
+int64_t LiveCostWidget::TotalCost() const {
+    return unitCost.Resource ? unitCost.PriceFor(purchaseCount, costReduction, hasProgressiveCost, existingItems) : 0;
 }
 
 void LiveCostWidget::paintAffordability(bool canAfford) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/economy/resources/ResourceCost.h"
 #include "ui/shell/widgets/LiveResourceWidget.h"
 
 namespace Game {
@@ -24,18 +25,21 @@ public:
     // As last painted.
     bool CanAffordCost = false;
 
-    void SetCost(Def<ResourceDefinition> definition, int64_t unitCost, double costReduction, int64_t count,
-        bool isProgressive, int owned);
+    void SetCost(Def<ResourceDefinition> definition, int64_t cost, double reduction, int64_t count, bool isProgressive,
+        int owned);
     void SetPurchaseCount(int64_t count);
+    // What the whole purchase comes to.
+    int64_t TotalCost() const;
 
 protected:
     void updateResourceView(int64_t held, int64_t) override;
 
 private:
-    int64_t totalCost() const;
     void paintAffordability(bool canAfford);
 
-    int64_t cost = 0;
+    // The listed price of one, before the reduction.
+    ResourceCost unitCost;
+    double costReduction = 1;
     int64_t purchaseCount = 0;
     int existingItems = 0;
     bool hasProgressiveCost = false;
