@@ -40,6 +40,14 @@ void resetCampaign() {
     ObjectiveManager::Instance().StartNewCampaign();
 }
 
+// How a save that cannot be continued is renamed, and what the player is told about it.
+struct SetAside {
+    const char* Suffix;
+    const char* NoticeKey;
+};
+constexpr SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
+constexpr SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
+
 void centerOnHome() {
     const TerrainManager& terrain = TerrainManager::Instance();
     if (const TerrainEntity* base = EntityManager::Instance().TryGetOldestOwnedBaseLocation())
@@ -52,38 +60,73 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
-
-    const bool continuesIsland = IsPreMetaSaveGame || (!IsNewIsland && IslandNumber != 0);
-    if (IsNewCampaign || !continuesIsland || !saveFile().Exists()) {
+    if (!saveFile().Exists()) {
         loadWithoutIsland();
         return;
     }
 
-    const auto bytes = std::make_shared<std::string>();
-    AsyncLoader::Instance->QueueAsyncLoadText("file://" + saveFile().Path(), [bytes](const auto& asset) {
-        if (!asset.WWW->Error().empty())
-            throw std::runtime_error(asset.WWW->Error());
-        *bytes = asset.WWW->Bytes();
+    // A save that the start does not continue is read too, since a new island must not replace another player's.
+    struct Read {
+        std::string Bytes, Error;
+    };
+    const auto read = std::make_shared<Read>();
+    AsyncLoader::Instance->QueueAsyncLoadText("file://" + saveFile().Path(), [read](const auto& asset) {
+        read->Error = asset.WWW->Error();
+        read->Bytes = asset.WWW->Bytes();
     });
     AsyncLoader::Instance->LoadQueue(
-        [bytes, next = step(&Main::onSaveFileRead)]() mutable { next(*bytes); }, step(&Main::failStart));
+        [read, next = step(&Main::onSaveFileRead)]() mutable { next(read->Bytes, read->Error); },
+        step(&Main::failStart));
 }
 
-void Main::onSaveFileRead(const std::string& bytes) {
+bool Main::continuesIsland() const {
+    return !IsNewCampaign && (IsPreMetaSaveGame || (!IsNewIsland && IslandNumber != 0));
+}
+
+void Main::onSaveFileRead(const std::string& bytes, const std::string& readError) {
     Client::LogWithSW("read save file");
+    isSaveInTheWay = false;
     bool hasIsland = false;
+    const SetAside* setAside = nullptr;
     try {
-        const GameState gameState = SaveFile::Parse(bytes);
-        Client::LogWithSW("loaded save file");
-        hasIsland = loadGameState(gameState);
-    } catch (const DataError& failure) {
-        Log::Error(
-            Text::Format("The save is unreadable ({0}); it is kept as {1}", failure.what(), saveFile().MoveAside()));
-        hasLostSave = true;
-        // The managers ahead of the faulty part have taken theirs.
-        resetCampaign();
+        if (!readError.empty())
+            throw std::runtime_error(readError);
+        if (!isOwnSave(SaveFile::ParseOwner(bytes))) {
+            Log::Error("The save belongs to another player");
+            setAside = &OfAnotherPlayer;
+        } else if (continuesIsland()) {
+            const GameState gameState = SaveFile::Parse(bytes);
+            Client::LogWithSW("loaded save file");
+            hasIsland = loadGameState(gameState);
+        }
+    } catch (const std::exception& failure) {
+        // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
+        Log::Error(std::string("The save is unreadable: ") + failure.what());
+        hasIsland = false;
+        setAside = &Unreadable;
     }
+    if (setAside)
+        setSaveAside(setAside->Suffix, setAside->NoticeKey);
     hasIsland ? FinishLoadingMap() : loadWithoutIsland();
+}
+
+bool Main::isOwnSave(const GameState& owner) const {
+    if (owner.PlayerId != 0)
+        return owner.PlayerId == Client::Instance().GetPlayerId();
+    // Saves older than the question are taken to be the player's, unless the device has just been given a new id.
+    return !hasMadeDeviceId;
+}
+
+void Main::setSaveAside(std::string_view reason, const char* noticeKey) {
+    try {
+        Log::Error("The save is kept as " + saveFile().MoveAside(reason));
+        saveNoticeKey = noticeKey;
+    } catch (const std::system_error& failure) {
+        Log::Error(std::string("The save cannot be moved aside, so nothing is saved: ") + failure.what());
+        isSaveInTheWay = true;
+        saveNoticeKey = "Error - Save Not Kept";
+    }
+    resetCampaign();
 }
 
 bool Main::loadGameState(const GameState& gameState) {
@@ -169,8 +212,8 @@ void Main::allowPlayerToPlayIfReady() {
         SaveGameState();
         CommandController::Instance().StartCampaignIsland();
     }
-    if (std::exchange(hasLostSave, false))
-        ui.ShowErrorPopup("Error - Save Unreadable");
+    if (const char* noticeKey = std::exchange(saveNoticeKey, nullptr))
+        ui.ShowErrorPopup(noticeKey);
     LoadingScreen::Instance->FinishLoad();
 }
 
