@@ -6,7 +6,6 @@
 
 #include <exception>
 #include <limits>
-#include <string_view>
 
 namespace Model {
 class ContentUpdate;
@@ -42,6 +41,12 @@ public:
     int32_t IslandNumber = 0;
     // The game goes on from a save that is older than the Ostrel levels.
     bool IsPreMetaSaveGame = false;
+
+    // How a save that cannot be continued is renamed, and what the player is told about it.
+    struct SetAside {
+        const char* Suffix;
+        const char* NoticeKey;
+    };
 
     explicit Main(NetLink::LinkSettings linkSettings = {});
     ~Main() override;
@@ -111,7 +116,7 @@ private:
     bool continuesIsland() const;
     void onSaveFileRead(const std::string& bytes, const std::string& readError);
     bool isOwnSave(const GameState& owner) const;
-    void setSaveAside(std::string_view reason, const char* noticeKey);
+    void setSaveAside(const SetAside& setAside);
     // False if the record holds no island.
     bool loadGameState(const GameState& gameState);
     void loadWithoutIsland();
@@ -137,6 +142,7 @@ private:
     bool isSaveInTheWay = false;
     // Why the save was set aside, told once play begins.
     const char* saveNoticeKey = nullptr;
+    const SetAside* pendingSetAside = nullptr;
     // Made because neither the data folder nor the save held one, so a save without an owner is not this player's.
     bool hasMadeDeviceId = false;
     float activeTimeSinceLastSave = 0;

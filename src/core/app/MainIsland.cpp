@@ -40,13 +40,8 @@ void resetCampaign() {
     ObjectiveManager::Instance().StartNewCampaign();
 }
 
-// How a save that cannot be continued is renamed, and what the player is told about it.
-struct SetAside {
-    const char* Suffix;
-    const char* NoticeKey;
-};
-constexpr SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
-constexpr SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
+constexpr Main::SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
+constexpr Main::SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
 
 void centerOnHome() {
     const TerrainManager& terrain = TerrainManager::Instance();
@@ -60,6 +55,7 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
+    pendingSetAside = nullptr;
     if (!saveFile().Exists()) {
         loadWithoutIsland();
         return;
@@ -87,13 +83,15 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
     Client::LogWithSW("read save file");
     isSaveInTheWay = false;
     bool hasIsland = false;
-    const SetAside* setAside = nullptr;
     try {
         if (!readError.empty())
             throw std::runtime_error(readError);
         if (!isOwnSave(SaveFile::ParseOwner(bytes))) {
+            // A damaged record names a stranger too. Only once the server has answered to this player is the save
+            // moved out of the way.
             Log::Error("The save belongs to another player");
-            setAside = &OfAnotherPlayer;
+            pendingSetAside = &OfAnotherPlayer;
+            resetCampaign();
         } else if (continuesIsland()) {
             const GameState gameState = SaveFile::Parse(bytes);
             Client::LogWithSW("loaded save file");
@@ -103,30 +101,29 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
         Log::Error(std::string("The save is unreadable: ") + failure.what());
         hasIsland = false;
-        setAside = &Unreadable;
+        setSaveAside(Unreadable);
+        resetCampaign();
     }
-    if (setAside)
-        setSaveAside(setAside->Suffix, setAside->NoticeKey);
     hasIsland ? FinishLoadingMap() : loadWithoutIsland();
 }
 
 bool Main::isOwnSave(const GameState& owner) const {
     if (owner.PlayerId != 0)
         return owner.PlayerId == Client::Instance().GetPlayerId();
-    // Saves older than the question are taken to be the player's, unless the device has just been given a new id.
-    return !hasMadeDeviceId;
+    // Saves older than the question are taken to be the player's, unless the device has just been given a new id. A
+    // legacy save is older than the players the server knows, so whoever brings it plays it.
+    return !hasMadeDeviceId || IsPreMetaSaveGame;
 }
 
-void Main::setSaveAside(std::string_view reason, const char* noticeKey) {
+void Main::setSaveAside(const SetAside& setAside) {
     try {
-        Log::Error("The save is kept as " + saveFile().MoveAside(reason));
-        saveNoticeKey = noticeKey;
+        Log::Error("The save is kept as " + saveFile().MoveAside(setAside.Suffix));
+        saveNoticeKey = setAside.NoticeKey;
     } catch (const std::system_error& failure) {
         Log::Error(std::string("The save cannot be moved aside, so nothing is saved: ") + failure.what());
         isSaveInTheWay = true;
         saveNoticeKey = "Error - Save Not Kept";
     }
-    resetCampaign();
 }
 
 bool Main::loadGameState(const GameState& gameState) {
@@ -184,6 +181,8 @@ void Main::allowPlayerToPlayIfReady() {
         return;
     }
     IsPlaying = true;
+    if (const SetAside* setAside = std::exchange(pendingSetAside, nullptr))
+        setSaveAside(*setAside);
 
     // The toast starts listening when it is first shown.
     ui.InfoToast->SetActive(true);

@@ -264,6 +264,7 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             edit(&GameState::UnlockManager, R"("StructuresBuilt":[)", R"("StructuresBuilt":["House1","House1")"), "",
             "", [] { EXPECT_TRUE(UnlockManager::Instance().HasBuiltStructure("House1")); }},
         {"a damaged store record", edit(&GameState::StoreManager, "{", "[")},
+        {"damaged items", edit(&GameState::InventoryEntity, R"("Items":[)", R"("Items":7,"Was":[)")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
