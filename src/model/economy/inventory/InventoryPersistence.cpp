@@ -43,7 +43,8 @@ void Inventory::onLoadGameState(const GameStateLoadEvent& e) {
     } catch (const DataError& error) {
         // Damage that the record mends is not worth the island; damage elsewhere still throws.
         const HeldOnDevice held = Json::Read<HeldOnDevice>(e.GameState.InventoryEntity);
-        Log::Warning(std::string("The saved items and boosts are unreadable and come from the server: ") + error.what());
+        Log::Warning(
+            std::string("The saved items and boosts are unreadable and come from the server: ") + error.what());
         saveData = SaveDataContainer{.Resources = held.Resources,
             .MaxResources = held.MaxResources,
             .ResourcesInBar = held.ResourcesInBar,
