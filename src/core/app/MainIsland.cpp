@@ -9,7 +9,6 @@
 #include "core/state/TimeManager.h"
 #include "core/util/Json.h"
 #include "core/util/Log.h"
-#include "core/util/Text.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/loot/LootManager.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
@@ -56,6 +55,7 @@ void centerOnHome() {
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
     pendingSetAside = nullptr;
+    isSaveInTheWay = false;
     if (!saveFile().Exists()) {
         loadWithoutIsland();
         return;
@@ -81,7 +81,6 @@ bool Main::continuesIsland() const {
 
 void Main::onSaveFileRead(const std::string& bytes, const std::string& readError) {
     Client::LogWithSW("read save file");
-    isSaveInTheWay = false;
     bool hasIsland = false;
     try {
         if (!readError.empty())
@@ -100,7 +99,6 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
     } catch (const std::exception& failure) {
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
         Log::Error(std::string("The save is unreadable: ") + failure.what());
-        hasIsland = false;
         setSaveAside(Unreadable);
         resetCampaign();
     }

@@ -28,6 +28,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace Game {
@@ -295,6 +300,51 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
         SafeFile::Write(savePath, good);
         playIdle();
     }
+}
+
+// Keeps even the owner from renaming what is in a folder, for as long as it lives.
+class Immutable {
+public:
+    explicit Immutable(const std::string& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        isSet = setFlag(true);
+    }
+    Immutable(const Immutable&) = delete;
+    ~Immutable() {
+        setFlag(false);
+        close(descriptor);
+    }
+    bool IsSet() const { return isSet; }
+
+private:
+    bool setFlag(bool on) const {
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    const int descriptor;
+    bool isSet = false;
+};
+
+TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
+    playIdle();
+    Main::Instance->RestartSession();
+    SafeFile::Remove(savePath);
+    std::filesystem::create_symlink("/proc/self/mem", savePath);
+    {
+        const Immutable folderOfSave(folder / "ss");
+        if (!folderOfSave.IsSet())
+            GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+        playIdle();
+        EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Not Kept"));
+        driver.Tap("ConfirmButton");
+    }
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(std::filesystem::read_symlink(savePath), "/proc/self/mem");
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_TRUE(Main::Instance->IsPlaying);
 }
 
 TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
