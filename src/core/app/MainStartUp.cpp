@@ -219,7 +219,12 @@ std::string Main::chooseDeviceId() {
     }
     if (Device::IsWellFormedId(named)) {
         Log::Warning("The device id was missing or damaged, and the save's is kept again");
-        Device::KeepUniqueId(named);
+        try {
+            Device::KeepUniqueId(named);
+        } catch (const std::system_error& failure) {
+            // The save still names it next time.
+            Log::Error(std::string("Cannot keep the device id: ") + failure.what());
+        }
         return named;
     }
     hasMadeDeviceId = saveFile().Exists();
