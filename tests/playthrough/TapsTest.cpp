@@ -182,7 +182,8 @@ void writeLegacySave(const std::string& dataFolder) {
 
     GameState save = SaveFile::Capture();
     save.GameVersion = GameState::GameVersions::Version_WorldWide1_2_2;
-    save.ObjectiveManager = save.TutorialManager = "";
+    save.PlayerId = 0;
+    save.DeviceId = save.ObjectiveManager = save.TutorialManager = "";
     save.WinningConditionsManager = R"({"WinningConditionUnlocked":[true],"WinningConditionCompleted":[false]})";
     SaveFile(dataFolder, /*isLegacy=*/true).Write(save);
 }

@@ -93,8 +93,10 @@ protected:
                 driver.Advance(PickFrom(std::array{2, 700, 90'000}, bed.Random));
                 EXPECT_TRUE(player.Play(ActionsAfterLoad));
             } else {
-                EXPECT_THAT(TitleOfPopup(),
-                    testing::AnyOf("Loading Failed", "Download Error", Localize("Title New App Version")));
+                EXPECT_FALSE(isSaveSpoiled) << "whatever is wrong with the save, the island plays";
+                EXPECT_THAT(
+                    TitleOfPopup(), testing::AnyOf("Loading Failed", "Download Error",
+                                        Localize("Title New App Version"), Localize("Title Server Data Mismatch")));
                 EXPECT_EQ(saved(), before);
             }
         }
@@ -110,6 +112,7 @@ protected:
     Server::PlayerStore players{bed.Game.Folder / "server.db"};
     std::string goodSave;
     std::optional<Server::Player> goodPlayer;
+    bool isSaveSpoiled = false;
 
 private:
     void beginStart() {
@@ -123,6 +126,7 @@ private:
 };
 
 TEST_F(Mutations, OfTheSave) {
+    isSaveSpoiled = true;
     runTrials([&] { SafeFile::Write(savePath, mutate(goodSave)); });
 }
 

@@ -21,9 +21,9 @@ void Launch(const LaunchOptions& options) {
     FileManifest::BucketUrl = store.ends_with('/') ? store : store + "/";
     FileManifest::LocalFilePath = Device::DataFolder();
 
-    NetLink::LinkSettings link{.ServerHost = options.ServerHost, .IsNetworkReachable = Device::IsNetworkReachable};
-    if (!options.ReviewHost.empty())
-        link.ReviewHost = options.ReviewHost;
+    const NetLink::LinkSettings link{.ServerHost = options.ServerHost,
+        .ReviewHost = options.ReviewHost,
+        .IsNetworkReachable = Device::IsNetworkReachable};
 
     Application::DefineScene(Scenes::BootIndex, Scenes::BuildBoot);
     Application::DefineScene(Scenes::GameIndex, [link] { Scenes::BuildGame(link); });

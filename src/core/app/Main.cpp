@@ -90,7 +90,7 @@ SaveFile Main::saveFile() const {
 }
 
 void Main::SaveGameState() {
-    if (HasSavesDisabled || isSavingState || !isStateWhole)
+    if (HasSavesDisabled || isSavingState || !isStateWhole || isSaveInTheWay)
         return;
 
     isSavingState = true;

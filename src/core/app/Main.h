@@ -42,6 +42,12 @@ public:
     // The game goes on from a save that is older than the Ostrel levels.
     bool IsPreMetaSaveGame = false;
 
+    // How a save that cannot be continued is renamed, and what the player is told about it.
+    struct SetAside {
+        const char* Suffix;
+        const char* NoticeKey;
+    };
+
     explicit Main(NetLink::LinkSettings linkSettings = {});
     ~Main() override;
 
@@ -58,8 +64,8 @@ public:
     void FinishLoadingMap();
 
     void OnServerMismatch();
-    // Safe on any thread.
-    static void OnServerDown();
+    // Safe on any thread. A report that reaches the main thread after its connection was replaced is dropped.
+    static void OnServerDown(unsigned linkNumber);
 
     // The time between these two does not count as time away from the game.
     void StartAd();
@@ -104,9 +110,13 @@ private:
     void onLiveServerVersion(int32_t version);
     void onPlayerSessionData(const std::string& json);
     void sendUnsentStatistics();
+    std::string chooseDeviceId();
 
     Model::SaveFile saveFile() const;
-    void onSaveFileRead(const std::string& bytes);
+    bool continuesIsland() const;
+    void onSaveFileRead(const std::string& bytes, const std::string& readError);
+    bool isOwnSave(const GameState& owner) const;
+    void setSaveAside(const SetAside& setAside);
     // False if the record holds no island.
     bool loadGameState(const GameState& gameState);
     void loadWithoutIsland();
@@ -121,12 +131,20 @@ private:
     const std::unique_ptr<GameHost> host;
     std::shared_ptr<ContentUpdate> contentUpdate;
     unsigned startNumber = 0;
+    // Counts the connections to the server, so that a late report of an old one is known.
+    unsigned linkNumber = 0;
 
     // False until play first begins and while a load is replacing the model, when a save would lose the real one.
     bool isStateWhole = false;
     bool isSavingState = false;
     bool hasReportedSaveFailure = false;
-    bool hasLostSave = false;
+    // A save that could be neither read nor moved aside is never written over.
+    bool isSaveInTheWay = false;
+    // Why the save was set aside, told once play begins.
+    const char* saveNoticeKey = nullptr;
+    const SetAside* pendingSetAside = nullptr;
+    // Made because neither the data folder nor the save held one, so a save without an owner is not this player's.
+    bool hasMadeDeviceId = false;
     float activeTimeSinceLastSave = 0;
 
     bool hasFocus = true;

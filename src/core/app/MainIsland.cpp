@@ -9,7 +9,6 @@
 #include "core/state/TimeManager.h"
 #include "core/util/Json.h"
 #include "core/util/Log.h"
-#include "core/util/Text.h"
 #include "engine/device/Application.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/loot/LootManager.h"
@@ -41,6 +40,9 @@ void resetCampaign() {
     ObjectiveManager::Instance().StartNewCampaign();
 }
 
+constexpr Main::SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
+constexpr Main::SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
+
 void centerOnHome() {
     const TerrainManager& terrain = TerrainManager::Instance();
     if (const TerrainEntity* base = EntityManager::Instance().TryGetOldestOwnedBaseLocation())
@@ -53,38 +55,74 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
-
-    const bool continuesIsland = IsPreMetaSaveGame || (!IsNewIsland && IslandNumber != 0);
-    if (IsNewCampaign || !continuesIsland || !saveFile().Exists()) {
+    pendingSetAside = nullptr;
+    isSaveInTheWay = false;
+    if (!saveFile().Exists()) {
         loadWithoutIsland();
         return;
     }
 
-    const auto bytes = std::make_shared<std::string>();
-    AsyncLoader::Instance->QueueAsyncLoadText("file://" + saveFile().Path(), [bytes](const auto& asset) {
-        if (!asset.WWW->Error().empty())
-            throw std::runtime_error(asset.WWW->Error());
-        *bytes = asset.WWW->Bytes();
+    // A save that the start does not continue is read too, since a new island must not replace another player's.
+    struct Read {
+        std::string Bytes, Error;
+    };
+    const auto read = std::make_shared<Read>();
+    AsyncLoader::Instance->QueueAsyncLoadText("file://" + saveFile().Path(), [read](const auto& asset) {
+        read->Error = asset.WWW->Error();
+        read->Bytes = asset.WWW->Bytes();
     });
     AsyncLoader::Instance->LoadQueue(
-        [bytes, next = step(&Main::onSaveFileRead)]() mutable { next(*bytes); }, step(&Main::failStart));
+        [read, next = step(&Main::onSaveFileRead)]() mutable { next(read->Bytes, read->Error); },
+        step(&Main::failStart));
 }
 
-void Main::onSaveFileRead(const std::string& bytes) {
+bool Main::continuesIsland() const {
+    return !IsNewCampaign && (IsPreMetaSaveGame || (!IsNewIsland && IslandNumber != 0));
+}
+
+void Main::onSaveFileRead(const std::string& bytes, const std::string& readError) {
     Client::LogWithSW("read save file");
     bool hasIsland = false;
     try {
-        const GameState gameState = SaveFile::Parse(bytes);
-        Client::LogWithSW("loaded save file");
-        hasIsland = loadGameState(gameState);
-    } catch (const DataError& failure) {
-        Log::Error(
-            Text::Format("The save is unreadable ({0}); it is kept as {1}", failure.what(), saveFile().MoveAside()));
-        hasLostSave = true;
-        // The managers ahead of the faulty part have taken theirs.
+        if (!readError.empty())
+            throw std::runtime_error(readError);
+        if (!isOwnSave(SaveFile::ParseOwner(bytes))) {
+            // A damaged record names a stranger too. Only once the server has answered to this player is the save
+            // moved out of the way.
+            Log::Error("The save belongs to another player");
+            pendingSetAside = &OfAnotherPlayer;
+            resetCampaign();
+        } else if (continuesIsland()) {
+            const GameState gameState = SaveFile::Parse(bytes);
+            Client::LogWithSW("loaded save file");
+            hasIsland = loadGameState(gameState);
+        }
+    } catch (const std::exception& failure) {
+        // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
+        Log::Error(std::string("The save is unreadable: ") + failure.what());
+        setSaveAside(Unreadable);
         resetCampaign();
     }
     hasIsland ? FinishLoadingMap() : loadWithoutIsland();
+}
+
+bool Main::isOwnSave(const GameState& owner) const {
+    if (owner.PlayerId != 0)
+        return owner.PlayerId == Client::Instance().GetPlayerId();
+    // Saves older than the question are taken to be the player's, unless the device has just been given a new id. A
+    // legacy save is older than the players the server knows, so whoever brings it plays it.
+    return !hasMadeDeviceId || IsPreMetaSaveGame;
+}
+
+void Main::setSaveAside(const SetAside& setAside) {
+    try {
+        Log::Error("The save is kept as " + saveFile().MoveAside(setAside.Suffix));
+        saveNoticeKey = setAside.NoticeKey;
+    } catch (const std::system_error& failure) {
+        Log::Error(std::string("The save cannot be moved aside, so nothing is saved: ") + failure.what());
+        isSaveInTheWay = true;
+        saveNoticeKey = "Error - Save Not Kept";
+    }
 }
 
 bool Main::loadGameState(const GameState& gameState) {
@@ -144,6 +182,8 @@ void Main::allowPlayerToPlayIfReady() {
         return;
     }
     IsPlaying = true;
+    if (const SetAside* setAside = std::exchange(pendingSetAside, nullptr))
+        setSaveAside(*setAside);
 
     // The toast starts listening when it is first shown.
     ui.InfoToast->SetActive(true);
@@ -172,8 +212,8 @@ void Main::allowPlayerToPlayIfReady() {
         SaveGameState();
         CommandController::Instance().StartCampaignIsland();
     }
-    if (std::exchange(hasLostSave, false))
-        ui.ShowErrorPopup("Error - Save Unreadable");
+    if (const char* noticeKey = std::exchange(saveNoticeKey, nullptr))
+        ui.ShowErrorPopup(noticeKey);
     LoadingScreen::Instance->FinishLoad();
     Application::ReturnFreeMemory();
 }

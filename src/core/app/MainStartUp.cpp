@@ -9,7 +9,9 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/services/AudioManager.h"
 #include "core/state/Client.h"
+#include "core/state/SaveFile.h"
 #include "core/util/Log.h"
+#include "core/util/SafeFile.h"
 #include "engine/device/Device.h"
 #include "engine/device/Services.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
@@ -43,6 +45,7 @@ void identifyPlayer(const std::string& playerId) {
 void Main::RestartSession() {
     // The old session's unanswered requests go with its transport, or a return to the app would send them again.
     CommandController::Instance().SetNetClient(nullptr, {}, {});
+    ++linkNumber;
     if (IsPlaying)
         SaveGameState();
     abandonStart();
@@ -159,9 +162,14 @@ void Main::onAssetsLoaded() {
 
 void Main::connect(bool useReviewServers) {
     const std::string& loadBalancer = Client::Instance().CurrentAppVariables->LoadBalancer;
+    const unsigned link = ++linkNumber;
     CommandController::Instance().SetNetClient(
         std::make_shared<NetLink::AsyncWebSocketClient>(useReviewServers, loadBalancer, linkSettings),
-        Guard([this] { OnServerMismatch(); }), OnServerDown);
+        Guard([this, link] {
+            if (link == linkNumber)
+                OnServerMismatch();
+        }),
+        [link] { OnServerDown(link); });
 }
 
 void Main::requestPlayerSessionSync() {
@@ -176,13 +184,51 @@ void Main::onLiveServerVersion(int32_t version) {
         UIManager::Instance->ShowUpdateGameDialog();
         return;
     }
-    // A game that is newer than the live server is still under review.
-    if (version < PlayerSessionData::SupportedServerVersion)
+    // A game that is newer than the live server is still under review. Without a review server to go to, the device
+    // id stays where it is.
+    if (version < PlayerSessionData::SupportedServerVersion) {
+        if (linkSettings.ReviewHost.empty()) {
+            UIManager::Instance->HideWaitingOnServerIcon();
+            showRestartDialog(textOr("Title Server Not Ready", "Server Not Ready"),
+                textOr("Label Server Not Ready",
+                    "The server is not ready for this version of the game yet. Try again in a little while."),
+                textOr("Button Try Again", "Try Again"));
+            return;
+        }
         connect(/*useReviewServers=*/true);
+    }
 
     LoadingScreen::Instance->SetLoadingState("Label LoadScreen Getting Player Info", /*canTimeout=*/true);
+    Client::Instance().DeviceId = UserStore::GetUUID(chooseDeviceId());
     CommandController::Instance().GetPlayerSessionDataWithUUID(
-        UserStore::GetUUID(Device::UniqueId()), step(&Main::onPlayerSessionData));
+        Client::Instance().DeviceId, step(&Main::onPlayerSessionData));
+}
+
+std::string Main::chooseDeviceId() {
+    hasMadeDeviceId = false;
+    if (std::optional<std::string> kept = Device::KeptUniqueId())
+        return *kept;
+
+    // Without its id the device would be registered as a new player, and the island would be lost to it.
+    std::string named;
+    try {
+        if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path()))
+            named = SaveFile::ParseOwner(*bytes).DeviceId;
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("The save does not say whose it is: ") + failure.what());
+    }
+    if (Device::IsWellFormedId(named)) {
+        Log::Warning("The device id was missing or damaged, and the save's is kept again");
+        try {
+            Device::KeepUniqueId(named);
+        } catch (const std::system_error& failure) {
+            // The save still names it next time.
+            Log::Error(std::string("Cannot keep the device id: ") + failure.what());
+        }
+        return named;
+    }
+    hasMadeDeviceId = saveFile().Exists();
+    return Device::UniqueId();
 }
 
 void Main::onPlayerSessionData(const std::string& json) {
@@ -217,9 +263,9 @@ void Main::OnServerMismatch() {
         Localize("Title Server Data Mismatch"), Localize("Label Server Data Mismatch"), Localize("Button Reload"));
 }
 
-void Main::OnServerDown() {
-    CommandController::Instance().ScheduleMainThreadTask([] {
-        if (Instance)
+void Main::OnServerDown(unsigned linkNumber) {
+    CommandController::Instance().ScheduleMainThreadTask([linkNumber] {
+        if (Instance && Instance->linkNumber == linkNumber)
             Instance->showServerDown();
     });
 }

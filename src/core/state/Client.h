@@ -36,6 +36,8 @@ public:
     GameState::GameVersions CurrentVersion = GameState::LatestVersion;
     Def<VariablesDefinition> CurrentVariables;
     Def<AppVariablesDefinition> CurrentAppVariables;
+    // The id under which the server knows this device. Saves name it, so that a lost id can be found again.
+    std::string DeviceId;
 
     Client();
     ~Client();
@@ -67,6 +69,7 @@ public:
     // Announces the record, so that the managers take what the server holds for them.
     void SyncPlayerSessionData();
     bool IsClientOutOfDate() const;
+    bool HasPlayerSessionData() const { return playerSessionData != nullptr; }
     int32_t GetPlayerId() const;
     std::array<uint8_t, 4> GetPlayerIdBytes() const;
     bool IsChild() const { return false; }

@@ -46,6 +46,9 @@ struct GameState {
     std::string StatTracker;
     std::string StoreManager;
     std::string RetentionManager;
+    // Whose island this is: 0 and empty in saves that are older than the question.
+    int32_t PlayerId = 0;
+    std::string DeviceId;
 
     void Wipe() { *this = {}; }
 
@@ -59,7 +62,7 @@ struct GameState {
     BOOST_DESCRIBE_CLASS(GameState, (),
         (GameVersion, InventoryEntity, Terrain, TerrainInfo, EntityManager, UpgradeEntity, TimeManager, TutorialManager,
             LootManager, UnlockManager, ObjectiveManager, WinningConditionsManager, StatTracker, StoreManager,
-            RetentionManager),
+            RetentionManager, PlayerId, DeviceId),
         (), ())
 };
 

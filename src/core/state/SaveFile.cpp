@@ -5,11 +5,23 @@
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
 
 namespace Model {
+namespace {
+
+struct Owner {
+    int32_t PlayerId = 0;
+    std::string DeviceId;
+    BOOST_DESCRIBE_CLASS(Owner, (), (PlayerId, DeviceId), (), ())
+};
+
+} // namespace
 
 SaveFile::SaveFile(const std::string& dataFolder, bool isLegacy)
     : path(dataFolder + (isLegacy ? "/ss/data.json" : "/ss/data.qmd")),
@@ -26,7 +38,11 @@ bool SaveFile::DetectLegacy(const std::string& dataFolder) {
 }
 
 GameState SaveFile::Capture() {
-    GameState gameState{.GameVersion = Client::Instance().CurrentVersion};
+    const Client& client = Client::Instance();
+    GameState gameState{.GameVersion = client.CurrentVersion};
+    if (client.HasPlayerSessionData())
+        gameState.PlayerId = client.GetPlayerId();
+    gameState.DeviceId = client.DeviceId;
     EventManager::Instance().Raise(GameStateSaveEvent{.GameState = gameState});
     return gameState;
 }
@@ -44,6 +60,11 @@ GameState SaveFile::Parse(std::string_view bytes) {
     return gameState;
 }
 
+GameState SaveFile::ParseOwner(std::string_view bytes) {
+    const auto owner = Json::Read<Owner>(bytes);
+    return {.PlayerId = owner.PlayerId, .DeviceId = owner.DeviceId};
+}
+
 bool SaveFile::Exists() const {
     return SafeFile::Exists(path);
 }
@@ -52,13 +73,14 @@ void SaveFile::Write(const GameState& gameState) const {
     SafeFile::Write(path, Json::Write(gameState, Json::Style::Pretty), temporaryPath);
 }
 
-std::string SaveFile::MoveAside() const {
+std::string SaveFile::MoveAside(std::string_view reason) const {
     for (int number = 1;; ++number) {
-        const std::string name = fmt::format("{}.unreadable-{}", path, number);
-        if (!SafeFile::Exists(name)) {
-            std::filesystem::rename(path, name);
+        const std::string name = fmt::format("{}.{}-{}", path, reason, number);
+        // Checking for the name first would leave a moment in which another file could take it.
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
             return name;
-        }
+        if (errno != EEXIST)
+            throw std::system_error(errno, std::generic_category(), "cannot move " + path + " aside");
     }
 }
 

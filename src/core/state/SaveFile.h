@@ -18,14 +18,17 @@ public:
     static void Restore(const GameState& gameState);
     // Reads a file's bytes as a record of the current version, or throws DataError.
     static GameState Parse(std::string_view bytes);
+    // Whose island a file holds, read without the rest of it. Throws DataError as Parse does.
+    static GameState ParseOwner(std::string_view bytes);
 
     const std::string& Path() const { return path; }
     bool Exists() const;
 
     // A failure throws std::system_error and keeps the old file.
     void Write(const GameState& gameState) const;
-    // Renames an unreadable save to a name that is not taken, and returns that name.
-    std::string MoveAside() const;
+    // Renames the save, even a folder in its place, to the first name of the form "data.qmd.REASON-N" that is free,
+    // and returns that name. It never replaces a file; a failure throws std::system_error.
+    std::string MoveAside(std::string_view reason = "unreadable") const;
 
 private:
     std::string path;

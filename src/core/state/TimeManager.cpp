@@ -3,6 +3,7 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Json.h"
+#include "core/util/Log.h"
 #include "core/util/Numeric.h"
 #include "core/util/Ticks.h"
 #include "model/economy/inventory/Inventory.h"
@@ -19,7 +20,18 @@ TimeManager::TimeManager() {
 }
 
 void TimeManager::Update(int64_t currentTicks) {
-    OstrelProgressionManager::Instance().Update(currentTicks);
+    // A step or a listener that fails costs only its own share of the work.
+    const auto report = [this](const std::exception& failure) { reportFailure(failure); };
+    const EventManager::FailureContainment containment(report);
+    const auto run = [&](auto step) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            report(failure);
+        }
+    };
+
+    run([&] { OstrelProgressionManager::Instance().Update(currentTicks); });
     if (saveData.LastUpdateTimeInTicks == 0 || saveData.GameEnded) {
         saveData.LastUpdateTimeInTicks = currentTicks;
         return;
@@ -30,14 +42,21 @@ void TimeManager::Update(int64_t currentTicks) {
         return;
 
     const int64_t seconds = std::min(elapsed / TicksPerSecond, MaxCatchUpSeconds);
-    EntityManager::Instance().ProcessUpdates(seconds);
-    Client::Instance().Upgrades.ProcessUpdates(seconds);
-    Client::Instance().Inventory.ProcessUpdates(seconds);
-    TerrainManager::Instance().ProcessUpdates(seconds);
-    EventManager::Instance().Raise(ProcessGameUpdateEvent{.UpdatesToProcess = seconds});
-
-    // The remainder comes from the full gap, so time beyond the catch-up limit is dropped, not owed.
+    // The remainder comes from the full gap, so time beyond the catch-up limit is dropped, not owed. The clock moves
+    // before anything runs, so that no failure below can hand the same seconds out again.
     saveData.LastUpdateTimeInTicks = currentTicks - elapsed % TicksPerSecond;
+
+    run([&] { EntityManager::Instance().ProcessUpdates(seconds); });
+    run([&] { Client::Instance().Upgrades.ProcessUpdates(seconds); });
+    run([&] { Client::Instance().Inventory.ProcessUpdates(seconds); });
+    run([&] { TerrainManager::Instance().ProcessUpdates(seconds); });
+    run([&] { EventManager::Instance().Raise(ProcessGameUpdateEvent{.UpdatesToProcess = seconds}); });
+}
+
+void TimeManager::reportFailure(const std::exception& failure) {
+    // The same fault comes back every second.
+    if (reportedFailures.insert(failure.what()).second)
+        Log::Error(std::string("A step of the game's clock failed: ") + failure.what());
 }
 
 void TimeManager::onSaveGameState(const GameStateSaveEvent& e) {

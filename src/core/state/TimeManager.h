@@ -5,6 +5,9 @@
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <exception>
+#include <set>
+#include <string>
 
 namespace Model {
 
@@ -45,8 +48,10 @@ private:
 
     void onSaveGameState(const GameStateSaveEvent& e);
     void onLoadGameState(const GameStateLoadEvent& e);
+    void reportFailure(const std::exception& failure);
 
     SaveDataContainer saveData;
+    std::set<std::string> reportedFailures;
 };
 
 } // namespace Model

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/util/DataError.h"
-
 #include <vector>
 
 // Flag sets are saved as the list of their keys.
@@ -16,13 +14,13 @@ std::vector<typename Map::key_type> GetKeyList(const Map& dictionary) {
     return keys;
 }
 
+// A key that is listed twice keeps one entry.
 template <class Map>
 void SetFromKeyList(
     Map& dictionary, const std::vector<typename Map::key_type>& list, const typename Map::mapped_type& defaultValue) {
     dictionary.clear();
     for (const auto& key : list)
-        if (!dictionary.emplace(key, defaultValue).second)
-            throw DataError("a key is listed twice");
+        dictionary.emplace(key, defaultValue);
 }
 
 } // namespace DictionaryExtensions

@@ -1,6 +1,7 @@
 #include "core/util/EventManager.h"
 
 #include <algorithm>
+#include <utility>
 
 size_t EventManager::nextClassIndex() {
     static std::atomic<size_t> count = 0;
@@ -30,7 +31,25 @@ void EventManager::remove(size_t eventClass, const Identity& id) {
 void EventManager::dispatch(size_t eventClass, const GameEvent& e) const {
     if (eventClass >= delegates.size())
         return;
-    if (const auto handlers = delegates[eventClass])
-        for (const Handler& handler : *handlers)
+    const auto handlers = delegates[eventClass];
+    if (!handlers)
+        return;
+    for (const Handler& handler : *handlers) {
+        if (!containment) {
             handler.Call(e);
+            continue;
+        }
+        try {
+            handler.Call(e);
+        } catch (const std::exception& failure) {
+            containment->report(failure);
+        }
+    }
+}
+
+EventManager::FailureContainment::FailureContainment(std::function<void(const std::exception&)> report)
+    : report(std::move(report)), outer(std::exchange(Instance().containment, this)) {}
+
+EventManager::FailureContainment::~FailureContainment() {
+    Instance().containment = outer;
 }

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,6 +45,20 @@ public:
         dispatch(classOf<Event>(), e);
     }
 
+    // While one is alive, a handler that fails is reported to it and the others still run, so that whoever raised the
+    // event can finish what it began. The innermost one takes the reports.
+    class FailureContainment {
+    public:
+        explicit FailureContainment(std::function<void(const std::exception&)> report);
+        FailureContainment(const FailureContainment&) = delete;
+        ~FailureContainment();
+
+    private:
+        friend EventManager;
+        const std::function<void(const std::exception&)> report;
+        FailureContainment* const outer;
+    };
+
 private:
     struct Identity {
         const void* Receiver = nullptr;
@@ -79,4 +94,5 @@ private:
 
     // A list is replaced, never changed, so a running dispatch keeps the one it took.
     std::vector<std::shared_ptr<const HandlerList>> delegates;
+    FailureContainment* containment = nullptr;
 };

@@ -104,14 +104,29 @@ std::string AssetPath(const std::string& name) {
 }
 
 std::string UniqueId() {
-    const std::string path = DataPath(IdFileName);
-    std::string id(Text::Trim(SafeFile::Read(path).value_or("")));
-    if (id.empty()) {
-        std::random_device random;
-        id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
-        SafeFile::Write(path, id + "\n");
-    }
+    if (std::optional<std::string> kept = KeptUniqueId())
+        return *kept;
+    std::random_device random;
+    std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    KeepUniqueId(id);
     return id;
+}
+
+std::optional<std::string> KeptUniqueId() {
+    std::string id(Text::Trim(SafeFile::Read(DataPath(IdFileName)).value_or("")));
+    if (!IsWellFormedId(id))
+        return std::nullopt;
+    return id;
+}
+
+bool IsWellFormedId(std::string_view id) {
+    constexpr size_t IdLength = 32;
+    return id.size() == IdLength &&
+           std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void KeepUniqueId(const std::string& id) {
+    SafeFile::Write(DataPath(IdFileName), id + "\n");
 }
 
 bool IsNetworkReachable() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The machine the game runs on: its folders, its identity and its way of opening addresses.
 namespace Engine::Device {
@@ -22,8 +24,14 @@ std::string InstallFolder();
 std::string AssetPath(const std::string& name);
 
 inline constexpr const char* IdFileName = "device-id";
-// A random id, made at first need and kept in the data folder.
+// A random id, made at first need and kept in the data folder. One that is kept but not of the form made here counts
+// as none.
 std::string UniqueId();
+// The kept id, if there is one of the form that UniqueId makes.
+std::optional<std::string> KeptUniqueId();
+bool IsWellFormedId(std::string_view id);
+// Keeps this id from now on, written as safely as a save.
+void KeepUniqueId(const std::string& id);
 
 // Whether any network beyond this machine is up. Safe on any thread.
 bool IsNetworkReachable();

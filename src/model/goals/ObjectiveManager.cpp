@@ -54,6 +54,7 @@ void ObjectiveManager::onLoadGameState(const GameStateLoadEvent& e) {
     }
     padCampaignFlags();
     setCurrentMapObjectives();
+    replaceLostSupply();
 }
 
 void ObjectiveManager::onGameStarted(const GameStartedEvent&) {

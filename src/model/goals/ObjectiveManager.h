@@ -94,6 +94,9 @@ private:
 
     void setCurrentMapObjectives();
     void chooseManufacturingTarget();
+    std::string pickManufacturingSupply() const;
+    // A save can name a supply that the content has since dropped; the task then moves to one that is there.
+    void replaceLostSupply();
     std::optional<size_t> indexOfMapObjective(MapObjectiveTypes type) const;
     bool areAllMapObjectivesCompleted() const;
     bool checkIfMapObjectiveIsComplete(MapObjectiveTypes type) const;

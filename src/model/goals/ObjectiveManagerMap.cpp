@@ -4,6 +4,7 @@
 #include "core/state/GameEvents.h"
 #include "core/util/Numeric.h"
 #include "core/util/Text.h"
+#include "model/economy/StoredState.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/research/Upgrades.h"
 #include "model/economy/resources/ResourceDatabase.h"
@@ -62,18 +63,26 @@ void ObjectiveManager::StartMap() {
             Text::Format("MapObjectiveResearchObject{0}", saveData.ResearchObjectVariant));
 }
 
-void ObjectiveManager::chooseManufacturingTarget() {
-    Client& client = Client::Instance();
-    const VariablesDefinition& variables = *client.CurrentVariables;
-    const int island = TerrainManager::Instance().Info.IslandNumber;
-
-    const int tier = std::min(island / IslandsPerTier + 1, HighestTier);
+std::string ObjectiveManager::pickManufacturingSupply() const {
+    const int tier = std::min(TerrainManager::Instance().Info.IslandNumber / IslandsPerTier + 1, HighestTier);
     const auto candidates = ResourceDatabase::Instance().GetManufactureObjectiveResourcesUpToTier(tier);
     if (candidates.empty())
         throw DataError(Text::Format("island {0} needs a resource to manufacture, and none has an ObjTier of 1 to {1}",
             TerrainManager::Instance().Info.MapId, tier));
-    saveData.SupplyId =
-        candidates[static_cast<size_t>(client.ViewRandom.Next(static_cast<int>(candidates.size())))]->Id;
+    return candidates[static_cast<size_t>(Client::Instance().ViewRandom.Next(static_cast<int>(candidates.size())))]->Id;
+}
+
+void ObjectiveManager::replaceLostSupply() {
+    if (CurrentMapObjective() != MapObjectiveTypes::ManufacturingCity || StoredState::FindResource(saveData.SupplyId))
+        return;
+    saveData.SupplyId = pickManufacturingSupply();
+}
+
+void ObjectiveManager::chooseManufacturingTarget() {
+    Client& client = Client::Instance();
+    const VariablesDefinition& variables = *client.CurrentVariables;
+    const int island = TerrainManager::Instance().Info.IslandNumber;
+    saveData.SupplyId = pickManufacturingSupply();
 
     const int64_t extraScale = island / IslandsPerExtraStep + 1;
     const int64_t extra = client.ViewRandom.Next(Numeric::Saturate<int>(variables.ManufactureObjMinExtra * extraScale),

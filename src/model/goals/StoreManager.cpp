@@ -72,7 +72,8 @@ void StoreManager::onSaveGameState(const GameStateSaveEvent& e) {
 }
 
 void StoreManager::onLoadGameState(const GameStateLoadEvent& e) {
-    saveData = ReadSavedState<SaveDataContainer>("StoreManager", e.GameState.StoreManager);
+    // The player's record brings the ad times again at every start.
+    saveData = ReadSavedStateOrClear<SaveDataContainer>("StoreManager", e.GameState.StoreManager);
 }
 
 void StoreManager::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e) {

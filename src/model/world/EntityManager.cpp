@@ -5,7 +5,10 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Json.h"
+#include "model/economy/StoredState.h"
+#include "model/world/EnemyDatabase.h"
 #include "model/world/ProductionTick.h"
+#include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 
 namespace Model {
@@ -15,6 +18,15 @@ namespace {
 template <class Record>
 std::vector<Record> readList(const std::string& text) {
     return Json::ReadIfAny<std::vector<Record>>(text).value_or(std::vector<Record>{});
+}
+
+// A building or an enemy that the content has since dropped leaves its tile free.
+bool isKnown(const StructureEntity::SaveDataContainer& record) {
+    if (StructureDatabase::Instance().HasDefinition(record.Id) ||
+        EnemyDatabase::Instance().GetDefinitionById(record.Id))
+        return true;
+    StoredState::ReportUnknown("structure", record.Id);
+    return false;
 }
 
 } // namespace
@@ -69,7 +81,8 @@ void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
 
     TerrainManager& terrain = TerrainManager::Instance();
     for (const auto& record : records)
-        if (TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId); tile && !tile->InUse())
+        if (TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId);
+            tile && !tile->InUse() && isKnown(record))
             place(std::make_shared<StructureEntity>(record), *tile);
 
     for (const auto& [terrainId, power] : powers) {

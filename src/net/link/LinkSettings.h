@@ -12,7 +12,8 @@ struct LinkSettings {
     std::string ServerHost{};
     // Otherwise the load balancer's name takes the place of {0} here. Every name under localhost is this machine.
     std::string HostPattern = "{0}.localhost";
-    std::string ReviewHost = "127.0.0.1";
+    // Where a game that is newer than the live server goes. Empty when there is none, and then such a game cannot play.
+    std::string ReviewHost{};
 
     std::chrono::milliseconds ConnectTimeout = std::chrono::seconds(5);
     std::chrono::milliseconds ReplyTimeout = std::chrono::seconds(15);

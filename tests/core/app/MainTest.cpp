@@ -5,6 +5,7 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/state/SaveFile.h"
+#include "core/state/TimeManager.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
@@ -13,8 +14,12 @@
 #include "engine/canvas/Inspector.h"
 #include "engine/device/NotificationSchedule.h"
 #include "engine/device/Preferences.h"
+#include "model/economy/research/UnlockManager.h"
+#include "model/economy/resources/ResourceDatabase.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
+#include "model/goals/ObjectiveManager.h"
 #include "model/goals/StatTracker.h"
+#include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
 #include "support/EventLog.h"
@@ -22,6 +27,11 @@
 #include "support/game/Wiretap.h"
 
 #include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -193,6 +203,216 @@ TEST_F(Session, AnUnreadableSaveIsKeptAsideAndTheIslandStartsAfresh) {
     EXPECT_EQ(SafeFile::Read(savePath + ".unreadable-1"), Json::Write(damaged));
     EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 2);
     EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Unreadable"));
+}
+
+TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
+    namespace fs = std::filesystem;
+    playIdle();
+    Main::Instance->SaveGameState();
+    const std::string good = saved();
+    const auto write = [&](const std::function<void(GameState&)>& spoil) {
+        GameState save = SaveFile::Parse(good);
+        spoil(save);
+        SafeFile::Write(savePath, Json::Write(save));
+    };
+    const auto edit = [&](std::string GameState::*part, std::string from, std::string to) {
+        return [=] {
+            write([&](GameState& save) {
+                std::string& text = save.*part;
+                ASSERT_NE(text.find(from), std::string::npos) << from;
+                text.replace(text.find(from), from.size(), to);
+            });
+        };
+    };
+    const size_t standing = EntityManager::Instance().GetAllStructures().size();
+    struct Case {
+        const char* damage;
+        std::function<void()> spoil;
+        // Empty when the island goes on from the save.
+        std::string setAsideAs, notice;
+        std::function<void()> check = [] {};
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+            [&] {
+                SafeFile::Remove(savePath);
+                fs::create_directories(savePath + "/inside");
+            },
+            "unreadable", "Error - Save Unreadable",
+            [&] { EXPECT_TRUE(fs::exists(savePath + ".unreadable-1/inside")); }},
+        {"a read error",
+            [&] {
+                SafeFile::Remove(savePath);
+                fs::create_symlink("/proc/self/mem", savePath);
+            },
+            "unreadable", "Error - Save Unreadable"},
+        {"a damaged part", edit(&GameState::TerrainInfo, "{", "[{"), "unreadable", "Error - Save Unreadable",
+            [&] { EXPECT_NE(SafeFile::Read(savePath + ".unreadable-1"), good); }},
+        {"another player's island", [&] { write([](GameState& save) { save.PlayerId ^= 1; }); }, "another-player",
+            "Error - Save Of Another Player",
+            [&] {
+                EXPECT_EQ(SaveFile::Parse(*SafeFile::Read(savePath + ".another-player-1")).Terrain,
+                    SaveFile::Parse(good).Terrain);
+            }},
+        {"a supply that the content lacks",
+            edit(&GameState::ObjectiveManager, R"("MapObjective":1,"SupplyId":"")",
+                R"("MapObjective":5,"SupplyId":"Amber")"),
+            "", "",
+            [] {
+                EXPECT_TRUE(ResourceDatabase::Instance().GetDefinitionById(ObjectiveManager::Instance().SupplyId()));
+            }},
+        {"a building that the content lacks", edit(&GameState::EntityManager, "RuinsD1", "Pagoda1"), "", "",
+            [&] { EXPECT_EQ(EntityManager::Instance().GetAllStructures().size(), standing - 1); }},
+        {"an unlock that the content lacks",
+            edit(&GameState::UnlockManager, R"("Scouting1")", R"("Scouting1","Telepathy1")")},
+        {"a research that the content lacks",
+            edit(&GameState::UpgradeEntity, R"("UpgradeBeingResearched":"","ResearchedUpgrades":[)",
+                R"("UpgradeBeingResearched":"Telepathy2","ResearchedUpgrades":["Telepathy1",)")},
+        {"a key listed twice",
+            edit(&GameState::UnlockManager, R"("StructuresBuilt":[)", R"("StructuresBuilt":["House1","House1")"), "",
+            "", [] { EXPECT_TRUE(UnlockManager::Instance().HasBuiltStructure("House1")); }},
+        {"a damaged store record", edit(&GameState::StoreManager, "{", "[")},
+        {"damaged items", edit(&GameState::InventoryEntity, R"("Items":[)", R"("Items":7,"Was":[)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const int islandsFetched = wire.TimesSent("GetCampaignIslandInfo");
+        Main::Instance->RestartSession();
+        c.spoil();
+        playIdle();
+        c.check();
+        const std::string aside = savePath + "." + c.setAsideAs + "-1";
+        if (c.setAsideAs.empty()) {
+            EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), islandsFetched) << "the island goes on";
+            EXPECT_EQ(textOf("ContentText"), "");
+        } else {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+            EXPECT_EQ(textOf("ContentText"), Localize(c.notice));
+            driver.Tap("ConfirmButton");
+            fs::remove_all(aside);
+        }
+        // The clock runs, and hands each second out once.
+        driver.Advance(3);
+        EXPECT_GE(TimeManager::Instance().LastUpdateTimeInTicks(), Client::Instance().CurrentTicks - TicksPerSecond);
+        EXPECT_TRUE(Main::Instance->IsPlaying);
+
+        Main::Instance->RestartSession();
+        SafeFile::Write(savePath, good);
+        playIdle();
+    }
+}
+
+// Keeps even the owner from renaming what is in a folder, for as long as it lives.
+class Immutable {
+public:
+    explicit Immutable(const std::string& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        isSet = setFlag(true);
+    }
+    Immutable(const Immutable&) = delete;
+    ~Immutable() {
+        setFlag(false);
+        close(descriptor);
+    }
+    bool IsSet() const { return isSet; }
+
+private:
+    bool setFlag(bool on) const {
+        int flags = 0;
+        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    const int descriptor;
+    bool isSet = false;
+};
+
+TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
+    playIdle();
+    Main::Instance->RestartSession();
+    SafeFile::Remove(savePath);
+    std::filesystem::create_symlink("/proc/self/mem", savePath);
+    {
+        const Immutable folderOfSave(folder / "ss");
+        if (!folderOfSave.IsSet())
+            GTEST_SKIP() << "this file system or user cannot make a folder immutable";
+        playIdle();
+        EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Not Kept"));
+        driver.Tap("ConfirmButton");
+    }
+    Main::Instance->SaveGameState();
+    EXPECT_EQ(std::filesystem::read_symlink(savePath), "/proc/self/mem");
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_TRUE(Main::Instance->IsPlaying);
+}
+
+TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
+    namespace fs = std::filesystem;
+    playIdle();
+    Main::Instance->SaveGameState();
+    const std::string good = saved(), idPath = folder / "device-id", goodId = *SafeFile::Read(idPath);
+    const int32_t player = Client::Instance().GetPlayerId();
+    std::string otherId = goodId;
+    otherId[0] = otherId[0] == '0' ? '1' : '0';
+    struct Case {
+        const char* damage;
+        std::function<void()> spoil;
+        bool keepsIsland;
+    };
+    const Case cases[] = {
+        {"missing", [&] { SafeFile::Remove(idPath); }, true},
+        {"empty", [&] { SafeFile::Write(idPath, ""); }, true},
+        {"malformed", [&] { SafeFile::Write(idPath, goodId.substr(0, 31) + "z\n"); }, true},
+        {"another player's", [&] { SafeFile::Write(idPath, otherId); }, false},
+        {"forgotten by the server",
+            [&] {
+                driver.Server()->Kill();
+                for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+                    SafeFile::Remove(folder / file);
+                driver.Server()->Start();
+            },
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        Main::Instance->RestartSession();
+        SafeFile::Write(savePath, good);
+        SafeFile::Write(idPath, goodId);
+        c.spoil();
+        playIdle();
+        const std::string aside = savePath + ".another-player-1";
+        if (c.keepsIsland) {
+            EXPECT_EQ(Client::Instance().GetPlayerId(), player);
+            EXPECT_EQ(SafeFile::Read(idPath), goodId);
+            EXPECT_EQ(SaveFile::Capture().EntityManager, SaveFile::Parse(good).EntityManager);
+            EXPECT_FALSE(fs::exists(aside));
+        } else {
+            EXPECT_NE(Client::Instance().GetPlayerId(), player);
+            EXPECT_EQ(SafeFile::Read(aside), good);
+            EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Of Another Player"));
+            driver.Tap("ConfirmButton");
+            fs::remove(aside);
+        }
+        EXPECT_EQ(SaveFile::Parse(saved()).PlayerId, Client::Instance().GetPlayerId());
+    }
+}
+
+TEST_F(Session, WithoutAReviewHostAnOlderServerIsNotAskedForThePlayer) {
+    Wiretap withoutReview(driver.Server()->Host(), "");
+    withoutReview.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13));
+    expectDialog("Title Server Not Ready");
+    EXPECT_EQ(withoutReview.TimesSent("GetPlayerSessionDataWithUUID"), 0);
+    driver.Tap(TryAgain);
+    play();
+}
+
+TEST_F(Session, AServerDownReportOfAnEarlierConnectionIsDropped) {
+    playIdle();
+    Main::OnServerDown(0);
+    driver.Frames(5);
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_TRUE(Main::Instance->IsPlaying);
 }
 
 TEST_F(Session, SavesEveryThirtySecondsAndOnRequestAndReportsAFailureOnce) {

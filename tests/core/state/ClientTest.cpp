@@ -10,6 +10,7 @@
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/model/ModelTest.h"
+#include "support/model/WorldTest.h"
 
 #include <gmock/gmock.h>
 
@@ -61,6 +62,56 @@ TEST_F(GameClock, FollowsTheServerHoweverWrongTheDeviceIs) {
     DeviceClock::Advance(TicksPerMinute);
     client.Update();
     EXPECT_EQ(client.CurrentTicks, StartTime - TicksPerHour + TicksPerMinute);
+}
+
+// Production over an hour away and five seconds of play, one frame a second.
+class CatchUp : public WorldTest {
+protected:
+    CatchUp() {
+        Place("TownHall1", 5, 5);
+        Place("Lumberjack1", 4, 5);
+        Place("Sawmill1", 6, 5);
+    }
+
+    std::pair<int64_t, int64_t> woodAndPlanksAfterAbsence() {
+        Hold("Wood", 0);
+        Hold("Plank", 0);
+        TimeManager& time = TimeManager::Instance();
+        time.ClearState();
+        int64_t now = StartTime;
+        time.Update(now);
+        time.Update(now += TicksPerHour);
+        for (int frame = 0; frame < 5; ++frame)
+            time.Update(now += TicksPerSecond);
+        EXPECT_EQ(time.LastUpdateTimeInTicks(), now);
+        return {Held("Wood"), Held("Plank")};
+    }
+
+    // Fails as a listener does that looks up something the content lacks.
+    struct Faulty {
+        template <class Event>
+        void Fail(const Event&) {
+            throw DataError("no such supply");
+        }
+    };
+};
+
+TEST_F(CatchUp, AFailingListenerNeitherStopsTheClockNorCountsASecondTwice) {
+    const auto clean = woodAndPlanksAfterAbsence();
+    ASSERT_GT(clean.second, 0);
+
+    Faulty faulty;
+    EventManager& events = EventManager::Instance();
+    events.AddListener(&faulty, &Faulty::Fail<ResourceGenerationEvent>);
+    events.AddListener(&faulty, &Faulty::Fail<ProcessGameUpdateEvent>);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(woodAndPlanksAfterAbsence(), clean);
+    const std::string log = testing::internal::GetCapturedStderr();
+    events.RemoveListener(&faulty, &Faulty::Fail<ResourceGenerationEvent>);
+    events.RemoveListener(&faulty, &Faulty::Fail<ProcessGameUpdateEvent>);
+
+    EXPECT_THAT(log, HasSubstr("no such supply"));
+    EXPECT_EQ(log.find("no such supply"), log.rfind("no such supply")) << "logged once, not once a second";
 }
 
 TEST_F(Saving, OnlyTheEarliestVersionsAreWiped) {

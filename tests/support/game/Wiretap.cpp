@@ -40,8 +40,8 @@ private:
     std::unique_ptr<IWebSocket> real;
 };
 
-Wiretap::Wiretap(const std::string& serverHost) {
-    LinkSettings link{.ServerHost = serverHost, .ReviewHost = ReviewHost};
+Wiretap::Wiretap(const std::string& serverHost, std::string reviewHost) {
+    LinkSettings link{.ServerHost = serverHost, .ReviewHost = std::move(reviewHost)};
     link.MakeConnection = [notes = notes, serverHost](WebSocketEndpoint endpoint, WebSocketEvents events) {
         const std::lock_guard lock(notes->Mutex);
         notes->LastHost = std::exchange(endpoint.Host, serverHost);

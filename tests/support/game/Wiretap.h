@@ -11,7 +11,8 @@
 // Create it once the driver exists and before the game scene loads.
 class Wiretap {
 public:
-    explicit Wiretap(const std::string& serverHost);
+    // An empty review host leaves the game without one.
+    explicit Wiretap(const std::string& serverHost, std::string reviewHost = ReviewHost);
 
     // Each of these holds for the next reply to that command.
     void Replace(std::string_view command, NetLink::CommandResults code, const NetLink::BinaryPayload& fields = {});

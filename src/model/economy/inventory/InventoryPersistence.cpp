@@ -3,10 +3,23 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/state/ModelHost.h"
+#include "core/util/Log.h"
 #include "model/economy/StoredState.h"
 #include "net/commands/PlayerSessionData.h"
 
 namespace Model {
+namespace {
+
+// What the device alone keeps of the inventory. Items and boosts come again with the player's record at every start.
+struct HeldOnDevice {
+    std::vector<ResourceInfo::SaveDataContainer> Resources;
+    std::vector<MaxResourceInfo::SaveDataContainer> MaxResources;
+    std::vector<std::string> ResourcesInBar;
+    bool HasNewItems = false;
+    BOOST_DESCRIBE_CLASS(HeldOnDevice, (), (Resources, MaxResources, ResourcesInBar, HasNewItems), (), ())
+};
+
+} // namespace
 
 void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
     SaveDataContainer saveData{.HasNewItems = HasNewItems};
@@ -24,7 +37,19 @@ void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
 }
 
 void Inventory::onLoadGameState(const GameStateLoadEvent& e) {
-    const auto saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.InventoryEntity);
+    std::optional<SaveDataContainer> saveData;
+    try {
+        saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.InventoryEntity);
+    } catch (const DataError& error) {
+        // Damage that the record mends is not worth the island; damage elsewhere still throws.
+        const HeldOnDevice held = Json::Read<HeldOnDevice>(e.GameState.InventoryEntity);
+        Log::Warning(
+            std::string("The saved items and boosts are unreadable and come from the server: ") + error.what());
+        saveData = SaveDataContainer{.Resources = held.Resources,
+            .MaxResources = held.MaxResources,
+            .ResourcesInBar = held.ResourcesInBar,
+            .HasNewItems = held.HasNewItems};
+    }
     if (!saveData)
         return ClearState();
     Client::LogWithSW("LoadGameState Inventory Json");
