@@ -59,6 +59,8 @@ Driver::Driver(LaunchOptions options) {
     if (options.DataDir.empty())
         options.DataDir = Device::DefaultDataFolder("ostrel-drive");
     options.Headless = true;
+    // A developer at the wheel wants to hear what the game would keep to itself.
+    Log::SetDiagnosticsEnabled(true);
 
     clock.emplace(options.DataDir + "/drive-clock");
     Launch(options);

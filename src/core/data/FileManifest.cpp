@@ -2,6 +2,7 @@
 
 #include "core/util/Json.h"
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 
@@ -12,6 +13,14 @@
 #include <system_error>
 
 namespace Model {
+namespace {
+
+const ProcessState::Resetter reset([] {
+    FileManifest::BucketUrl.clear();
+    FileManifest::LocalFilePath.clear();
+});
+
+} // namespace
 
 std::string FileManifest::FileInfo::GetLocalPath() const {
     return LocalFilePath + "/" + Path;

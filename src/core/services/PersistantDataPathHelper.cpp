@@ -2,6 +2,7 @@
 
 #include "core/services/GameNamespace.h"
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 #include "engine/device/Application.h"
@@ -20,6 +21,11 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> phoneStorageRoot;
 std::optional<std::vector<std::string>> folders;
+
+const ProcessState::Resetter reset([] {
+    phoneStorageRoot.reset();
+    folders.reset();
+});
 
 bool staysInside(const std::string& relativePath) {
     const fs::path path = fs::path(relativePath).lexically_normal();

@@ -121,6 +121,21 @@ void Client::LogWithSW(std::string_view text) {
     ::Log::Info(text);
 }
 
+void Client::Log(std::string_view text) {
+    if (::Log::AreDiagnosticsEnabled())
+        ::Log::Info(text);
+}
+
+void Client::LogWarning(std::string_view text) {
+    if (::Log::AreDiagnosticsEnabled())
+        ::Log::Warning(text);
+}
+
+void Client::LogError(std::string_view text) {
+    if (::Log::AreDiagnosticsEnabled())
+        ::Log::Error(text);
+}
+
 void Client::LogWithSWEnd() {
     if (std::exchange(isLoggingStartup, false))
         LogWithSW("Game running");

@@ -84,10 +84,10 @@ public:
     static void LogWithSW(std::string_view text);
     void LogWithSWEnd();
 
-    // Diagnostics, silent in the shipped game.
-    static void Log(std::string_view) {}
-    static void LogWarning(std::string_view) {}
-    static void LogError(std::string_view) {}
+    // Diagnostics, silent in a player's game unless switched on (Log::SetDiagnosticsEnabled). Traces never show.
+    static void Log(std::string_view text);
+    static void LogWarning(std::string_view text);
+    static void LogError(std::string_view text);
     static void LogTrace(std::string_view) {}
 
 private:

@@ -1,5 +1,6 @@
 #include "core/util/DeviceClock.h"
 
+#include "core/util/ProcessState.h"
 #include "core/util/Ticks.h"
 
 #include <atomic>
@@ -12,6 +13,11 @@ namespace {
 std::atomic<bool> isFrozen = false;
 // Added to the system's time, or the whole time while frozen.
 std::atomic<int64_t> shift = 0;
+
+const ProcessState::Resetter reset([] {
+    isFrozen = false;
+    shift = 0;
+});
 
 } // namespace
 

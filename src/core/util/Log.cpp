@@ -1,5 +1,7 @@
 #include "core/util/Log.h"
 
+#include "core/util/ProcessState.h"
+
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -8,6 +10,12 @@ namespace Log {
 namespace {
 
 std::atomic<bool> isInfoEnabled = true;
+std::atomic<bool> areDiagnosticsEnabled = false;
+
+const ProcessState::Resetter reset([] {
+    isInfoEnabled = true;
+    areDiagnosticsEnabled = false;
+});
 
 void writeLine(std::string line, std::string_view text) {
     line.append(text).push_back('\n');
@@ -31,6 +39,14 @@ void Error(std::string_view text) {
 
 void SetInfoEnabled(bool isEnabled) {
     isInfoEnabled = isEnabled;
+}
+
+void SetDiagnosticsEnabled(bool isEnabled) {
+    areDiagnosticsEnabled = isEnabled;
+}
+
+bool AreDiagnosticsEnabled() {
+    return areDiagnosticsEnabled;
 }
 
 } // namespace Log

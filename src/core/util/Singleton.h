@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/util/ProcessState.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
 
-// Base of a process-wide object that is created on first use and never destroyed.
+// Base of a process-wide object that is created on first use. The game never destroys one; a reset of the process's
+// state (ProcessState) does, and the next use makes it afresh.
 template <class T>
 class Singleton {
 public:
@@ -31,8 +34,16 @@ protected:
 private:
     static void create() {
         const std::lock_guard lock(lockObject);
-        if (!Exists())
-            instance.store(std::make_unique<T>().release(), std::memory_order_release);
+        if (Exists())
+            return;
+        instance.store(std::make_unique<T>().release(), std::memory_order_release);
+        ProcessState::AddDisposer(&dispose);
+    }
+
+    // The instance stays readable while its destructor runs, which may still ask for it.
+    static void dispose() {
+        delete instance.load(std::memory_order_acquire);
+        instance.store(nullptr, std::memory_order_release);
     }
 
     static inline std::mutex lockObject;

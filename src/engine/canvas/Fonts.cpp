@@ -1,6 +1,7 @@
 #include "engine/canvas/Fonts.h"
 
 #include "core/util/DataError.h"
+#include "core/util/ProcessState.h"
 
 #include <SDL_ttf.h>
 
@@ -28,8 +29,10 @@ struct Face {
     std::unordered_map<uint64_t, float> Kernings;
 };
 
+std::array<Face, 2> faces;
+const ProcessState::Resetter reset([] { faces = {}; });
+
 Face& faceOf(Font font) {
-    static std::array<Face, 2> faces;
     return faces[static_cast<size_t>(font)];
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
@@ -54,6 +55,8 @@ struct State {
 };
 
 State state;
+
+const ProcessState::Resetter reset([] { state = {}; });
 
 void passInputToCanvas() {
     Canvas& canvas = Canvas::Instance();

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 #include "engine/device/Services.h"
@@ -30,6 +31,8 @@ constexpr std::string_view OpenableSchemes[] = {"http://", "https://", "mailto:"
 
 std::string dataFolder;
 int lockFile = -1;
+
+const ProcessState::Resetter reset([] { CloseDataFolder(); });
 
 std::string environmentPath(const char* variable) {
     const char* value = std::getenv(variable);

@@ -2,6 +2,7 @@
 
 #include "core/util/Json.h"
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "engine/device/Device.h"
 
@@ -23,6 +24,12 @@ struct Values {
 Values values;
 bool changed = false;
 bool lastSaveFailed = false;
+
+const ProcessState::Resetter reset([] {
+    values = {};
+    changed = false;
+    lastSaveFailed = false;
+});
 
 bool erase(const std::string& key) {
     return values.Integers.erase(key) + values.Numbers.erase(key) + values.Texts.erase(key) > 0;

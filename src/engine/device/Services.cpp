@@ -1,6 +1,7 @@
 #include "engine/device/Services.h"
 
 #include "core/util/Log.h"
+#include "core/util/ProcessState.h"
 #include "engine/device/NotificationSchedule.h"
 
 namespace Engine {
@@ -43,10 +44,8 @@ class LoggedAddresses : public AddressService {
     }
 };
 
-} // namespace
-
-Services& Services::Current() {
-    static Services current{
+Services standIns() {
+    return {
         .Notifications = std::make_unique<NotificationSchedule>(),
         .Share = std::make_unique<LoggedShare>(),
         .Review = std::make_unique<NoReview>(),
@@ -56,6 +55,14 @@ Services& Services::Current() {
         .Support = std::make_unique<NoSupport>(),
         .Addresses = std::make_unique<LoggedAddresses>(),
     };
+}
+
+const ProcessState::Resetter reset([] { Services::Current() = standIns(); });
+
+} // namespace
+
+Services& Services::Current() {
+    static Services current = standIns();
     return current;
 }
 

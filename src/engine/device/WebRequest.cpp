@@ -1,5 +1,6 @@
 #include "engine/device/WebRequest.h"
 
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 
 #include <curl/curl.h>
@@ -23,6 +24,7 @@ constexpr long BufferSize = 512 * 1024;
 constexpr uint32_t LoopbackNetwork = 127;
 
 std::string authoritiesFile;
+const ProcessState::Resetter reset([] { authoritiesFile.clear(); });
 
 // All transfers share one handle, and with it their connections.
 CURLM* transfers() {

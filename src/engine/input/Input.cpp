@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "core/util/ProcessState.h"
+
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -21,6 +23,13 @@ std::deque<Report> pending;
 std::vector<Touch> touches;
 WheelTurn wheel;
 bool backKeyDown = false;
+
+const ProcessState::Resetter reset([] {
+    pending.clear();
+    touches.clear();
+    wheel = {};
+    backKeyDown = false;
+});
 
 void moveTo(Touch& touch, glm::vec2 position, TouchPhase phase) {
     touch.Delta += position - touch.Position;

@@ -1,13 +1,22 @@
 #include "engine/render/Screen.h"
 
+#include "core/util/ProcessState.h"
+
 #include <algorithm>
 
 namespace Engine::Screen {
 
 namespace {
 
-glm::ivec2 pixels{640, 1136};
+constexpr glm::ivec2 DefaultPixels{640, 1136};
+
+glm::ivec2 pixels = DefaultPixels;
 float dotsPerInch = DefaultDpi;
+
+const ProcessState::Resetter reset([] {
+    pixels = DefaultPixels;
+    dotsPerInch = DefaultDpi;
+});
 
 } // namespace
 

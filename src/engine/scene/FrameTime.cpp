@@ -1,5 +1,7 @@
 #include "engine/scene/FrameTime.h"
 
+#include "core/util/ProcessState.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,13 @@ namespace {
 // After a stall, animations carry on from where they were instead of jumping to their end.
 constexpr float LongestScaledStep = 1.0f / 3;
 constexpr float Smoothing = 0.2f;
+
+const ProcessState::Resetter reset([] {
+    FrameTime::Scale = 1;
+    FrameTime::FrameCount = 0;
+    FrameTime::Now = FrameTime::UnscaledNow = 0;
+    FrameTime::Delta = FrameTime::UnscaledDelta = FrameTime::SmoothDelta = 0;
+});
 
 } // namespace
 

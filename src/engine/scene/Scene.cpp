@@ -1,6 +1,14 @@
 #include "engine/scene/Scene.h"
 
+#include "core/util/ProcessState.h"
+
 namespace Engine {
+namespace {
+
+// What a test left in the scene goes before the singletons it may still call.
+const ProcessState::Resetter reset([] { Scene::Instance().Clear(); });
+
+} // namespace
 
 Scene& Scene::Instance() {
     static Scene scene;

@@ -1,5 +1,6 @@
 #include "net/link/Logger.h"
 
+#include "core/util/ProcessState.h"
 #include "net/link/WireText.h"
 
 #include <fmt/chrono.h>
@@ -33,6 +34,14 @@ State& state() {
     static State* const instance = std::make_unique<State>().release();
     return *instance;
 }
+
+const ProcessState::Resetter reset([] {
+    State& log = state();
+    const std::lock_guard lock(log.LogLock);
+    log.Settings = {};
+    log.SaveFilePath.clear();
+    log.FileWriter.close();
+});
 
 void writeToConsole(std::string_view text) {
     const std::string line = fmt::format("{}\n", text);

@@ -2,6 +2,7 @@
 
 #include "core/assets/AtlasDatabase.h"
 #include "core/util/FastRandom.h"
+#include "core/util/ProcessState.h"
 #include "core/util/Text.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/scene/FrameTime.h"
@@ -17,8 +18,10 @@ constexpr float RiseHeight = 3;
 constexpr float FullScale = 3, FadedScale = 0.5f;
 
 // Not the client's generator: an effect must not shift the game's rolls.
+FastRandom random;
+const ProcessState::Resetter reset([] { random = {}; });
+
 float randomBetween(float least, float most) {
-    static FastRandom random;
     return glm::mix(least, most, static_cast<float>(random.NextDouble()));
 }
 

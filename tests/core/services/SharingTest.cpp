@@ -18,10 +18,10 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<ShareRequest> shared;
-
 struct RecordedShare : ShareService {
+    explicit RecordedShare(std::vector<ShareRequest>& shared) : shared(shared) {}
     void Share(const ShareRequest& request) override { shared.push_back(request); }
+    std::vector<ShareRequest>& shared;
 };
 
 struct ShownReview : ReviewService {
@@ -33,7 +33,7 @@ protected:
     PlatformServices() {
         Application::Start(
             {.Identifier = "app", .DataFolder = folder / "own", .Width = 90, .Height = 160, .Headless = true});
-        Services::Current().Share = std::make_unique<RecordedShare>();
+        Services::Current().Share = std::make_unique<RecordedShare>(shared);
     }
     ~PlatformServices() override { Application::Shutdown(); }
 
@@ -43,6 +43,7 @@ protected:
     }
 
     TempFolder folder;
+    std::vector<ShareRequest> shared;
     ShareManager& sharing = Scene::Instance().Create("Sharing").Add<ShareManager>();
 };
 

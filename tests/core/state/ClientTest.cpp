@@ -4,6 +4,7 @@
 #include "core/state/TimeManager.h"
 #include "core/util/DataError.h"
 #include "core/util/DeviceClock.h"
+#include "core/util/Log.h"
 #include "core/util/SafeFile.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "net/commands/PlayerSessionData.h"
@@ -13,6 +14,8 @@
 #include "support/model/WorldTest.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace Model {
 namespace {
@@ -114,6 +117,22 @@ TEST_F(CatchUp, AFailingListenerNeitherStopsTheClockNorCountsASecondTwice) {
     EXPECT_EQ(log.find("no such supply"), log.rfind("no such supply")) << "logged once, not once a second";
 }
 
+TEST_F(Saving, ManagersLoadInTheOrderTheModelMadeThemAndEntitiesAfterTheTiles) {
+    const GameState saved = SaveFile::Capture();
+    Log::SetInfoEnabled(true);
+    testing::internal::CaptureStderr();
+    SaveFile::Restore(saved);
+    std::istringstream lines(testing::internal::GetCapturedStderr());
+    std::vector<std::string> loaded;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("LoadGameState ") && !line.ends_with(" Json"))
+            loaded.push_back(line.substr(line.find(' ') + 1));
+    }
+    EXPECT_THAT(loaded,
+        testing::ElementsAre("Inventory", "Upgrades", "LootManager", "TerrainManager", "TimeManager", "TutorialManager",
+            "UnlockManager", "ObjectiveManager", "StatTracker", "StoreManager", "RetentionManager", "EntityManager"));
+}
+
 TEST_F(Saving, OnlyTheEarliestVersionsAreWiped) {
     EXPECT_EQ(SaveFile::Parse(R"({"GameVersion": 5, "Terrain": "[]"})").Terrain, "");
     const GameState kept = SaveFile::Parse(R"({"GameVersion": 6, "Terrain": "[]"})");
@@ -140,6 +159,18 @@ TEST_F(Saving, AnUnreadableSaveNeverReplacesAnEarlierOne) {
     SafeFile::Write(save.Path(), "second");
     EXPECT_EQ(SafeFile::Read(save.MoveAside()), "second");
     EXPECT_EQ(SafeFile::Read(first), "first");
+}
+
+TEST(Diagnostics, AreSilentUntilSwitchedOn) {
+    for (const bool isEnabled : {false, true}) {
+        Log::SetDiagnosticsEnabled(isEnabled);
+        testing::internal::CaptureStderr();
+        Client::Log("note");
+        Client::LogWarning("odd");
+        Client::LogError("wrong");
+        Client::LogTrace("step");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), isEnabled ? "note\nwarning: odd\nerror: wrong\n" : "");
+    }
 }
 
 TEST_F(Config, ErrorsNameTheFileAndTheRecord) {

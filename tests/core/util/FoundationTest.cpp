@@ -1,6 +1,7 @@
 #include "core/util/EnumUtil.h"
 #include "core/util/EventManager.h"
 #include "core/util/ObjectPool.h"
+#include "core/util/ProcessState.h"
 #include "core/util/RuntimeEnums.h"
 #include "core/util/Ticks.h"
 #include "core/util/WeightedBucket.h"
@@ -35,13 +36,43 @@ struct Slow : Singleton<Slow> {
     }
 };
 
+// Gone, newest first.
+std::string farewells;
+
+struct Older : Singleton<Older> {
+    ~Older() { farewells += 'o'; }
+};
+
+struct Newer : Singleton<Newer> {
+    int Value = 0;
+    Newer() { Older::EnsureInstance(); }
+    ~Newer() { farewells += 'n'; }
+};
+
+int counted = 0;
+const ProcessState::Resetter resetCount([] { counted = 0; });
+
 } // namespace
 
 TEST(Singleton, RacingThreadsShareOneInstance) {
+    const int before = Slow::Constructed;
     std::jthread other([] { Slow::EnsureInstance(); });
     Slow::Instance();
     other.join();
-    EXPECT_EQ(Slow::Constructed, 1);
+    EXPECT_EQ(Slow::Constructed, before + 1);
+}
+
+TEST(Singleton, AResetEndsEveryInstanceNewestFirstAndTheNextUseStartsAfresh) {
+    Newer::Instance().Value = 7;
+    counted = 3;
+    farewells.clear();
+    ProcessState::Reset();
+    EXPECT_EQ(farewells, "no");
+    EXPECT_FALSE(Older::Exists());
+    EXPECT_FALSE(Newer::Exists());
+    EXPECT_EQ(counted, 0);
+    EXPECT_EQ(Newer::Instance().Value, 0);
+    EXPECT_TRUE(Older::Exists());
 }
 
 TEST(EventManager, HandlersRunOnceInOrderAndChangesWaitForTheNextEvent) {

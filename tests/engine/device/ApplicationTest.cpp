@@ -1,5 +1,6 @@
 #include "engine/device/Application.h"
 
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 std::vector<std::string> heard;
+const ProcessState::Resetter forgetHeard([] { heard.clear(); });
 
 class Listener : public Component {
 public:

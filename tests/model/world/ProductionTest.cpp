@@ -77,6 +77,33 @@ TEST_F(Production, BonusesAddToTheBoostForAsLongAsItLasts) {
     EXPECT_EQ(Held("Wood"), 20'000'000 - 4 * 2'592'000);
 }
 
+TEST_F(Production, TheManufacturedBonusRaisesFactoriesAloneAndAddsToTheBoost) {
+    // Natural goods a twentieth more and manufactured ones a quarter more, so that a mix-up shows in every figure.
+    Reload("OstrelUpgrades", R"([
+        {"Id": 1, "IdName": "BonusNaturalResources", "Active": true, "Type": "AddedBonus",
+            "Target": "NaturalResources", "Amount": 0.05, "StartCost": 10, "MaxLevel": 10},
+        {"Id": 2, "IdName": "BonusManufacturedResources", "Active": true, "Type": "AddedBonus",
+            "Target": "ManufacturedResources", "Amount": 0.05, "StartCost": 10, "MaxLevel": 10}])");
+    Bought({1, 2, 2, 2, 2, 2});
+    PlaceMill(1, 4);
+    Place("Farm1", 4, 5);
+    Hold("Wood", 100);
+
+    // Ten plain seconds: the mill makes 4 × 1.25 a second and the farm 2 × 1.05, which the statistic counts twice
+    // as it is kept.
+    EXPECT_THAT(Run(10), FieldsAre(42, 50, 0));
+    EXPECT_THAT(Stock("Plank"), FieldsAre(50, 5, 5));
+    EXPECT_THAT(Stock("Food"), FieldsAre(21, 2, 2));
+
+    // Ten boosted seconds: the boost's 1.5 takes the mill to 1.75 and the farm to 1.55.
+    inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Haste"), 1, false);
+    inventory.UseItem(inventory.GetItemInfo("Haste"));
+    EXPECT_THAT(Run(10), FieldsAre(62, 70, 0));
+    EXPECT_THAT(Stock("Plank"), FieldsAre(120, 7, 7));
+    EXPECT_THAT(Stock("Food"), FieldsAre(52, 3, 3));
+    EXPECT_EQ(Held("Wood"), 80);
+}
+
 TEST_F(Production, FullStoresAndForeignLandStopIt) {
     Place("Farm1", 4, 5);
     Place("Lumberjack1", 20, 20);

@@ -150,7 +150,9 @@ TEST_F(CommandControllerTest, AFailureOrAnUnreadableReplyChangesNothingButTheAdC
     const auto noteLoot = [&](const std::vector<Loot>& loot) { noteResult(!loot.empty()); };
 
     commands.GetLoot(1, noteLoot);
+    testing::internal::CaptureStderr();
     answer(Success, BinaryPayload().WriteString("not JSON"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: "));
     commands.GetLoot(1, noteLoot);
     commands.PurchaseStoreItemWithGems(offer("Gems", 10), noteResult);
     commands.GetAdLoot(offer("AdGems"), noteResult);

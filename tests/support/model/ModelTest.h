@@ -11,8 +11,7 @@
 
 #include <gmock/gmock.h>
 
-// The model on tiny content and a stopped clock. The managers are process-wide, so run one test a process, as CTest
-// does.
+// The model on tiny content and a stopped clock.
 class ModelTest : public testing::Test {
 protected:
     // Noon on Wednesday, 14 January 2026.

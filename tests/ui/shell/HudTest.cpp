@@ -11,6 +11,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/InfoToast.h"
+#include "ui/shell/menus/PauseMenu.h"
 #include "ui/shell/theme/Theme.h"
 #include "ui/shell/widgets/LayoutComponents.h"
 
@@ -97,20 +98,27 @@ TEST_F(Hud, ToastsPlayOneAfterAnother) {
 
 TEST_F(Hud, SettingsAreKeptAndHelpLeadsBackToThem) {
     game.Driver.Tap("SettingsButton");
-    const std::pair<const char*, const char*> volumes[] = {
-        {"SoundSlider", "SoundVolume"}, {"MusicSlider", "MusicVolume"}, {"NatureSoundsSlider", "NatureVolume"}};
+    PauseMenu& menu = *ui.PauseMenu;
+    const std::tuple<Slider*, const char*> volumes[] = {{menu.SoundSlider, "SoundVolume"},
+        {menu.MusicSlider, "MusicVolume"}, {menu.NatureSoundsSlider, "NatureVolume"}};
+    // Changed as a finger would, but with no frame after it: the frame loop saves whatever has changed by itself,
+    // and what is under test is that leaving the menu writes the settings down.
     for (const auto& [slider, key] : volumes) {
-        EXPECT_EQ(Preferences::GetFloat(key), 0) << slider;
-        game.Driver.Tap(slider);
+        EXPECT_EQ(slider->Value(), 0) << key;
+        slider->OnChange(-25);
     }
-    game.Driver.Tap("NotificationToggle");
-    game.Driver.Tap("HelpButton");
+    menu.NotificationToggle->OnChange(false);
+    ui.ShowHelpMenu();
     Preferences::Load();
     for (const auto& [slider, key] : volumes)
-        EXPECT_NEAR(Preferences::GetFloat(key), -25, 1) << slider;
+        EXPECT_EQ(Preferences::GetFloat(key), -25) << key;
     EXPECT_EQ(Preferences::GetInt("NotificationsEnabled", 1), 0);
+
     game.Driver.Back();
     EXPECT_TRUE(Sandbox::IsShown("PauseMenu"));
+    for (const auto& [slider, key] : volumes)
+        EXPECT_EQ(slider->Value(), -25) << key;
+    EXPECT_FALSE(menu.NotificationToggle->IsOn());
 
     EXPECT_THAT(UIManager::SupportMailAddress(),
         testing::HasSubstr(
