@@ -39,13 +39,56 @@ TEST_F(MapTouch, TheGroundFollowsAFingerThenGlidesAndStopsAtTheEdge) {
     game.Driver.Frames(40);
     const glm::vec3 rested = camera.Position;
     game.Driver.Frames(5);
-    EXPECT_LT(rested.z, released.z - 5);
+    EXPECT_LT(rested.z, released.z);
     EXPECT_EQ(camera.Position, rested);
 
     for (int i = 0; i < 8; ++i)
         game.Driver.Drag({60, 700}, {400, 200});
     EXPECT_EQ(glm::vec2(camera.Position.x, camera.Position.z), glm::vec2(0, -60));
     EXPECT_EQ(loot.Count(), 0U);
+}
+
+// How far, in pixels, the ground under the middle of the screen moves after a drag of 5 pixels a frame that rests
+// for some frames before it is released.
+TEST_F(MapTouch, TheGlideFollowsTheFingersLastMotion) {
+    struct Case {
+        int restingFrames;
+        float leastGlide, mostGlide;
+    };
+    for (const Case& release : {Case{0, 20, 40}, Case{3, 5, 25}, Case{30, 0, 0}}) {
+        SCOPED_TRACE(release.restingFrames);
+        WorldCoords::CenterCameraOnTile(10, 12);
+        touch(Input::Press, 0, {270, 700});
+        for (int i = 1; i <= 60; ++i)
+            touch(Input::Move, 0, {270, 700 - 5.0f * i});
+        game.Driver.Frames(release.restingFrames);
+        const glm::vec3 ground = WorldCoords::GetWorldPositionFromScreenPoint({270, 480});
+        touch(Input::Release, 0, {270, 400});
+        game.Driver.Frames(60);
+        const float glide = glm::distance(glm::vec2(camera.WorldToScreenPoint(ground)), glm::vec2(270, 480));
+        EXPECT_GE(glide, release.leastGlide);
+        EXPECT_LE(glide, release.mostGlide);
+    }
+}
+
+TEST_F(MapTouch, ABriskDragGlidesALittleAndAFingerCatchesTheGlide) {
+    WorldCoords::CenterCameraOnTile(10, 12);
+    const glm::vec3 from = WorldCoords::GetWorldPositionFromScreenPoint({270, 700});
+    const glm::vec3 to = WorldCoords::GetWorldPositionFromScreenPoint({270, 400});
+    const glm::vec3 start = camera.Position;
+    game.Driver.Drag({270, 700}, {270, 400});
+    game.Driver.Frames(60);
+    const float ratio = glm::distance(camera.Position, start) / glm::distance(from, to);
+    EXPECT_GT(ratio, 1.1f);
+    EXPECT_LT(ratio, 1.5f);
+
+    // The glide stops where the finger takes hold, without moving the ground away from under it.
+    game.Driver.Drag({270, 700}, {270, 400});
+    touch(Input::Press, 0, {270, 500});
+    touch(Input::Move, 0, {270, 520});
+    const glm::vec3 grabbed = WorldCoords::GetWorldPositionFromScreenPoint({270, 520});
+    touch(Input::Move, 0, {270, 530});
+    EXPECT_LT(glm::distance(WorldCoords::GetWorldPositionFromScreenPoint({270, 530}), grabbed), 0.01f);
 }
 
 TEST_F(MapTouch, PinchAndWheelZoomWithinLimitsAndNeverTap) {
