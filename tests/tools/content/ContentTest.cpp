@@ -113,7 +113,13 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"ConfigData/Tutorials.json", "Gems:15", "", "Workers-4 is a reward that gives nothing"},
             {"ConfigData/IslandMaps.json", R"("Id": 13)", R"("Id": 14)", "island 14 is out of the campaign's order"},
             {"ConfigData/IslandMaps.json", R"("TutorialMaps": "2")", R"("TutorialMaps": "1")", "Island001 has no goal"},
-            {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"}}) {
+            {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"},
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":12,\"height\":42}]")",
+                "is a base that the flood does not reach in a day"},
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":50,\"height\":42}]")",
+                "is a base that the flood takes"}}) {
         const Slipped slipped(content.Path, slip);
         EXPECT_THAT(CheckContent(content.Path), Contains(HasSubstr(slip.Complaint)));
     }
