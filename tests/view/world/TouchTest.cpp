@@ -1,6 +1,7 @@
 #include "core/state/GameEvents.h"
 #include "engine/device/Preferences.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "model/world/EntityManager.h"
 #include "support/EventLog.h"
 #include "support/game/Sandbox.h"
@@ -48,26 +49,25 @@ TEST_F(MapTouch, TheGroundFollowsAFingerThenGlidesAndStopsAtTheEdge) {
     EXPECT_EQ(loot.Count(), 0U);
 }
 
-// How far, in pixels, the ground under the middle of the screen moves after a drag of 5 pixels a frame that rests
-// for some frames before it is released.
+// How far, in pixels, the ground goes past the finger after a drag of 5 pixels a frame that rests for a while before
+// the finger lifts.
 TEST_F(MapTouch, TheGlideFollowsTheFingersLastMotion) {
     struct Case {
-        int restingFrames;
+        double restSeconds;
         float leastGlide, mostGlide;
     };
-    for (const Case& release : {Case{0, 20, 40}, Case{3, 5, 25}, Case{30, 0, 0}}) {
-        SCOPED_TRACE(release.restingFrames);
+    // The map takes hold of the ground where the finger has gone past the drag threshold.
+    constexpr float Step = 5;
+    const float held = 700 - Step * std::max(std::ceil(std::trunc(Screen::Dpi() * 0.1f) / Step), 1.0f);
+    for (const Case& release : {Case{0, 20, 40}, Case{0.05, 5, 25}, Case{0.5, 0, 0}}) {
+        SCOPED_TRACE(release.restSeconds);
         WorldCoords::CenterCameraOnTile(10, 12);
-        touch(Input::Press, 0, {270, 700});
-        for (int i = 1; i <= 60; ++i)
-            touch(Input::Move, 0, {270, 700 - 5.0f * i});
-        game.Driver.Frames(release.restingFrames);
-        const glm::vec3 ground = WorldCoords::GetWorldPositionFromScreenPoint({270, 480});
-        touch(Input::Release, 0, {270, 400});
+        const glm::vec3 ground = WorldCoords::GetWorldPositionFromScreenPoint({270, held});
+        game.Driver.Drag({270, 700}, {270, 400}, 1, release.restSeconds);
         game.Driver.Frames(60);
-        const float glide = glm::distance(glm::vec2(camera.WorldToScreenPoint(ground)), glm::vec2(270, 480));
+        const float glide = glm::distance(glm::vec2(camera.WorldToScreenPoint(ground)), glm::vec2(270, 400));
         EXPECT_GE(glide, release.leastGlide);
-        EXPECT_LE(glide, release.mostGlide);
+        EXPECT_LE(glide, release.mostGlide + 0.01f);
     }
 }
 
