@@ -30,8 +30,7 @@ public:
 
     template <class T, size_t Count>
     std::array<T, Count> Numbers() const {
-        auto words = Text::Split(text, ' ');
-        std::erase(words, "");
+        const auto words = this->words();
         require(words.size() == Count);
         std::array<T, Count> numbers{};
         for (size_t i = 0; i < Count; ++i) {
@@ -43,8 +42,15 @@ public:
     }
 
     bool IsEmpty() const { return text.empty(); }
+    size_t WordCount() const { return words().size(); }
 
 private:
+    std::vector<std::string> words() const {
+        auto words = Text::Split(text, ' ');
+        std::erase(words, "");
+        return words;
+    }
+
     std::string_view text;
 };
 
@@ -88,8 +94,13 @@ void tapTile(Request& request) {
 }
 
 void drag(Request& request) {
-    const auto [x1, y1, x2, y2] = request.Arguments.Numbers<float, 4>();
-    request.Driver.Drag({x1, y1}, {x2, y2});
+    if (request.Arguments.WordCount() == 4) {
+        const auto [x1, y1, x2, y2] = request.Arguments.Numbers<float, 4>();
+        request.Driver.Drag({x1, y1}, {x2, y2});
+    } else {
+        const auto [x1, y1, x2, y2, seconds, rest] = request.Arguments.Numbers<float, 6>();
+        request.Driver.Drag({x1, y1}, {x2, y2}, seconds, rest);
+    }
 }
 
 struct Command {
@@ -104,7 +115,7 @@ constexpr Command Commands[] = {
     {"frames", "N", "run N frames", runFrames},
     {"tap", "NAME", "scroll to the object and touch it", [](Request& r) { r.Driver.Tap(r.Arguments.Rest()); }},
     {"tap-tile", "X Y", "centre on the tile and touch it", tapTile},
-    {"drag", "X1 Y1 X2 Y2", "drag a finger, in screen pixels", drag},
+    {"drag", "X1 Y1 X2 Y2 [SECONDS REST]", "drag a finger, in screen pixels, and rest it before it lifts", drag},
     {"pinch", "FACTOR", "spread (above 1) or close two fingers",
         [](Request& r) { r.Driver.Pinch(r.Arguments.Numbers<float, 1>()[0]); }},
     {"back", "", "press the back key", [](Request& r) { r.Driver.Back(); }},
@@ -162,7 +173,7 @@ std::string Execute(Driver& driver, std::string_view line) {
 std::string DescribeCommands() {
     std::string text;
     for (const Command& command : Commands)
-        text += fmt::format("  {:<20}{}\n", usageOf(command), command.Help);
+        text += fmt::format("  {:<32}{}\n", usageOf(command), command.Help);
     return text;
 }
 

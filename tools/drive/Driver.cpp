@@ -186,8 +186,11 @@ void Driver::TapAt(glm::vec2 point) {
     settle();
 }
 
-void Driver::Drag(glm::vec2 from, glm::vec2 to) {
-    stroke({{from, to}});
+void Driver::Drag(glm::vec2 from, glm::vec2 to, double seconds, double restSeconds) {
+    if (!(seconds >= 0 && seconds <= WaitLimitInSeconds && restSeconds >= 0 && restSeconds <= WaitLimitInSeconds))
+        fail("the times must be 0 to {} s", WaitLimitInSeconds);
+    stroke({{from, to}}, static_cast<int>(std::lround(seconds * FramesPerSecond)),
+        static_cast<int>(std::lround(restSeconds * FramesPerSecond)));
 }
 
 void Driver::Pinch(float factor) {
@@ -200,17 +203,19 @@ void Driver::Pinch(float factor) {
     stroke({{center - before, center - after}, {center + before, center + after}});
 }
 
-void Driver::stroke(std::initializer_list<Stroke> fingers) {
+void Driver::stroke(std::initializer_list<Stroke> fingers, int steps, int restingFrames) {
+    steps = steps > 0 ? steps : StepsInStroke;
     const auto report = [&](auto action, int step) {
         int fingerId = Input::MouseFinger;
         for (const Stroke& finger : fingers)
-            action(fingerId++, finger.From + (finger.To - finger.From) * (static_cast<float>(step) / StepsInStroke));
+            action(fingerId++, finger.From + (finger.To - finger.From) * (static_cast<float>(step) / steps));
         frame();
     };
     report(Input::Press, 0);
-    for (int step = 1; step <= StepsInStroke; ++step)
+    for (int step = 1; step <= steps; ++step)
         report(Input::Move, step);
-    report(Input::Release, StepsInStroke);
+    Frames(restingFrames);
+    report(Input::Release, steps);
     settle();
 }
 

@@ -34,7 +34,8 @@ public:
     void Tap(std::string_view name);
     void TapTile(int x, int y);
     void TapAt(glm::vec2 point);
-    void Drag(glm::vec2 from, glm::vec2 to);
+    // Without a duration the finger moves for a fifth of a second. It rests where it stops before it lifts.
+    void Drag(glm::vec2 from, glm::vec2 to, double seconds = 0, double restSeconds = 0);
     // Above 1 the fingers spread.
     void Pinch(float factor);
     void Back();
@@ -59,7 +60,7 @@ private:
     void frame();
     void awaitReplies();
     void settle();
-    void stroke(std::initializer_list<Stroke> fingers);
+    void stroke(std::initializer_list<Stroke> fingers, int steps = 0, int restingFrames = 0);
 
     std::optional<DrivenClock> clock;
     std::optional<ServerProcess> server;

@@ -8,6 +8,7 @@
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "view/world/FloatingResource.h"
+#include "view/world/HazardStrike.h"
 #include "view/world/camera/WorldTouchManager.h"
 #include "view/world/mesh/HexMesh.h"
 
@@ -45,6 +46,7 @@ void TerrainViewManager::OnCreate() {
     unknown.Mesh = endlessPlane();
     unknown.Material = materials.Unknown;
     floatingResourcePool.emplace(FloatingResource::Create, Object(), 1);
+    hazardStrikePool.emplace(HazardStrike::Create, Object(), 1);
     ClearState();
 }
 
@@ -115,6 +117,7 @@ void TerrainViewManager::MarkHexMeshDirtyFromCoordinates(int x, int y) {
 
 void TerrainViewManager::ClearState() {
     floatingResourcePool->AddActiveObjectsToPool();
+    hazardStrikePool->AddActiveObjectsToPool();
     for (HexMesh* sector : std::exchange(HexMeshList, {}))
         sector->CleanAndDestroy();
     IsSelectingStructure = isDeleteMode = TerrainInitialized = HasDirtyMesh = false;
@@ -167,6 +170,13 @@ void TerrainViewManager::onTerrainChanged(const TerrainChangedEvent& e) {
         cell->SetDoodadVariant();
         cell->UpdateVisibleStateArt();
     }
+    // Only hazards change a tile's terrain, and the player sees each do it on the land in sight.
+    if (TerrainInitialized && tile.VisibleState >= VisibleStates::Discovered) {
+        HazardStrike& strike = *hazardStrikePool->GetFromPool();
+        strike.Object().SetParent(Object());
+        strike.Spawn(GetWorldPositionFromXYHexGrid(tile.X, tile.Y), TerrainManager::Instance().HazardType);
+        strike.SetActive(true);
+    }
 }
 
 void TerrainViewManager::onTerrainOccupantChanged(const TerrainOccupantChangedEvent& e) {
@@ -189,6 +199,10 @@ void TerrainViewManager::onTerrainLootSpawn(const TerrainLootSpawnEvent& e) {
 
 void TerrainViewManager::OnFloatingResourceFinished(FloatingResource& floatingResource) {
     floatingResourcePool->AddToPoolAndRemoveFromActiveObjects(&floatingResource);
+}
+
+void TerrainViewManager::OnHazardStrikeFinished(HazardStrike& strike) {
+    hazardStrikePool->AddToPoolAndRemoveFromActiveObjects(&strike);
 }
 
 } // namespace Game

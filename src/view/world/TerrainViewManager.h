@@ -19,6 +19,7 @@ struct TerrainVisibleStateChangedEvent;
 namespace Game {
 
 class FloatingResource;
+class HazardStrike;
 class TouchInfo;
 
 // Draws the island in play, one cell a tile, and turns taps on it into dialogs, selections and loot.
@@ -72,6 +73,7 @@ public:
     std::vector<TerrainCell*> GetAllTerrainAt(int centerX, int centerY, int minRadius, int maxRadius) const;
 
     void OnFloatingResourceFinished(FloatingResource& floatingResource);
+    void OnHazardStrikeFinished(HazardStrike& strike);
 
     // Changing the mode keeps the selection.
     void SelectStructure(Def<StructureDefinition> definition);
@@ -129,6 +131,7 @@ private:
     bool isDeleteMode = false;
     glm::vec2 pointerPosition{};
     std::optional<SceneObjectPool<FloatingResource>> floatingResourcePool;
+    std::optional<SceneObjectPool<HazardStrike>> hazardStrikePool;
 };
 
 } // namespace Game

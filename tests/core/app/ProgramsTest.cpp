@@ -79,11 +79,12 @@ TEST_F(Programs, TheDriverAnswersLineForLineAndItsClockNeverGoesBack) {
 
 TEST_F(Programs, TheDriverSaysWhatItCannotDo) {
     Drive::Driver driver({.DataDir = folder.Path});
-    for (const auto& [line, complaint] : {std::pair("", "unknown command"), {"fly", "unknown command"},
-             {"frames", "usage: frames N"}, {"frames -1", "usage"}, {"drag 1 2 3", "usage"}, {"back twice", "usage"},
-             {"pinch nan", "usage"}, {"pinch 0", "above 0"}, {"advance -1", "forward"}, {"advance 1e30", "forward"},
-             {"tap-tile 3 3", "no tile"}, {"tap Nothing", "not visible"}, {"wait Nothing", "did not appear"},
-             {"tap-tile -1 900", "no tile"}, {"shot /dev/null/\xff", "\"error\""}}) {
+    for (const auto& [line, complaint] :
+        {std::pair("", "unknown command"), {"fly", "unknown command"}, {"frames", "usage: frames N"},
+            {"frames -1", "usage"}, {"drag 1 2 3", "usage"}, {"drag 1 2 3 4 5", "usage"}, {"back twice", "usage"},
+            {"pinch nan", "usage"}, {"pinch 0", "above 0"}, {"advance -1", "forward"}, {"advance 1e30", "forward"},
+            {"tap-tile 3 3", "no tile"}, {"tap Nothing", "not visible"}, {"wait Nothing", "did not appear"},
+            {"tap-tile -1 900", "no tile"}, {"shot /dev/null/\xff", "\"error\""}}) {
         EXPECT_THAT(Drive::Execute(driver, line), AllOf(testing::StartsWith(R"({"ok":false)"), HasSubstr(complaint)));
     }
 

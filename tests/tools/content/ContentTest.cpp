@@ -1,6 +1,7 @@
 #include "content/Builder.h"
 #include "content/ContentFolder.h"
 #include "content/Publisher.h"
+#include "content/art/Pictures.h"
 #include "content/campaign/TextBook.h"
 #include "content/check/ContentCheck.h"
 #include "core/util/Log.h"
@@ -88,6 +89,13 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"ConfigData/Enemies.json", "WildlifeLoot", "Nowhere", "enemy TutorialWolf names an unknown loot pool"},
             {"ConfigData/Enemies.json", R"("Id": "Fox")", R"("Id": "Crab")", "Enemies"},
             {"ConfigData/Shop.json", "Consumable:TapBoost2", "Consumable:Nap", "offer TapBoost gives an unknown item"},
+            {"ConfigData/Shop.json", "Gems:10,ExtraGems:5", "Gems:12,ExtraGems:3",
+                "offer GemSack counts its extra on 12 gems, but FreeGems gives 10"},
+            {"ConfigData/Shop.json", R"("Bonus": 50)", R"("Bonus": 25)", "GemSack shows 25% extra, but gives 5 extra"},
+            {"ConfigData/Shop.json", R"("Bonus": 26)", R"("Bonus": 30)",
+                "ScholarBundle shows a saving of 30%, but costs 70 for 95"},
+            {"ConfigData/Shop.json", "Consumable:Chest:3", "Consumable:ProductionBoost3:3",
+                "ChestBundle saves on something"},
             {"ConfigData/Localization-EN.json", "Enemy Fox Name", "Enemy Fax Name", "no text \"Enemy Fox Name\""},
             {"ConfigData/Localization-EN.json", R"(Scout \{0\})", "Scout {1}", "fills only 1 placeholders"},
             {"ConfigData/Localization-EN.json", "Okay\"\\}", "Ok\xC3\xA9\"}", "not ASCII"},
@@ -105,10 +113,34 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"ConfigData/Tutorials.json", "Gems:15", "", "Workers-4 is a reward that gives nothing"},
             {"ConfigData/IslandMaps.json", R"("Id": 13)", R"("Id": 14)", "island 14 is out of the campaign's order"},
             {"ConfigData/IslandMaps.json", R"("TutorialMaps": "2")", R"("TutorialMaps": "1")", "Island001 has no goal"},
-            {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"}}) {
+            {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"},
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":12,\"height\":42}]")",
+                "is a base that the flood does not reach in a day"},
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":50,\"height\":42}]")",
+                "is a base that the flood takes"}}) {
         const Slipped slipped(content.Path, slip);
         EXPECT_THAT(CheckContent(content.Path), Contains(HasSubstr(slip.Complaint)));
     }
+}
+
+// A relic not yet found shows its shape alone, and anything else its colours too.
+TEST(ContentCheck, RefusesAPlainBlockForAPicture) {
+    Log::SetInfoEnabled(false);
+    const TempFolder sources, built;
+    fs::copy(Paths::Source("content"), sources.Path, fs::copy_options::recursive);
+    // Pictures also write the program's assets beside the content.
+    const fs::path content = built / "content";
+    fs::copy(Paths::Build("content"), content, fs::copy_options::recursive);
+    const Slipped shape(sources.Path, {"art/icons.art", "Relics/Envoy-3 = .*", "Relics/Envoy-3 = 💌"});
+    const Slipped colour(
+        sources.Path, {"art/icons.art", "ResourceIcons/Fish = .*", "ResourceIcons/Fish = rect 9AA0A6 0 0 80 60"});
+    BuildPictures(sources.Path, content);
+    EXPECT_THAT(CheckContent(content),
+        testing::UnorderedElementsAre(
+            HasSubstr("Collection03 has a placeholder, a plain block, for its picture Art/Relics/Envoy-3.png"),
+            HasSubstr("resource Fish has a placeholder, a plain block, for its picture Art/ResourceIcons/Fish.png")));
 }
 
 TEST(ContentPublish, RefusesWhatTheGameWouldNotDownload) {

@@ -25,7 +25,7 @@ void checkFiles(Inspection& inspection) {
         media.push_back("Android/music/" + song + ".qmb");
     for (const std::string& file : media)
         inspection.About(file).Expect(std::filesystem::exists(folder / file), "is missing");
-    inspection.About("the atlases").ExpectPicture("Art/missing_asset.png");
+    inspection.About("the atlases").ExpectPicture("Art/missing_asset.png", Inspection::Seen::AsStandIn);
 }
 
 void loadDatabases() {

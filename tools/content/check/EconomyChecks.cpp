@@ -104,7 +104,8 @@ void checkRelics(Inspection& check) {
         for (int index = 0; index < collection->RelicCount; ++index) {
             check.ExpectText(Text::Format("Relic {0}-{1} Name", collection->Id, index + 1));
             check.ExpectText(Text::Format("Relic {0}-{1} Flavor", collection->Id, index + 1));
-            check.ExpectPicture(collection->GetRelicIcon(index));
+            // Until it is found, a relic shows only its shape.
+            check.ExpectPicture(collection->GetRelicIcon(index), Inspection::Seen::AsShape);
         }
         if (!collection->RewardItem.empty())
             check.ExpectItem(collection->RewardItem);

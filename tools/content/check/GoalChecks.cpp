@@ -11,6 +11,7 @@
 #include "model/goals/TutorialManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Content {
@@ -99,6 +100,56 @@ void checkTutorials(Inspection& check) {
         check.ExpectText(std::string("Format Condition ") + line, 1);
 }
 
+using ItemTypes = ShopDefinition::ItemInfo::ItemTypes;
+
+bool isAdCost(CostTypes cost) {
+    return cost == CostTypes::AdGems || cost == CostTypes::AdBoosts;
+}
+
+int64_t amountOf(const ShopDefinition& offer, ItemTypes type) {
+    int64_t amount = 0;
+    for (const ShopDefinition::ItemInfo& item : offer.Items)
+        if (item.ItemType == type)
+            amount += item.Amount;
+    return amount;
+}
+
+int percentOf(double part, double whole) {
+    return static_cast<int>(std::lround(100 * part / whole));
+}
+
+// A gem offer's extra is counted against the gems that a plain offer gives for the same video.
+void checkGemExtra(Inspection& check, const ShopDefinition& offer) {
+    const int64_t gems = amountOf(offer, ItemTypes::Gems), extra = amountOf(offer, ItemTypes::ExtraGems);
+    if (!check.Expect(gems > 0, "shows an extra on no gems"))
+        return;
+    check.Expect(offer.Bonus == percentOf(static_cast<double>(extra), static_cast<double>(gems)),
+        "shows {0}% extra, but gives {1} extra on {2}", offer.Bonus, extra, gems);
+    for (const auto& plain : ShopDatabase::Instance().GetAllDefinitions())
+        if (plain->Active && plain->Items.size() == 1 && plain->Items.front().ItemType == ItemTypes::Gems &&
+            isAdCost(plain->CostTypeEnum) && isAdCost(offer.CostTypeEnum))
+            check.Expect(plain->Items.front().Amount == gems, "counts its extra on {0} gems, but {1} gives {2} a video",
+                gems, plain->Id, plain->Items.front().Amount);
+}
+
+// A bundle's saving is counted against the prices of its items one by one.
+void checkBundleSaving(Inspection& check, const ShopDefinition& bundle) {
+    int64_t worth = 0;
+    for (const ShopDefinition::ItemInfo& item : bundle.Items) {
+        const auto single = std::ranges::find_if(ShopDatabase::Instance().GetAllDefinitions(), [&](const auto& offer) {
+            return offer->Active && offer->CostTypeEnum == CostTypes::Gems && offer->Items.size() == 1 &&
+                   offer->Items.front().Amount == 1 && item.Consumable &&
+                   offer->Items.front().Consumable == item.Consumable;
+        });
+        if (!check.Expect(single != ShopDatabase::Instance().GetAllDefinitions().end(),
+                "saves on something that is not sold by itself"))
+            return;
+        worth += (*single)->Cost * item.Amount;
+    }
+    check.Expect(bundle.Bonus == percentOf(static_cast<double>(worth - bundle.Cost), static_cast<double>(worth)),
+        "shows a saving of {0}%, but costs {1} for {2} gems' worth", bundle.Bonus, bundle.Cost, worth);
+}
+
 void checkOffers(Inspection& check) {
     const ShopDatabase& shop = ShopDatabase::Instance();
     for (const auto& offer : shop.GetAllDefinitions()) {
@@ -116,6 +167,12 @@ void checkOffers(Inspection& check) {
             check.ExpectText("Shop " + offer->Id + " Name");
         if (offer->CategoryTypeEnum == CategoryTypes::LimitedBundles)
             check.Expect(offer->TimeLimitInHours > 0, "ends as soon as it starts");
+        if (offer->CategoryTypeEnum == CategoryTypes::Bundles ||
+            offer->CategoryTypeEnum == CategoryTypes::LimitedBundles)
+            checkBundleSaving(check, *offer);
+        else if (offer->CategoryTypeEnum != CategoryTypes::Boosts && offer->Items.size() > 1 &&
+                 offer->Items.front().ItemType == ItemTypes::Gems)
+            checkGemExtra(check, *offer);
         for (const ShopDefinition::StartCondition& start : offer->StartConditions)
             check.Expect(start.SessionCount >= 0 || start.HasStartDay || shop.GetDefinitionById(start.BoughtId),
                 "has a start condition that is never met");

@@ -8,7 +8,12 @@
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/world/StructureDatabase.h"
 
+#include <cairo.h>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
 #include <algorithm>
+#include <memory>
 
 namespace Content {
 namespace {
@@ -17,7 +22,8 @@ using namespace Model;
 
 struct AtlasPicture {
     std::string Path;
-    BOOST_DESCRIBE_CLASS(AtlasPicture, (), (Path), (), ())
+    int X = 0, Y = 0, Width = 0, Height = 0;
+    BOOST_DESCRIBE_CLASS(AtlasPicture, (), (Path, X, Y, Width, Height), (), ())
 };
 
 struct AtlasContents {
@@ -25,13 +31,86 @@ struct AtlasContents {
     BOOST_DESCRIBE_CLASS(AtlasContents, (), (EntryList), (), ())
 };
 
+// A shape that fills this much of the box around it is a plain block.
+constexpr double MostOfABlock = 0.95;
+// Inside its rim, a picture with fewer pixels than this share that stand out from a neighbour shows nothing: it is
+// flat, however its shading runs.
+constexpr double LeastDetail = 0.02;
+constexpr float Contrast = 40;
+constexpr int Rim = 4;
+// Below this opacity a pixel is no part of the shape.
+constexpr unsigned FaintestAlpha = 32;
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+
+Inspection::Look lookOf(cairo_surface_t* sheet, const AtlasPicture& picture) {
+    const int stride = cairo_image_surface_get_stride(sheet);
+    const unsigned char* pixels = cairo_image_surface_get_data(sheet);
+    // The atlas counts its rows from the bottom.
+    const int top = cairo_image_surface_get_height(sheet) - picture.Y - picture.Height;
+    if (picture.X < 0 || picture.Y < 0 || top < 0 || picture.X + picture.Width > cairo_image_surface_get_width(sheet))
+        return {};
+
+    const auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(top + y) * stride)[picture.X + x];
+    };
+    const auto isShape = [&](int x, int y) { return at(x, y) >> 24 >= FaintestAlpha; };
+    // The colour before it was multiplied by its opacity.
+    const auto colourAt = [&](int x, int y) {
+        const uint32_t pixel = at(x, y);
+        const auto channel = [&](int shift) {
+            return static_cast<float>((pixel >> shift) & 0xFF) * 255 / static_cast<float>(pixel >> 24);
+        };
+        return glm::vec3(channel(16), channel(8), channel(0));
+    };
+
+    int left = picture.Width, right = -1, upper = picture.Height, lower = -1;
+    int64_t shape = 0;
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            if (!isShape(x, y))
+                continue;
+            ++shape;
+            left = std::min(left, x), right = std::max(right, x), upper = std::min(upper, y);
+            lower = std::max(lower, y);
+        }
+    }
+    if (shape == 0)
+        return {.IsBlock = true, .IsFlat = true};
+
+    int64_t inside = 0, detail = 0;
+    for (int y = upper + Rim; y < lower - Rim; ++y) {
+        for (int x = left + Rim; x < right - Rim; ++x) {
+            if (!isShape(x, y))
+                continue;
+            ++inside;
+            const glm::vec3 colour = colourAt(x, y);
+            if ((isShape(x + 1, y) && glm::distance(colour, colourAt(x + 1, y)) > Contrast) ||
+                (isShape(x, y + 1) && glm::distance(colour, colourAt(x, y + 1)) > Contrast))
+                ++detail;
+        }
+    }
+    const int64_t box = int64_t{right - left + 1} * (lower - upper + 1);
+    return {.IsBlock = static_cast<double>(shape) >= MostOfABlock * static_cast<double>(box),
+        .IsFlat = static_cast<double>(detail) < LeastDetail * static_cast<double>(inside)};
+}
+
 } // namespace
 
 void Inspection::ReadAtlases() {
     for (const std::string name : {"GameArt", "Icons"}) {
         About("atlas " + name);
+        const Surface sheet(
+            cairo_image_surface_create_from_png((ContentDir / "JsonAtlasData" / (name + ".png")).c_str()),
+            cairo_surface_destroy);
+        if (!Expect(cairo_surface_status(sheet.get()) == CAIRO_STATUS_SUCCESS &&
+                        cairo_image_surface_get_format(sheet.get()) == CAIRO_FORMAT_ARGB32,
+                "has no readable picture sheet"))
+            continue;
+        cairo_surface_flush(sheet.get());
         for (const auto& picture : ReadJson<AtlasContents>(ContentDir / "JsonAtlasData" / (name + ".json")).EntryList)
-            Expect(pictures.insert(picture.Path).second, "repeats the picture {0}", picture.Path);
+            Expect(pictures.emplace(picture.Path, lookOf(sheet.get(), picture)).second, "repeats the picture {0}",
+                picture.Path);
     }
 }
 
@@ -47,8 +126,14 @@ void Inspection::ExpectText(const std::string& key, size_t values) {
             values, key);
 }
 
-void Inspection::ExpectPicture(const std::string& path) {
-    Expect(pictures.contains(path), "has no picture {0}", path);
+void Inspection::ExpectPicture(const std::string& path, Seen seen) {
+    const auto picture = pictures.find(path);
+    if (!Expect(picture != pictures.end(), "has no picture {0}", path))
+        return;
+    const Look look = picture->second;
+    const bool isPlaceholder =
+        seen == Seen::InColour ? look.IsBlock && look.IsFlat : seen == Seen::AsShape && look.IsBlock;
+    Expect(!isPlaceholder, "has a placeholder, a plain block, for its picture {0}", path);
 }
 
 void Inspection::ExpectResource(const std::string& id) {

@@ -3,7 +3,7 @@
 #include "core/util/Text.h"
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +33,17 @@ public:
 
     // The text must exist and need no more values than its reader fills in.
     void ExpectText(const std::string& key, size_t values = 0);
-    void ExpectPicture(const std::string& path);
+    struct Look {
+        // The shape fills the box around it.
+        bool IsBlock = false;
+        // Nearly all of it is one colour.
+        bool IsFlat = false;
+    };
+    // How the player sees a picture: in colour, by its shape alone (as a relic not yet found), or as the stand-in for
+    // missing ones.
+    enum class Seen { InColour, AsShape, AsStandIn };
+    // The picture must exist and, unless it is the stand-in, say more than a plain block.
+    void ExpectPicture(const std::string& path, Seen seen = Seen::InColour);
     void ExpectResource(const std::string& id);
     void ExpectStructure(const std::string& id);
     void ExpectResearch(const std::string& id);
@@ -44,7 +54,7 @@ private:
     void report(const std::string& complaint);
 
     std::string subject;
-    std::set<std::string> pictures;
+    std::map<std::string, Look> pictures;
 };
 
 } // namespace Content

@@ -25,6 +25,8 @@ constexpr int CampClearance = 5;
 constexpr int LavaClearance = 16;
 
 constexpr int MostTribeSites = 6;
+// A flood must be at the border of each base within a day of ten-minute steps, or the player never sees it.
+constexpr int FloodStepsInADay = 144;
 
 // One map, checked for what any island needs of it and for what one island's objective and hazard need.
 class MapInspector {
@@ -66,7 +68,7 @@ public:
 
     void CheckHazard(HazardTypes hazard) {
         if (hazard == HazardTypes::Flood)
-            check.Expect(!zones(ZoneList::Flood).empty(), "has no flood zone");
+            checkFlood();
         if (hazard != HazardTypes::Volcano)
             return;
         check.Expect(!zones(ZoneList::Volcano).empty(), "has no volcano");
@@ -76,6 +78,24 @@ public:
     }
 
 private:
+    // It takes some of every base's land, and none of a hall, a tribe or a goal.
+    void checkFlood() {
+        const std::vector<ZoneRect> floods = map.Zones(ZoneList::Flood);
+        if (!check.Expect(!floods.empty(), "has no flood zone"))
+            return;
+        for (const MapPlace& place : map.Places(PlaceList::Structures)) {
+            const Spot base{place.X, place.Y};
+            const auto hall = StructureDatabase::Instance().GetDefinitionById(place.Name);
+            const std::optional<int> arrival = grid.FloodedBefore(floods, base, hall ? hall->DomainRadius : 0);
+            expectAt(base, arrival && *arrival <= FloodStepsInADay, "is a base that the flood does not reach in a day");
+            expectAt(base, !grid.FloodedBefore(floods, base, 0), "is a base that the flood takes");
+        }
+        for (const Spots& vital : {places(PlaceList::Allies), zones(ZoneList::Goal)})
+            for (const Spot spot : vital)
+                expectAt(
+                    spot, !grid.FloodedBefore(floods, spot, SiteRadius), "is a tribe or goal that the flood takes");
+    }
+
     void checkBase(const MapPlace& place) {
         const Spot base{place.X, place.Y};
         const auto hall = StructureDatabase::Instance().GetDefinitionById(place.Name);
@@ -152,6 +172,13 @@ void checkMap(Inspection& check, const std::string& name, MapObjectiveTypes obje
     inspector.CheckHazard(hazard);
 }
 
+// A hazard that changes tiles marks each one that it strikes.
+void checkStrikes(Inspection& check, HazardTypes hazard) {
+    using enum HazardTypes;
+    if (hazard == Flood || hazard == HeatWave || hazard == Volcano || hazard == ZombieInvasion)
+        check.ExpectPicture(Text::Format("Art/Hazards/{0}.png", EnumUtil<HazardTypes>::Name(hazard)));
+}
+
 void checkIsland(Inspection& check, const IslandMapDefinition::JsonData& record) {
     const auto island = IslandMapDatabase::Instance().GetIslandMapDefinitionById(record.Id);
     check.Expect(EnumUtil<MapObjectiveTypes>::Find(record.Objective).has_value(), "has an unknown objective");
@@ -162,6 +189,7 @@ void checkIsland(Inspection& check, const IslandMapDefinition::JsonData& record)
             "has no resource of the first tier to ask for");
     if (island->Objective == MapObjectiveTypes::EscapeIsland)
         check.Expect(island->Hazard == HazardTypes::ZombieInvasion, "has no invasion to unlock its airship");
+    checkStrikes(check, island->Hazard);
 
     for (const auto& mapIds : {island->Maps, island->TutorialMaps})
         for (const int mapId : mapIds)
@@ -181,6 +209,7 @@ void CheckIslands(Inspection& inspection) {
 
     const std::vector<std::string>& zombieMaps = Client::Instance().CurrentAppVariables->Maps;
     inspection.About("the campaign").Expect(!records.empty() && !zombieMaps.empty(), "has no islands or no spare maps");
+    checkStrikes(inspection, HazardTypes::ZombieInvasion);
     for (const std::string& name : zombieMaps)
         checkMap(inspection, name, MapObjectiveTypes::EscapeIsland, HazardTypes::ZombieInvasion);
 }

@@ -4,6 +4,7 @@
 #include "model/world/StructureDatabase.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Content {
 namespace {

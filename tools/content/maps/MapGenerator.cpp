@@ -19,8 +19,7 @@ struct Need {
     int Count;
 };
 
-// What a settlement finds inside its first border, and what it finds a second town hall away.
-constexpr int HomeRadius = 3;
+// What a settlement finds inside its first border (HomeRadius), and what it finds a second town hall away.
 constexpr Need HomeNeeds[] = {{TerrainTypes::Forest, 6}, {TerrainTypes::Mountain, 2}, {TerrainTypes::FertileGrass, 3},
     {TerrainTypes::Dirt, 2}, {TerrainTypes::Grass, 16}};
 constexpr int HinterlandRadius = 7;
@@ -121,10 +120,6 @@ std::string zoneList(const Spots& places) {
 }
 
 Model::MapFile writeMap(const MapRecipe& recipe, const TileGrid& grid, const SitePlan& plan) {
-    std::vector<Model::ZoneRect> floodZones;
-    if (plan.FloodWidth > 0)
-        floodZones.push_back({0, 0, plan.FloodWidth, recipe.Height});
-
     return {.Width = recipe.Width,
         .Height = recipe.Height,
         .Version = 1,
@@ -135,7 +130,7 @@ Model::MapFile writeMap(const MapRecipe& recipe, const TileGrid& grid, const Sit
         .Allies = placeList(plan.Allies, "FriendlyBase"),
         .StartingZones = zoneList(plan.Bases),
         .VolcanoZones = zoneList(plan.Volcanoes),
-        .FloodZones = Json::Write(floodZones),
+        .FloodZones = Json::Write(plan.FloodZones),
         .GoalZones = zoneList(plan.Goals),
         .Name = Model::MapFile::NameOf(recipe.Id)};
 }

@@ -22,9 +22,18 @@ constexpr int FirstRuinDistance = 5;  // at the edge of the fog
 constexpr int NearestTroop = 6;
 constexpr int Elbowroom = 3;
 
-// Per cent of the map's width: the flood stops at one, and nothing vital stands west of the other.
-constexpr int FloodReach = 60;
+// Per cent of the map's width west of which no base stands, so that a flood has land to come over.
 constexpr int DryGround = 42;
+// A flood comes along the rows of each base, this many on either side of it. So many tiles go under, one every ten
+// minutes, before it reaches the base's land, so that the player sees it come in the first hours of the island; it
+// takes the western edge of that land and leaves what a settlement needs within its first border.
+constexpr int FloodBand = 3;
+constexpr int FloodLead = 12;
+constexpr int BaseBorder = 4;
+// However the bands of the bases lie, the flood is at the border of each within this many tiles: eighteen hours.
+constexpr int FloodArrival = 108;
+// Tribes and goals keep this far from any tile that a flood may take.
+constexpr int FloodClearance = 3;
 
 class Surveyor {
 public:
@@ -40,8 +49,7 @@ public:
 
     std::optional<SitePlan> Survey() {
         plan = {};
-        plan.FloodWidth = recipe.Floods ? recipe.Width * FloodReach / 100 : 0;
-        if (placeVolcanoes() && placeBases() && placeObjectives() && placeEnemies() && placeRuins())
+        if (placeVolcanoes() && placeBases() && planFlood() && placeObjectives() && placeEnemies() && placeRuins())
             return plan;
         return std::nullopt;
     }
@@ -51,7 +59,12 @@ private:
 
     bool isSafeFromHazards(Spot spot) const {
         return spot.IsClearOf(plan.Volcanoes, LavaClearance) &&
-               (!recipe.Floods || spot.X >= recipe.Width * DryGround / 100);
+               (!recipe.Floods || spot.X >= recipe.Width * DryGround / 100) &&
+               std::ranges::none_of(plan.FloodZones, [&](const Model::ZoneRect& zone) {
+                   return Model::ZoneRect{zone.x - FloodClearance, zone.y - FloodClearance,
+                       zone.width + 2 * FloodClearance, zone.height + 2 * FloodClearance}
+                       .Contains(spot.X, spot.Y);
+               });
     }
 
     // Free for a figure or a ruin, which must not be caught up in a tribe's land or block a goal.
@@ -94,6 +107,34 @@ private:
             return (inland(spot) == 3 || inland(spot) == 4) && grid[spot].Type == TerrainTypes::Grass &&
                    grid.CountAround(spot, 3, TerrainTypes::Water) <= 3 && isSafeFromHazards(spot) &&
                    spot.IsClearOf(plan.Bases, BaseSpacing) && (!keepTogether || spot.IsWithin(plan.Bases, SearchRange));
+        });
+    }
+
+    // Each band reaches back west from the base's border until it holds the lead, or to the sea.
+    bool planFlood() {
+        if (!recipe.Floods)
+            return true;
+        for (const Spot base : plan.Bases) {
+            const int top = std::max(base.Y - FloodBand, 0), bottom = std::min(base.Y + FloodBand, recipe.Height - 1);
+            int west = std::max(base.X - BaseBorder, 0);
+            for (int lead = 0; west > 0 && lead < FloodLead;) {
+                --west;
+                for (int y = top; y <= bottom; ++y)
+                    lead += grid.IsLand({west, y}) ? 1 : 0;
+            }
+            int east = base.X;
+            do {
+                --east;
+            } while (
+                east >= west && grid.FloodedBefore({{west, top, east - west + 1, bottom - top + 1}}, base, HomeRadius));
+            plan.FloodZones.push_back({west, top, std::max(east - west + 1, 1), bottom - top + 1});
+        }
+        // It must come to every base in time, and take no hall.
+        return std::ranges::all_of(plan.Bases, [&](Spot base) {
+            const std::optional<int> arrival = grid.FloodedBefore(plan.FloodZones, base, BaseBorder);
+            return arrival && *arrival <= FloodArrival &&
+                   std::ranges::none_of(
+                       plan.FloodZones, [&](const Model::ZoneRect& zone) { return zone.Contains(base.X, base.Y); });
         });
     }
 

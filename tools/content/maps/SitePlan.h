@@ -2,6 +2,7 @@
 
 #include "content/maps/MapRecipe.h"
 #include "content/maps/TileGrid.h"
+#include "model/world/ZoneRect.h"
 
 #include <optional>
 
@@ -9,11 +10,14 @@ class FastRandom;
 
 namespace Content {
 
+// The tiles around a base that hold what its settlement needs.
+inline constexpr int HomeRadius = 3;
+
 // Where things may stand on a map. Any choice among the places of one kind goes with any choice among the others.
 struct SitePlan {
     Spots Volcanoes, Bases, Allies, Goals, Camps, Troops, Ruins;
-    // The columns from the west that a flood may take.
-    int FloodWidth = 0;
+    // Where a flood may take the land, from the west: a band along the rows of each base.
+    std::vector<Model::ZoneRect> FloodZones;
 
     // Draws the places on the main island. Nothing if no draw leaves room for all that the recipe asks for.
     static std::optional<SitePlan> Draw(const MapRecipe& recipe, const TileGrid& grid, FastRandom& random);

@@ -100,4 +100,22 @@ std::vector<std::string> TileGrid::Rows() const {
     return rows;
 }
 
+std::optional<int> TileGrid::FloodedBefore(const std::vector<Model::ZoneRect>& zones, Spot centre, int radius) const {
+    int flooded = 0;
+    for (int x = 0; x < width; ++x) {
+        bool arrives = false;
+        for (int y = 0; y < height; ++y) {
+            const Spot spot{x, y};
+            if (!IsLand(spot) || std::ranges::none_of(zones, [&](const auto& zone) { return zone.Contains(x, y); }))
+                continue;
+            ++flooded;
+            arrives = arrives || spot.DistanceTo(centre) <= radius;
+        }
+        // At worst the tile near the centre is the column's last.
+        if (arrives)
+            return flooded - 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace Content

@@ -3,6 +3,7 @@
 #include "model/world/MapFile.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Content {
@@ -48,6 +49,10 @@ public:
 
     // As a map file holds them.
     std::vector<std::string> Rows() const;
+
+    // How many tiles a flood over these zones takes, at most, before one within the radius of the centre: the flood
+    // goes column by column from the west, in random order within a column. None if it never gets there.
+    std::optional<int> FloodedBefore(const std::vector<Model::ZoneRect>& zones, Spot centre, int radius) const;
 
 private:
     int width;

@@ -19,6 +19,10 @@ using enum GestureStates;
 
 constexpr float DragThresholdInches = 0.1f;
 constexpr float ZoomPerWheelNotch = 0.9f;
+// Only the finger's motion in this last part of a second sets the glide, so a finger that rested leaves none.
+constexpr double GlideMemory = 0.1;
+// The glide slows as (1 - t/T) to this power; it covers 1/(power + 1) of the way it would at the starting speed.
+constexpr float GlideFalloff = 4;
 // The camera hangs about this many rows south of what it looks at.
 constexpr int CameraRowLag = 4;
 
@@ -125,7 +129,7 @@ void WorldTouchManager::touchEnd(TouchInfo& finger) {
 
     if (finger.GestureState == Drag && isDragging && finger.FingerId == dragFingerId) {
         isDragging = false;
-        hasDragInertia = true;
+        startGlide();
     } else if (finger.GestureState == Zoom) {
         finger.GestureState = Invalid;
         returnFromZoom();
@@ -153,6 +157,7 @@ void WorldTouchManager::tryStartZoom(TouchInfo& finger, GestureStates partnerSta
     finger.GestureState = partner->GestureState = Zoom;
     isZooming = true;
     isDragging = false;
+    recentPan.clear();
 }
 
 void WorldTouchManager::returnFromZoom() {
@@ -196,18 +201,39 @@ void WorldTouchManager::pan(const TouchInfo::PositionInfo& positions) {
     const glm::vec3 before = WorldCamera.Position;
     WorldCamera.Position =
         clampToMap(before - (underFinger(positions.CurrentScreenPoint) - underFinger(positions.PreviousScreenPoint)));
-    dragVelocity = WorldCamera.Position - before;
+    // A finger that takes hold of a gliding map stops it.
+    hasDragInertia = false;
+    recentPan.push_back({FrameTime::UnscaledNow, WorldCamera.Position - before});
+    while (recentPan.front().Time <= FrameTime::UnscaledNow - GlideMemory)
+        recentPan.pop_front();
 }
 
+// The glide sets out at the finger's average speed over its last moments, frames without motion included.
+void WorldTouchManager::startGlide() {
+    const double since = FrameTime::UnscaledNow - GlideMemory;
+    glm::vec3 moved{};
+    for (const PanStep& step : recentPan)
+        if (step.Time > since)
+            moved += step.Step;
+    recentPan.clear();
+    dragVelocity = moved / static_cast<float>(GlideMemory);
+    inertiaTime = 0;
+    hasDragInertia = InertiaSmoothingTime > 0 && moved != glm::vec3{};
+}
+
+// Each frame covers the glide's way from its time to the next, so the glide is the same at any frame rate.
 void WorldTouchManager::glide() {
-    if (inertiaTime > InertiaSmoothingTime) {
+    const auto wayLeft = [this](float time) {
+        return InertiaSmoothingTime / (GlideFalloff + 1) *
+               std::pow(1 - std::min(time / InertiaSmoothingTime, 1.0f), GlideFalloff + 1);
+    };
+    const float next = inertiaTime + FrameTime::UnscaledDelta;
+    WorldCamera.Position = clampToMap(WorldCamera.Position + dragVelocity * (wayLeft(inertiaTime) - wayLeft(next)));
+    inertiaTime = next;
+    if (inertiaTime >= InertiaSmoothingTime) {
         hasDragInertia = false;
         inertiaTime = 0;
-        return;
     }
-    WorldCamera.Position = clampToMap(WorldCamera.Position + dragVelocity);
-    dragVelocity *= 1 - std::min(inertiaTime, 1.0f);
-    inertiaTime += FrameTime::SmoothDelta;
 }
 
 glm::vec3 WorldTouchManager::clampToMap(glm::vec3 position) {

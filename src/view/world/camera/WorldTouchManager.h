@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "view/world/camera/GestureStates.h"
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     float PerspectiveZoomSpeed = 0.5f;
     float MinZoomLevel = 1;
     float MaxZoomLevel = 10;
-    // How many seconds a released drag glides.
+    // How many seconds a released drag glides. It carries the map a fifth of that time at the finger's last speed.
     float InertiaSmoothingTime = 0.5f;
 
     TouchDelegate OnTouchBegin, OnTouchMoved, OnTouchEnd, OnTouchCancelled;
@@ -78,6 +79,7 @@ private:
     void setZoomLevel(float level);
 
     void pan(const TouchInfo::PositionInfo& positions);
+    void startGlide();
     void glide();
     static glm::vec3 clampToMap(glm::vec3 position);
 
@@ -87,7 +89,13 @@ private:
     int dragFingerId = 0;
     bool isZooming = false;
     bool hasDragInertia = false;
-    // The camera's last step, in world units a frame.
+    struct PanStep {
+        double Time;
+        glm::vec3 Step;
+    };
+    // The camera's steps of the last moments of a drag, oldest first.
+    std::deque<PanStep> recentPan;
+    // The speed at which the glide set out, in world units a second.
     glm::vec3 dragVelocity{};
     float inertiaTime = 0;
 };
