@@ -174,7 +174,7 @@ void TerrainViewManager::onTerrainChanged(const TerrainChangedEvent& e) {
     if (TerrainInitialized && tile.VisibleState >= VisibleStates::Discovered) {
         HazardStrike& strike = *hazardStrikePool->GetFromPool();
         strike.Object().SetParent(Object());
-        strike.Spawn(GetWorldPositionFromXYHexGrid(tile.X, tile.Y), TerrainManager::Instance().HazardType);
+        strike.Spawn(GetWorldPositionFromXYHexGrid(tile.X, tile.Y), TerrainManager::Instance().Info.HazardType);
         strike.SetActive(true);
     }
 }

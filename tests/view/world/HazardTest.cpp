@@ -31,8 +31,8 @@ TEST(HazardsInSight, AFloodReachesThePlayersLandWithinHoursAndEachTileItTakesInS
     game.Restart();
     game.ReturnToHud();
     TerrainManager& terrain = TerrainManager::Instance();
-    ASSERT_EQ(terrain.MapId, 5);
-    ASSERT_EQ(terrain.HazardType, HazardTypes::Flood);
+    ASSERT_EQ(terrain.Info.MapId, 5);
+    ASSERT_EQ(terrain.Info.HazardType, HazardTypes::Flood);
     const TerrainEntity& base = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
     std::vector<TerrainEntity*> land = terrain.GetAllTerrainAt(base.X, base.Y, 0, 4);
     std::erase_if(land, [](const TerrainEntity* tile) { return tile->TerrainType == TerrainTypes::Water; });
