@@ -83,6 +83,8 @@ TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
     std::vector<std::string> paid;
     for (const LiveCostWidget* line : shown)
         paid.push_back(line->Resource()->Id);
+    // Loot could bring back some of what was paid.
+    game.Wire.Replace("GetLoot", NetLink::CommandResults::Failure);
     game.Driver.Tap("PacifistButton");
     EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Taming Successful"));
     for (const std::string& id : paid)
