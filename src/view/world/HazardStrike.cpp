@@ -19,7 +19,7 @@ constexpr glm::vec3 OnTheTile{0, 5, -2};
 constexpr float RiseHeight = 4;
 // It springs up from this share of its size, so that it shows from its first frame.
 constexpr float FirstScale = 0.6f, Overshoot = 1.15f;
-constexpr float IconHeight = 8;
+constexpr float IconHeight = 10;
 
 } // namespace
 

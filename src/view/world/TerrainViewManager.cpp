@@ -19,6 +19,8 @@ constexpr const char* TerrainSheetPath = "Terrain/core.png";
 // Enough to make coasts wander, yet little enough that outlines and sprites stay on their tiles.
 constexpr float NoiseAmplitude = 0.14f;
 constexpr glm::vec3 FloatingResourceOffset{0, 6, 3};
+// A long absence or a wide lava ring changes many tiles at once; a few marks tell of it as well as all of them.
+constexpr size_t MostHazardStrikes = 32;
 
 // Far larger than any island, so the camera never sees its edge.
 std::shared_ptr<Mesh> endlessPlane() {
@@ -171,7 +173,8 @@ void TerrainViewManager::onTerrainChanged(const TerrainChangedEvent& e) {
         cell->UpdateVisibleStateArt();
     }
     // Only hazards change a tile's terrain, and the player sees each do it on the land in sight.
-    if (TerrainInitialized && tile.VisibleState >= VisibleStates::Discovered) {
+    if (TerrainInitialized && tile.VisibleState >= VisibleStates::Discovered &&
+        hazardStrikePool->ActiveObjects.size() < MostHazardStrikes) {
         HazardStrike& strike = *hazardStrikePool->GetFromPool();
         strike.Object().SetParent(Object());
         strike.Spawn(GetWorldPositionFromXYHexGrid(tile.X, tile.Y), TerrainManager::Instance().Info.HazardType);

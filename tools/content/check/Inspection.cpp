@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace Content {
 namespace {
@@ -42,6 +43,7 @@ constexpr int Rim = 4;
 constexpr unsigned FaintestAlpha = 32;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using SeenPicture = std::pair<std::string, Inspection::Look>;
 
 Inspection::Look lookOf(cairo_surface_t* sheet, const AtlasPicture& picture) {
     const int stride = cairo_image_surface_get_stride(sheet);
@@ -77,6 +79,10 @@ Inspection::Look lookOf(cairo_surface_t* sheet, const AtlasPicture& picture) {
     }
     if (shape == 0)
         return {.IsBlock = true, .IsFlat = true};
+    const int64_t box = int64_t{right - left + 1} * (lower - upper + 1);
+    // Only a block can be flat enough to matter, and few pictures are blocks.
+    if (static_cast<double>(shape) < MostOfABlock * static_cast<double>(box))
+        return {};
 
     int64_t inside = 0, detail = 0;
     for (int y = upper + Rim; y < lower - Rim; ++y) {
@@ -90,9 +96,37 @@ Inspection::Look lookOf(cairo_surface_t* sheet, const AtlasPicture& picture) {
                 ++detail;
         }
     }
-    const int64_t box = int64_t{right - left + 1} * (lower - upper + 1);
-    return {.IsBlock = static_cast<double>(shape) >= MostOfABlock * static_cast<double>(box),
-        .IsFlat = static_cast<double>(detail) < LeastDetail * static_cast<double>(inside)};
+    return {.IsBlock = true, .IsFlat = static_cast<double>(detail) < LeastDetail * static_cast<double>(inside)};
+}
+
+// Reading a sheet takes most of a check's time, and a check of the same content often follows another.
+std::optional<std::vector<SeenPicture>> readSheet(const std::filesystem::path& atlas) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<SeenPicture>> seen;
+
+    const std::filesystem::path sheetPath = atlas.string() + ".png", descriptionPath = atlas.string() + ".json";
+    std::string key;
+    for (const std::filesystem::path& file : {sheetPath, descriptionPath}) {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+        const auto size = std::filesystem::file_size(file, error);
+        if (error)
+            return std::nullopt;
+        key += Text::Format("{0}|{1}|{2}|", file.string(), written, size);
+    }
+    const std::scoped_lock guard(lock);
+    if (const auto known = seen.find(key); known != seen.end())
+        return known->second;
+
+    const Surface sheet(cairo_image_surface_create_from_png(sheetPath.c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(sheet.get()) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(sheet.get()) != CAIRO_FORMAT_ARGB32)
+        return std::nullopt;
+    cairo_surface_flush(sheet.get());
+    std::vector<SeenPicture> looks;
+    for (const AtlasPicture& picture : ReadJson<AtlasContents>(descriptionPath).EntryList)
+        looks.emplace_back(picture.Path, lookOf(sheet.get(), picture));
+    return seen[key] = std::move(looks);
 }
 
 } // namespace
@@ -100,17 +134,11 @@ Inspection::Look lookOf(cairo_surface_t* sheet, const AtlasPicture& picture) {
 void Inspection::ReadAtlases() {
     for (const std::string name : {"GameArt", "Icons"}) {
         About("atlas " + name);
-        const Surface sheet(
-            cairo_image_surface_create_from_png((ContentDir / "JsonAtlasData" / (name + ".png")).c_str()),
-            cairo_surface_destroy);
-        if (!Expect(cairo_surface_status(sheet.get()) == CAIRO_STATUS_SUCCESS &&
-                        cairo_image_surface_get_format(sheet.get()) == CAIRO_FORMAT_ARGB32,
-                "has no readable picture sheet"))
+        const std::optional<std::vector<SeenPicture>> sheet = readSheet(ContentDir / "JsonAtlasData" / name);
+        if (!Expect(sheet.has_value(), "has no readable picture sheet"))
             continue;
-        cairo_surface_flush(sheet.get());
-        for (const auto& picture : ReadJson<AtlasContents>(ContentDir / "JsonAtlasData" / (name + ".json")).EntryList)
-            Expect(pictures.emplace(picture.Path, lookOf(sheet.get(), picture)).second, "repeats the picture {0}",
-                picture.Path);
+        for (const auto& [path, look] : *sheet)
+            Expect(pictures.emplace(path, look).second, "repeats the picture {0}", path);
     }
 }
 
