@@ -25,7 +25,8 @@ layout(location = 4) in vec2 aUv2;
 
 constexpr const char* FragmentOutput = "out vec4 fragColor;\n";
 
-constexpr const char* StandardVertexStage = R"(
+std::string standardVertexStage(const Material::VertexExtras& extras) {
+    return extras.Declarations + R"(
 out vec3 vWorld, vNormal;
 out vec4 vColor;
 out vec2 vUv, vUv2;
@@ -38,8 +39,9 @@ void main() {
     vUv = aUv;
     vUv2 = aUv2;
     gl_Position = uViewProjection * world;
+)" + extras.Statements +
+           "}\n";
 }
-)";
 
 constexpr const char* StandardFragmentInputs = R"(
 in vec3 vWorld, vNormal;
@@ -53,8 +55,10 @@ void setEnabled(GLenum capability, bool enabled) {
 
 } // namespace
 
-Material::Material(const std::string& fragmentSource)
-    : Material(StandardVertexStage, StandardFragmentInputs + fragmentSource) {}
+Material::Material(const std::string& fragmentSource) : Material(VertexExtras{}, fragmentSource) {}
+
+Material::Material(const VertexExtras& extras, const std::string& fragmentSource)
+    : Material(standardVertexStage(extras), StandardFragmentInputs + fragmentSource) {}
 
 Material::Material(const std::string& vertexSource, const std::string& fragmentSource)
     : shader(SharedUniforms + (VertexInputs + vertexSource), SharedUniforms + (FragmentOutput + fragmentSource)) {}

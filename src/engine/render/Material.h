@@ -36,6 +36,12 @@ public:
     // With the standard vertex stage, which passes on  vec3 vWorld, vNormal;  vec4 vColor;  vec2 vUv, vUv2
     // (these too need no declaration).
     explicit Material(const std::string& fragmentSource);
+    // The same, with more of the vertex stage: declarations before its main, and statements at the end of it.
+    struct VertexExtras {
+        std::string Declarations;
+        std::string Statements;
+    };
+    Material(const VertexExtras& extras, const std::string& fragmentSource);
     Material(const std::string& vertexSource, const std::string& fragmentSource);
 
     // A null texture samples as white.

@@ -173,23 +173,24 @@ TEST_F(CellMesh, TheWorldMapCentresTheIslandAndTintsItsDomains) {
     EXPECT_EQ(WorldMapPicture().Offset, glm::ivec2(94, 16));
 }
 
-// Each run of land is drawn with a material that samples only the terrains it blends, and must look the same as if
-// every triangle took the full blend.
+// Each run of land is drawn with a material that does only what its triangles need, and must look the same as if
+// every triangle took the full blend and worked out its tile for every pixel.
 TEST(LandRuns, CoverTheLandAndLookAsTheFullBlendDoes) {
     const Sandbox game;
     Sandbox::ShowMixedIsland(24);
     const Bitmap inRuns = Application::CaptureScreen();
-    std::vector<size_t> runSizes(LandBlendCount);
+    std::vector<size_t> runSizes(LandRunCount);
     for (HexMesh* sector : TerrainViewManager::Instance->HexMeshList) {
         if (sector->TerrainViewsInMesh.empty())
             continue;
         size_t next = 0;
-        for (int blend = 0; blend < LandBlendCount; ++blend) {
+        for (int blend = 0; blend < LandRunCount; ++blend) {
             MeshRenderer& run = *sector->LandRuns()[blend];
             EXPECT_EQ(run.FirstTriangle, next);
             next += run.TriangleCount;
             runSizes[blend] += run.TriangleCount;
-            run.Material = sector->LandRuns()[ThreeTerrains]->Material;
+            // A single tile's triangles carry its centre in place of the terrains that the full blend reads.
+            run.Material = sector->LandRuns()[blend == SingleTile ? SingleTerrain : ThreeTerrains]->Material;
         }
         EXPECT_EQ(next, sector->LandMesh->TriangleCount());
     }

@@ -17,7 +17,7 @@ void HexMesh::OnCreate() {
         renderer.Material = material;
         return &renderer;
     };
-    for (int blend = 0; blend < LandBlendCount; ++blend)
+    for (int blend = 0; blend < LandRunCount; ++blend)
         landRuns[blend] = show(LandMesh, materials.Land[blend]);
     show(WaterMesh, materials.Water);
     show(WaterShoreMesh, materials.Shore);
@@ -72,32 +72,57 @@ void HexMesh::rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen) {
         if ((*cell)->TerrainEntity->VisibleState >= leastSeen)
             ((*cell)->HexCellMeshData.*pass)(*this, static_cast<int>(lists.Vertices.size()));
     if (&mesh == LandMesh.get())
-        sortLandByBlend();
+        sortLandRuns();
     mesh.Set(lists);
     mesh.RecalculateNormals();
 }
 
-void HexMesh::sortLandByBlend() {
+void HexMesh::sortLandRuns() {
     // What the land material reads to decide what to blend: a third terrain in UV2, a second in the green channel.
-    const auto blendOf = [](int32_t vertex) {
+    const auto kindOf = [](int32_t vertex) {
         const bool third = vertex >= std::ssize(lists.UV2) || lists.UV2[vertex].x < 0.99f;
         const bool second = vertex < std::ssize(lists.Colors) && lists.Colors[vertex].G < 0.99f;
         return third ? ThreeTerrains : second ? TwoTerrains : SingleTerrain;
     };
+    const auto centerOf = [](int32_t vertex) { return TileCenterOf(lists.UV[vertex] * 10.0f); };
     std::vector<int32_t>& triangles = lists.Triangles;
-    static std::array<std::vector<int32_t>, LandBlendCount> sorted;
-    for (auto& kind : sorted)
-        kind.clear();
+    static std::vector<LandRun> kinds;
+    static std::vector<bool> sharedWithOtherKinds;
+    kinds.clear();
+    sharedWithOtherKinds.assign(lists.Vertices.size(), false);
     for (size_t i = 0; i < triangles.size(); i += 3) {
-        const auto blend = std::max({blendOf(triangles[i]), blendOf(triangles[i + 1]), blendOf(triangles[i + 2])});
-        sorted[blend].insert(sorted[blend].end(), &triangles[i], &triangles[i] + 3);
+        LandRun kind = std::max({kindOf(triangles[i]), kindOf(triangles[i + 1]), kindOf(triangles[i + 2])});
+        // A tile's cell is convex, so a triangle whose corners all lie in one lies wholly in it.
+        if (kind == SingleTerrain && lists.UV.size() == lists.Vertices.size() &&
+            centerOf(triangles[i]) == centerOf(triangles[i + 1]) &&
+            centerOf(triangles[i]) == centerOf(triangles[i + 2]))
+            kind = SingleTile;
+        kinds.push_back(kind);
+        if (kind != SingleTile)
+            for (size_t corner = i; corner < i + 3; ++corner)
+                sharedWithOtherKinds[triangles[corner]] = true;
+    }
+
+    static std::array<std::vector<int32_t>, LandRunCount> sorted;
+    for (auto& run : sorted)
+        run.clear();
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        LandRun kind = kinds[i / 3];
+        // Its corners' UV2 take the centre, which the other kinds would read as terrains.
+        const auto shared = [&](size_t corner) { return sharedWithOtherKinds[triangles[corner]]; };
+        if (kind == SingleTile && (shared(i) || shared(i + 1) || shared(i + 2)))
+            kind = SingleTerrain;
+        else if (kind == SingleTile)
+            for (size_t corner = i; corner < i + 3; ++corner)
+                lists.UV2[triangles[corner]] = centerOf(triangles[corner]);
+        sorted[kind].insert(sorted[kind].end(), &triangles[i], &triangles[i] + 3);
     }
     size_t first = 0;
-    for (int blend = 0; blend < LandBlendCount; ++blend) {
-        std::ranges::copy(sorted[blend], triangles.begin() + static_cast<std::ptrdiff_t>(first));
-        landRuns[blend]->FirstTriangle = first / 3;
-        landRuns[blend]->TriangleCount = sorted[blend].size() / 3;
-        first += sorted[blend].size();
+    for (int run = 0; run < LandRunCount; ++run) {
+        std::ranges::copy(sorted[run], triangles.begin() + static_cast<std::ptrdiff_t>(first));
+        landRuns[run]->FirstTriangle = first / 3;
+        landRuns[run]->TriangleCount = sorted[run].size() / 3;
+        first += sorted[run].size();
     }
 }
 

@@ -52,8 +52,8 @@ public:
 
     void CleanAndDestroy();
 
-    // The renderers of the land mesh's runs of triangles, by how many terrains they blend.
-    const std::array<MeshRenderer*, LandBlendCount>& LandRuns() const { return landRuns; }
+    // The renderers of the land mesh's runs of triangles, by kind.
+    const std::array<MeshRenderer*, LandRunCount>& LandRuns() const { return landRuns; }
 
 protected:
     void OnCreate() override;
@@ -62,14 +62,14 @@ private:
     using CellPass = void (HexCellMeshData::*)(HexMesh&, int);
 
     void rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen = VisibleStates::UndiscoveredBorder);
-    void sortLandByBlend();
+    void sortLandRuns();
 
     // One pass of one sector runs at a time, so all sectors share its lists.
     static inline MeshData lists;
 
     const TerrainMaterials& materials;
-    // The land mesh's triangles run in the order of how many terrains they blend, each run with its material.
-    std::array<MeshRenderer*, LandBlendCount> landRuns{};
+    // The land mesh's triangles run by kind, each run with its material.
+    std::array<MeshRenderer*, LandRunCount> landRuns{};
 };
 
 } // namespace Game

@@ -2,6 +2,11 @@
 
 #include "engine/render/Texture.h"
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
 namespace Game {
 namespace {
 
@@ -26,6 +31,10 @@ vec3 terrainColor(float code, vec2 ground, float level) {
 const std::string GridSource = R"(
 const vec2 GridPeriod = vec2(17.320507, 30.0);
 
+float tileTone(vec2 center) {
+    return fract(sin(dot(round(center / GridPeriod * 2.0), vec2(12.9898, 78.233))) * 437.585);
+}
+
 vec2 tileCenter(vec2 ground) {
     vec2 even = round(ground / GridPeriod) * GridPeriod;
     vec2 odd = (floor(ground / GridPeriod) + 0.5) * GridPeriod;
@@ -44,8 +53,7 @@ float towardRim(vec2 fromCenter) {
 const std::string LandShadeSource = R"(
 float tileShade(vec2 ground) {
     vec2 center = tileCenter(ground);
-    float tone = fract(sin(dot(round(center / GridPeriod * 2.0), vec2(12.9898, 78.233))) * 437.585);
-    return mix(0.975 + 0.06 * tone, 0.93, smoothstep(0.93, 1.0, towardRim(ground - center)));
+    return mix(0.975 + 0.06 * tileTone(center), 0.93, smoothstep(0.93, 1.0, towardRim(ground - center)));
 }
 
 vec4 shaded(vec3 color, vec2 ground) {
@@ -77,6 +85,30 @@ void main() {
     }
 #endif
     fragColor = shaded(color, ground);
+}
+)";
+
+// The tile's centre and tone, worked out once a triangle.
+const Material::VertexExtras SingleTileVertexExtras{.Declarations = GridSource + R"(
+flat out vec2 vCenter;
+flat out float vTone;
+)",
+    .Statements = R"(
+    vCenter = aUv2;
+    vTone = tileTone(aUv2);
+)"};
+
+// The tone and rim of tileShade, for a triangle within one tile.
+const std::string SingleTileSource = R"(
+flat in vec2 vCenter;
+flat in float vTone;
+
+void main() {
+    vec2 ground = vUv * 10.0;
+    vec3 color = terrainColor(vColor.r, ground, detailLevel(ground));
+    float shade = mix(0.975 + 0.06 * vTone, 0.93, smoothstep(0.93, 1.0, towardRim(ground - vCenter)));
+    float light = 1.0 + 0.45 * dot(vNormal.xz, vec2(-0.6, 0.8));
+    fragColor = vec4(color * shade * light, 1.0);
 }
 )";
 
@@ -164,8 +196,18 @@ std::shared_ptr<Material> overlay(const std::string& source, int order) {
 
 } // namespace
 
+// As tileCenter in the shaders, with the same single-precision steps.
+glm::vec2 TileCenterOf(glm::vec2 ground) {
+    constexpr glm::vec2 GridPeriod{17.320507f, 30.0f};
+    const glm::vec2 cells = ground / GridPeriod;
+    const glm::vec2 even = glm::vec2(std::nearbyint(cells.x), std::nearbyint(cells.y)) * GridPeriod;
+    const glm::vec2 odd = (glm::floor(cells) + 0.5f) * GridPeriod;
+    return glm::distance(ground, even) < glm::distance(ground, odd) ? even : odd;
+}
+
 TerrainMaterials::TerrainMaterials()
-    : Land{land(1), land(2), land(3)},
+    : Land{std::make_shared<Material>(SingleTileVertexExtras, SheetSource + GridSource + SingleTileSource), land(1),
+          land(2), land(3)},
       Water(std::make_shared<Material>(SheetSource + SeaSource + WaterSource)),
       Shore(std::make_shared<Material>(SheetSource + SeaSource + ShoreSource)),
       Darken(overlay(GridSource + FogSource + DarkenSource, 1)),
@@ -173,6 +215,7 @@ TerrainMaterials::TerrainMaterials()
       Unknown(overlay(GridSource + FogSource + UnknownSource, 0)) {
     // The sea goes first and hides its floor, which then costs nothing to draw. The fog where nothing is known comes
     // after all the ground and fills only what is left.
+    Land[SingleTile]->Order = -1;
     Water->Order = -3;
     Shore->Order = -2;
     Unknown->Blend = BlendMode::Opaque;
@@ -183,7 +226,8 @@ void TerrainMaterials::SetArt(
     const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas) {
     if (terrainSheet)
         terrainSheet->SetSampling(TextureFilter::Mipmapped, TextureWrap::Clamp);
-    for (const auto& material : {Land[SingleTerrain], Land[TwoTerrains], Land[ThreeTerrains], Water, Shore})
+    for (const auto& material :
+        {Land[SingleTile], Land[SingleTerrain], Land[TwoTerrains], Land[ThreeTerrains], Water, Shore})
         material->SetTexture("uSheet", terrainSheet);
     Foreground->SetTexture("uAtlas", spriteAtlas);
 }
