@@ -94,6 +94,17 @@ constexpr size_t LongestNumberRecord = [] {
     return length;
 }();
 
+// With its separator and one digit a number.
+template <class T>
+constexpr size_t ShortestNumberRecord = [] {
+    size_t length = 2;
+    findMember<T>([&](auto member) {
+        length += quotedNameOf(member).size() + 2;
+        return false;
+    });
+    return length;
+}();
+
 template <class T>
 void writeNumberRecord(Writer& out, const T& value) {
     std::array<char, LongestNumberRecord<T>> text;
@@ -130,6 +141,7 @@ template <class T>
 bool scanNumberRecords(std::string_view text, std::vector<T>& records) {
     NumberScanner in(text);
     std::vector<T> scanned;
+    scanned.reserve(text.size() / ShortestNumberRecord<T>);
     if (!in.Take('['))
         return false;
     if (!in.Take(']')) {

@@ -73,9 +73,13 @@ class NumberScanner {
 public:
     explicit NumberScanner(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
 
+    // The pieces are a few bytes long, too short to be worth a call to compare them.
     bool Take(std::string_view piece) {
-        if (static_cast<size_t>(end - at) < piece.size() || std::string_view(at, piece.size()) != piece)
+        if (static_cast<size_t>(end - at) < piece.size())
             return false;
+        for (size_t i = 0; i < piece.size(); ++i)
+            if (at[i] != piece[i])
+                return false;
         at += piece.size();
         return true;
     }
