@@ -91,20 +91,20 @@ void appendEscape(char*& to, unsigned char c) {
 
 // Managers' JSON texts nested in a save have a quote every few bytes, so the bytes between go sixteen at a time.
 void appendEscaped(std::string& out, std::string_view text) {
+    // At most: a control character takes six bytes, and a quote or a backslash two.
     const char* from = text.data();
     const char* const end = from + text.size();
-    size_t length = text.size() + 2;
+    size_t longest = text.size() + 2;
     for (; end - from >= static_cast<ptrdiff_t>(BlockSize); from += BlockSize) {
         const Block block = scan(from);
-        length += countBits(block.Special) + 4 * countBits(block.Control);
+        longest += countBits(block.Special) + 4 * countBits(block.Control);
     }
     for (; from != end; ++from)
-        length += (Escapes[static_cast<unsigned char>(*from)] != 0) +
-                  4 * (static_cast<unsigned char>(*from) < 0x20 && Escapes[static_cast<unsigned char>(*from)] == 'u');
+        longest += (Escapes[static_cast<unsigned char>(*from)] != 0) + 4 * (static_cast<unsigned char>(*from) < 0x20);
 
     // Room for a whole block past the end, cut off again below.
     const size_t start = out.size();
-    out.resize(start + length + BlockSize);
+    out.resize(start + longest + BlockSize);
     char* to = out.data() + start;
     *to++ = '"';
     from = text.data();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The two ends of the JSON mapper (Json.h), which keep the JSON library out of every header.
+// The two ends of the JSON mapper (Json.h): a writer of JSON text, and a parser with views of what it read.
 namespace Json {
 
 enum class Style { Compact, Pretty };
