@@ -5,6 +5,7 @@
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
 
+#include <boost/mp11/algorithm.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
 
@@ -70,7 +71,17 @@ bool SaveFile::Exists() const {
 }
 
 void SaveFile::Write(const GameState& gameState) const {
-    SafeFile::Write(path, Json::Write(gameState, Json::Style::Pretty), temporaryPath);
+    // The managers' parts are JSON, whose escapes come to less than their length, so one buffer holds the whole save.
+    size_t partBytes = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_members<GameState, boost::describe::mod_public>>(
+        [&](auto member) {
+            if constexpr (std::same_as<std::remove_cvref_t<decltype(gameState.*member.pointer)>, std::string>)
+                partBytes += (gameState.*member.pointer).size();
+        });
+    Json::Writer out(Json::Style::Pretty);
+    out.Reserve(2 * partBytes + 1024);
+    Json::WriteValue(out, gameState);
+    SafeFile::Write(path, out.Finish(), temporaryPath);
 }
 
 std::string SaveFile::MoveAside(std::string_view reason) const {

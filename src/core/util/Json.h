@@ -7,10 +7,13 @@
 #include <boost/describe/members.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <concepts>
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // Maps records to JSON and back. A record lists its members once, with BOOST_DESCRIBE_CLASS.
@@ -32,11 +35,137 @@ concept Map = requires { typename T::mapped_type; };
 
 // Visits the members until the visitor returns true.
 template <class T>
-void findMember(auto visit) {
+constexpr void findMember(auto visit) {
     using namespace boost::describe;
     [&]<template <class...> class Members, class... Member>(Members<Member...>) {
         static_cast<void>((visit(Member{}) || ...));
     }(describe_members<T, mod_any_access | mod_inherited>{});
+}
+
+template <class T>
+concept WholeNumber = (std::integral<T> && !std::same_as<T, bool>) || std::is_enum_v<T>;
+
+// A record of whole numbers alone, such as a tile: a save holds tens of thousands, so they skip the general path.
+template <class T>
+constexpr bool isNumberRecord() {
+    using namespace boost::describe;
+    if constexpr (!has_describe_members<T>::value) {
+        return false;
+    } else {
+        return []<template <class...> class Members, class... Member>(Members<Member...>) {
+            return (WholeNumber<std::remove_cvref_t<decltype(std::declval<const T&>().*Member::pointer)>> && ...);
+        }(describe_members<T, mod_any_access | mod_inherited>{});
+    }
+}
+
+template <class T>
+concept NumberRecord = isNumberRecord<T>();
+
+template <class T>
+concept NumberRecords = List<T> && NumberRecord<typename T::value_type>;
+
+// "Name": as it stands in the text. Names are identifiers, so they need no escapes.
+template <class Member>
+constexpr auto quotedName() {
+    std::array<char, std::char_traits<char>::length(Member::name) + 3> text{};
+    text.front() = '"';
+    std::copy_n(Member::name, text.size() - 3, text.begin() + 1);
+    text[text.size() - 2] = '"';
+    text.back() = ':';
+    return text;
+}
+
+template <class Member>
+inline constexpr auto QuotedName = quotedName<Member>();
+
+template <class Member>
+constexpr std::string_view quotedNameOf(Member) {
+    return {QuotedName<Member>.data(), QuotedName<Member>.size()};
+}
+
+// With its separator.
+template <class T>
+constexpr size_t LongestNumberRecord = [] {
+    size_t length = 3;
+    findMember<T>([&](auto member) {
+        length += quotedNameOf(member).size() + 1 + std::numeric_limits<int64_t>::digits10 + 2;
+        return false;
+    });
+    return length;
+}();
+
+// With its separator and one digit a number.
+template <class T>
+constexpr size_t ShortestNumberRecord = [] {
+    size_t length = 2;
+    findMember<T>([&](auto member) {
+        length += quotedNameOf(member).size() + 2;
+        return false;
+    });
+    return length;
+}();
+
+template <class T>
+void writeNumberRecord(Writer& out, const T& value) {
+    std::array<char, LongestNumberRecord<T>> text;
+    char* to = text.data();
+    char separator = '{';
+    findMember<T>([&](auto member) {
+        *to++ = separator;
+        separator = ',';
+        to = std::ranges::copy(quotedNameOf(member), to).out;
+        to = std::to_chars(to, text.data() + text.size(), static_cast<int64_t>(value.*member.pointer)).ptr;
+        return false;
+    });
+    if (separator == '{')
+        *to++ = '{';
+    *to++ = '}';
+    out.Raw({text.data(), to});
+}
+
+template <class T>
+bool fitsInto(int64_t number, T& value) {
+    using Stored = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    const bool fits = std::is_signed_v<Stored>
+                          ? number >= static_cast<int64_t>(std::numeric_limits<Stored>::min()) &&
+                                number <= static_cast<int64_t>(std::numeric_limits<Stored>::max())
+                          : number >= 0 && static_cast<uint64_t>(number) <= std::numeric_limits<Stored>::max();
+    if (!fits)
+        return false;
+    value = static_cast<T>(number);
+    return true;
+}
+
+// Gives what the general path would, or false where it might not, such as for another layout or a number out of range.
+template <class T>
+bool scanNumberRecords(std::string_view text, std::vector<T>& records) {
+    NumberScanner in(text);
+    std::vector<T> scanned;
+    scanned.reserve(text.size() / ShortestNumberRecord<T>);
+    if (!in.Take('['))
+        return false;
+    if (!in.Take(']')) {
+        do {
+            T& record = scanned.emplace_back();
+            char separator = '{';
+            bool isRead = true;
+            findMember<T>([&](auto member) {
+                int64_t number = 0;
+                isRead = in.Take(separator) && in.Take(quotedNameOf(member)) && in.Integer(number) &&
+                         fitsInto(number, record.*member.pointer);
+                separator = ',';
+                return !isRead;
+            });
+            if (!isRead || (separator == '{' && !in.Take('{')) || !in.Take('}'))
+                return false;
+        } while (in.Take(','));
+        if (!in.Take(']'))
+            return false;
+    }
+    if (!in.AtEnd())
+        return false;
+    records = std::move(scanned);
+    return true;
 }
 
 [[noreturn]] void failInside(std::string_view member, const DataError& error);
@@ -57,6 +186,9 @@ void WriteValue(Writer& out, const T& value) {
     } else if constexpr (Detail::Optional<T>) {
         value ? WriteValue(out, *value) : out.Null();
     } else if constexpr (Detail::List<T>) {
+        if constexpr (Detail::NumberRecord<typename T::value_type>)
+            if (!out.IsPretty())
+                out.Reserve(value.size() * Detail::LongestNumberRecord<typename T::value_type>);
         out.BeginArray();
         for (const typename T::value_type& element : value)
             WriteValue(out, element);
@@ -69,6 +201,9 @@ void WriteValue(Writer& out, const T& value) {
         }
         out.EndObject();
     } else {
+        if constexpr (Detail::NumberRecord<T>)
+            if (!out.IsPretty())
+                return Detail::writeNumberRecord(out, value);
         out.BeginObject();
         Detail::findMember<T>([&](auto member) {
             out.Key(member.name);
@@ -146,6 +281,16 @@ std::string Write(const T& value, Style style = Style::Compact) {
 // Replaces only what the text holds.
 template <class T>
 void ReadInto(std::string_view text, T& value) {
+    if constexpr (Detail::NumberRecords<T>) {
+        if (Detail::scanNumberRecords(text, value))
+            return;
+    } else if constexpr (Detail::Optional<T>) {
+        if constexpr (Detail::NumberRecords<typename T::value_type>)
+            if (typename T::value_type records; Detail::scanNumberRecords(text, records)) {
+                value = std::move(records);
+                return;
+            }
+    }
     ReadValue(Document(text).Root(), value);
 }
 

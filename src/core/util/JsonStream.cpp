@@ -3,40 +3,192 @@
 #include "core/util/DataError.h"
 
 #include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
+#include <rapidjson/internal/dtoa.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Saves are megabytes of JSON with the managers' JSON texts nested in them as strings, so both ends work on whole runs
+// of bytes: a string is escaped and unescaped run by run, and the parser keeps its values in a few large blocks.
 namespace Json {
 namespace {
 
-using rapidjson::SizeType;
+// What each byte becomes inside a JSON string: 0 for itself, 'u' for \u00XX, or the letter after the backslash.
+constexpr std::array<char, 256> Escapes = [] {
+    std::array<char, 256> escapes{};
+    for (int c = 0; c < 0x20; ++c)
+        escapes[c] = 'u';
+    escapes['\b'] = 'b';
+    escapes['\t'] = 't';
+    escapes['\n'] = 'n';
+    escapes['\f'] = 'f';
+    escapes['\r'] = 'r';
+    escapes['"'] = '"';
+    escapes['\\'] = '\\';
+    return escapes;
+}();
 
-const rapidjson::Value& parsed(const void* node) {
-    return *static_cast<const rapidjson::Value*>(node);
+constexpr const char* HexDigits = "0123456789ABCDEF";
+
+// Sixteen bytes are looked at together; a bit is set for each that a JSON string cannot hold as it is.
+constexpr size_t BlockSize = 16;
+
+struct Block {
+    uint32_t Special; // quotes, backslashes and control characters
+    uint32_t Control;
+};
+
+Block scan(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    // Bytes compare as signed, so control characters are those below 0x20 once shifted by 0x80.
+    const __m128i control = _mm_cmplt_epi8(_mm_xor_si128(block, _mm_set1_epi8(-128)), _mm_set1_epi8(0x20 - 128));
+    const __m128i quote =
+        _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')));
+    const auto controlBits = static_cast<uint32_t>(_mm_movemask_epi8(control));
+    return {controlBits | static_cast<uint32_t>(_mm_movemask_epi8(quote)), controlBits};
+#else
+    Block found{};
+    for (size_t i = 0; i < BlockSize; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        found.Special |= static_cast<uint32_t>(Escapes[c] != 0) << i;
+        found.Control |= static_cast<uint32_t>(c < 0x20) << i;
+    }
+    return found;
+#endif
 }
 
-void require(bool isKind, const char* kind) {
-    if (!isKind)
-        throw DataError(fmt::format("expected {}", kind));
+// Without assuming an instruction for it, which older processors lack.
+size_t countBits(uint32_t bits) {
+    static constexpr auto Counts = [] {
+        std::array<uint8_t, 256> counts{};
+        for (size_t i = 0; i < counts.size(); ++i)
+            counts[i] = static_cast<uint8_t>(std::popcount(i));
+        return counts;
+    }();
+    return Counts[bits & 255] + Counts[bits >> 8 & 255];
+}
+
+void appendEscape(char*& to, unsigned char c) {
+    *to++ = '\\';
+    *to++ = Escapes[c];
+    if (Escapes[c] == 'u') {
+        *to++ = '0';
+        *to++ = '0';
+        *to++ = HexDigits[c >> 4];
+        *to++ = HexDigits[c & 15];
+    }
+}
+
+// Managers' JSON texts nested in a save have a quote every few bytes, so the bytes between go sixteen at a time.
+void appendEscaped(std::string& out, std::string_view text) {
+    // At most: a control character takes six bytes, and a quote or a backslash two.
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    size_t longest = text.size() + 2;
+    for (; end - from >= static_cast<ptrdiff_t>(BlockSize); from += BlockSize) {
+        const Block block = scan(from);
+        longest += countBits(block.Special) + 4 * countBits(block.Control);
+    }
+    for (; from != end; ++from)
+        longest += (Escapes[static_cast<unsigned char>(*from)] != 0) + 4 * (static_cast<unsigned char>(*from) < 0x20);
+
+    // Room for a whole block past the end, cut off again below.
+    const size_t start = out.size();
+    out.resize(start + longest + BlockSize);
+    char* to = out.data() + start;
+    *to++ = '"';
+    from = text.data();
+    while (end - from >= static_cast<ptrdiff_t>(BlockSize)) {
+        const Block block = scan(from);
+        std::memcpy(to, from, BlockSize);
+        if (!block.Special) {
+            from += BlockSize;
+            to += BlockSize;
+            continue;
+        }
+        const int clean = std::countr_zero(block.Special);
+        from += clean;
+        to += clean;
+        if (const char c = *from++; c == '"' || c == '\\') [[likely]] {
+            to[0] = '\\';
+            to[1] = c;
+            to += 2;
+        } else {
+            appendEscape(to, static_cast<unsigned char>(c));
+        }
+    }
+    for (; from != end; ++from) {
+        if (Escapes[static_cast<unsigned char>(*from)])
+            appendEscape(to, static_cast<unsigned char>(*from));
+        else
+            *to++ = *from;
+    }
+    *to++ = '"';
+    out.resize(static_cast<size_t>(to - out.data()));
 }
 
 } // namespace
 
 struct Writer::Output {
-    bool IsPretty = false;
-    rapidjson::StringBuffer Buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> Compact{Buffer};
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> Pretty{Buffer};
+    struct Level {
+        bool IsArray;
+        size_t Count = 0;
+    };
 
-    void Emit(auto write) {
-        if (IsPretty)
-            write(Pretty);
-        else
-            write(Compact);
+    bool IsPretty = false;
+    std::string Text;
+    std::vector<Level> Levels;
+
+    void Indent() { Text.append(4 * Levels.size(), ' '); }
+
+    // What comes between the previous value and this one: a comma or a colon, and when pretty a new line and indent.
+    void Separate() {
+        if (Levels.empty())
+            return;
+        Level& level = Levels.back();
+        const bool isKey = !level.IsArray && level.Count % 2 == 0;
+        if (level.Count > 0)
+            Text += level.IsArray || isKey ? ',' : ':';
+        if (IsPretty) {
+            if (level.IsArray || isKey) {
+                Text += '\n';
+                Indent();
+            } else {
+                Text += ' ';
+            }
+        }
+        ++level.Count;
+    }
+
+    void Raw(std::string_view value) {
+        Separate();
+        Text += value;
+    }
+
+    void Open(bool isArray) {
+        Separate();
+        Text += isArray ? '[' : '{';
+        Levels.push_back({isArray});
+    }
+
+    void Close(char bracket) {
+        const bool isEmpty = Levels.back().Count == 0;
+        Levels.pop_back();
+        if (IsPretty && !isEmpty) {
+            Text += '\n';
+            Indent();
+        }
+        Text += bracket;
     }
 };
 
@@ -47,138 +199,512 @@ Writer::Writer(Style style) : output(std::make_unique<Output>()) {
 Writer::~Writer() = default;
 
 void Writer::Null() {
-    output->Emit([](auto& out) { out.Null(); });
+    output->Raw("null");
 }
 
 void Writer::Bool(bool value) {
-    output->Emit([=](auto& out) { out.Bool(value); });
+    output->Raw(value ? "true" : "false");
 }
 
 void Writer::Integer(int64_t value) {
-    output->Emit([=](auto& out) { out.Int64(value); });
+    char digits[24];
+    output->Raw({digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr});
 }
 
 void Writer::Real(double value) {
     // JSON has no infinity or NaN, and a document that cannot be read back is worse than a zero.
-    output->Emit([=](auto& out) { out.Double(std::isfinite(value) ? value : 0); });
+    char digits[32];
+    output->Raw({digits, rapidjson::internal::dtoa(std::isfinite(value) ? value : 0, digits)});
 }
 
 void Writer::Real(float value) {
     if (!std::isfinite(value) || value == std::trunc(value))
         return Real(static_cast<double>(value));
-    const std::string shortest = fmt::format("{}", value);
-    output->Emit([&](auto& out) { out.RawValue(shortest.data(), shortest.size(), rapidjson::kNumberType); });
+    output->Raw(fmt::format("{}", value));
 }
 
 void Writer::String(std::string_view value) {
-    output->Emit(
-        [=](auto& out) { out.String(value.empty() ? "" : value.data(), static_cast<SizeType>(value.size())); });
+    output->Separate();
+    appendEscaped(output->Text, value);
 }
 
 void Writer::Key(std::string_view name) {
     String(name);
 }
 
+void Writer::Raw(std::string_view json) {
+    output->Raw(json);
+}
+
 void Writer::BeginArray() {
-    output->Emit([](auto& out) { out.StartArray(); });
+    output->Open(true);
 }
 
 void Writer::EndArray() {
-    output->Emit([](auto& out) { out.EndArray(); });
+    output->Close(']');
 }
 
 void Writer::BeginObject() {
-    output->Emit([](auto& out) { out.StartObject(); });
+    output->Open(false);
 }
 
 void Writer::EndObject() {
-    output->Emit([](auto& out) { out.EndObject(); });
+    output->Close('}');
+}
+
+void Writer::Reserve(size_t bytes) {
+    output->Text.reserve(output->Text.size() + bytes);
+}
+
+bool Writer::IsPretty() const {
+    return output->IsPretty;
 }
 
 std::string Writer::Finish() {
-    return {output->Buffer.GetString(), output->Buffer.GetSize()};
+    return std::move(output->Text);
 }
 
+namespace {
+
+// One parsed value. An object's children are its members' names and values, alternately.
+struct Node {
+    enum class Kind : uint8_t { Null, False, True, Integer, Real, String, Array, Object };
+
+    Kind Is;
+    uint32_t Size; // of a string, an array or an object
+    union {
+        int64_t Integer;
+        double Real;
+        const char* Text;
+        const Node* Children;
+    };
+};
+
+const Node& parsed(const void* node) {
+    return *static_cast<const Node*>(node);
+}
+
+void require(bool isKind, const char* kind) {
+    if (!isKind)
+        throw DataError(fmt::format("expected {}", kind));
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The power of ten of a number's leading digit, which tells a number too large for a double from one too small.
+int64_t magnitude(std::string_view number) {
+    const size_t point = number.find_first_of(".eE");
+    const std::string_view whole = number.substr(0, point);
+    int64_t power = 0;
+    if (const size_t first = whole.find_first_not_of("-0"); first != whole.npos) {
+        power = static_cast<int64_t>(whole.size() - first) - 1;
+    } else if (point != number.npos && number[point] == '.') {
+        const size_t first = number.find_first_not_of('0', point + 1);
+        power = -static_cast<int64_t>(first - point);
+    }
+    if (const size_t e = number.find_first_of("eE"); e != number.npos) {
+        int64_t exponent = 0;
+        const char* digits = number.data() + e + 1 + (number[e + 1] == '+');
+        if (std::from_chars(digits, number.data() + number.size(), exponent).ec != std::errc{})
+            exponent = digits[0] == '-' ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+        power += exponent;
+    }
+    return power;
+}
+
+class Parser {
+public:
+    // The text must end in a block of zero bytes and hold no other.
+    explicit Parser(char* text) : start(text), at(text) {}
+
+    // Containers nest without recursion, so no depth of brackets can overflow the stack.
+    Node Parse() {
+        skipSpace();
+        if (*at == '\0')
+            fail("the text is empty");
+        while (true) {
+            Node value;
+            if (*at == '[' || *at == '{') {
+                const bool isObject = *at++ == '{';
+                open.push_back({pending.size(), isObject});
+                skipSpace();
+                if (*at != (isObject ? '}' : ']')) {
+                    if (isObject)
+                        parseName();
+                    continue;
+                }
+                ++at;
+                value = close();
+            } else {
+                value = parseScalar();
+            }
+
+            while (true) {
+                if (open.empty()) {
+                    skipSpace();
+                    if (*at != '\0')
+                        fail("more follows the end of the value");
+                    return value;
+                }
+                pending.push_back(value);
+                skipSpace();
+                const bool isObject = open.back().IsObject;
+                if (*at == ',') {
+                    ++at;
+                    skipSpace();
+                    if (isObject)
+                        parseName();
+                    break;
+                }
+                if (*at != (isObject ? '}' : ']'))
+                    fail(isObject ? "expected ',' or '}'" : "expected ',' or ']'");
+                ++at;
+                value = close();
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<Node[]>> Blocks;
+
+private:
+    struct Container {
+        size_t First; // in pending
+        bool IsObject;
+    };
+
+    // Small documents are the most common, and a save holds hundreds of thousands of values.
+    static constexpr size_t LargestBlockSize = 65536;
+
+    char* const start;
+    char* at;
+    std::vector<Node> pending;
+    std::vector<Container> open;
+    Node* free = nullptr;
+    size_t freeCount = 0;
+    size_t nextBlockSize = 64;
+
+    [[noreturn]] void fail(const char* what) const {
+        throw DataError(fmt::format("malformed JSON at byte {}: {}", at - start, what));
+    }
+
+    void skipSpace() {
+        while (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')
+            ++at;
+    }
+
+    // Moves the children of the innermost container into a block of their own.
+    Node close() {
+        const Container container = open.back();
+        open.pop_back();
+        const size_t count = pending.size() - container.First;
+        Node node;
+        node.Is = container.IsObject ? Node::Kind::Object : Node::Kind::Array;
+        node.Size = static_cast<uint32_t>(container.IsObject ? count / 2 : count);
+        if (count > freeCount) {
+            freeCount = std::max(count, nextBlockSize);
+            nextBlockSize = std::min(2 * nextBlockSize, LargestBlockSize);
+            Blocks.push_back(std::make_unique_for_overwrite<Node[]>(freeCount));
+            free = Blocks.back().get();
+        }
+        std::copy(pending.begin() + static_cast<ptrdiff_t>(container.First), pending.end(), free);
+        node.Children = free;
+        free += count;
+        freeCount -= count;
+        pending.resize(container.First);
+        return node;
+    }
+
+    void parseName() {
+        if (*at != '"')
+            fail("expected a member's name");
+        pending.push_back(parseString());
+        skipSpace();
+        if (*at++ != ':') {
+            --at;
+            fail("expected ':'");
+        }
+        skipSpace();
+    }
+
+    Node parseScalar() {
+        switch (*at) {
+        case '"': return parseString();
+        case 't': return parseWord("true", Node::Kind::True);
+        case 'f': return parseWord("false", Node::Kind::False);
+        case 'n': return parseWord("null", Node::Kind::Null);
+        default: return parseNumber();
+        }
+    }
+
+    Node parseWord(std::string_view word, Node::Kind kind) {
+        for (const char c : word) {
+            if (*at != c)
+                fail("expected a value");
+            ++at;
+        }
+        Node node;
+        node.Is = kind;
+        return node;
+    }
+
+    Node parseNumber() {
+        const char* const first = at;
+        at += *at == '-';
+        if (*at == '0')
+            ++at;
+        else if (isDigit(*at))
+            while (isDigit(*at))
+                ++at;
+        else
+            fail("expected a value");
+        bool isWhole = true;
+        if (*at == '.') {
+            isWhole = false;
+            if (!isDigit(*++at))
+                fail("expected a digit after the point");
+            while (isDigit(*at))
+                ++at;
+        }
+        if (*at == 'e' || *at == 'E') {
+            isWhole = false;
+            at += *++at == '+' || *at == '-';
+            if (!isDigit(*at))
+                fail("expected the exponent's digits");
+            while (isDigit(*at))
+                ++at;
+        }
+
+        Node node;
+        node.Is = Node::Kind::Integer;
+        if (isWhole && std::from_chars(first, at, node.Integer).ec == std::errc{})
+            return node;
+        node.Is = Node::Kind::Real;
+        if (const auto result = std::from_chars(first, at, node.Real); result.ec == std::errc::result_out_of_range) {
+            if (magnitude({first, at}) > 0)
+                fail("the number is too large");
+            node.Real = *first == '-' ? -0.0 : 0.0;
+        }
+        return node;
+    }
+
+    // Unescapes in place: the text never grows, so what is written stays behind what is still to be read.
+    // Unescapes in place: the text never grows, so what is written stays behind what is still to be read.
+    Node parseString() {
+        char* const text = ++at;
+        char* to = text;
+        while (true) {
+            // The text is padded with zero bytes, so a whole block can be looked at before any end.
+            const Block block = scan(at);
+            const ptrdiff_t behind = at - to;
+            if (behind >= static_cast<ptrdiff_t>(BlockSize)) {
+                if (!takeBlock(block, to))
+                    continue;
+            } else {
+                const int clean = block.Special ? std::countr_zero(block.Special) : static_cast<int>(BlockSize);
+                if (behind > 0)
+                    std::memmove(to, at, static_cast<size_t>(clean));
+                at += clean;
+                to += clean;
+                if (!block.Special)
+                    continue;
+            }
+            const char c = *at;
+            if (c == '"')
+                break;
+            if (c != '\\')
+                fail(c == '\0' ? "the text has no closing quote" : "a control character in a text");
+            to = appendEscape(to);
+        }
+        ++at;
+        Node node;
+        node.Is = Node::Kind::String;
+        node.Size = static_cast<uint32_t>(to - text);
+        node.Text = text;
+        return node;
+    }
+
+    // Far enough behind that whole blocks can be written, takes the block's plain escapes one after another without
+    // looking at it again. Answers whether it stopped at something else: a quote, another escape or a control byte.
+    bool takeBlock(const Block& block, char*& to) {
+        const char* const first = at;
+        uint32_t special = block.Special;
+        while (at < first + BlockSize) {
+            const char* const next = special ? first + std::countr_zero(special) : first + BlockSize;
+            std::memcpy(to, at, BlockSize);
+            to += next - at;
+            at += next - at;
+            if (!special)
+                return false;
+            if (at[0] != '\\' || (at[1] != '"' && at[1] != '\\' && at[1] != '/'))
+                return true;
+            *to++ = at[1];
+            at += 2;
+            // The backslash and the byte that it escapes.
+            special &= ~(3u << std::countr_zero(special));
+        }
+        return false;
+    }
+
+    // At a backslash.
+    char* appendEscape(char* to) {
+        switch (*++at) {
+        case '"':
+        case '\\':
+        case '/': *to++ = *at; break;
+        case 'b': *to++ = '\b'; break;
+        case 'f': *to++ = '\f'; break;
+        case 'n': *to++ = '\n'; break;
+        case 'r': *to++ = '\r'; break;
+        case 't': *to++ = '\t'; break;
+        case 'u': return appendCodePoint(to, parseCodePoint());
+        default: fail("an unknown escape in a text");
+        }
+        ++at;
+        return to;
+    }
+
+    // After the backslash: u and four digits, or a surrogate pair of two such escapes.
+    uint32_t parseCodePoint() {
+        uint32_t codePoint = parseHex();
+        if (codePoint >= 0xD800 && codePoint <= 0xDBFF) {
+            if (at[0] != '\\' || at[1] != 'u')
+                fail("a text holds half of a surrogate pair");
+            at += 1;
+            const uint32_t low = parseHex();
+            if (low < 0xDC00 || low > 0xDFFF)
+                fail("a text holds half of a surrogate pair");
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+        }
+        return codePoint;
+    }
+
+    uint32_t parseHex() {
+        uint32_t value = 0;
+        for (int digit = 0; digit < 4; ++digit) {
+            const char c = *++at;
+            value <<= 4;
+            if (isDigit(c))
+                value += static_cast<uint32_t>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value += static_cast<uint32_t>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                value += static_cast<uint32_t>(c - 'A' + 10);
+            else
+                fail("expected four hexadecimal digits after \\u");
+        }
+        ++at;
+        return value;
+    }
+
+    static char* appendCodePoint(char* to, uint32_t codePoint) {
+        if (codePoint < 0x80) {
+            *to++ = static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            *to++ = static_cast<char>(0xC0 | codePoint >> 6);
+            *to++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else if (codePoint < 0x10000) {
+            *to++ = static_cast<char>(0xE0 | codePoint >> 12);
+            *to++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+            *to++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            *to++ = static_cast<char>(0xF0 | codePoint >> 18);
+            *to++ = static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
+            *to++ = static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
+            *to++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+        return to;
+    }
+};
+
+} // namespace
+
 bool Value::IsNull() const {
-    return parsed(node).IsNull();
+    return parsed(node).Is == Node::Kind::Null;
 }
 
 bool Value::IsString() const {
-    return parsed(node).IsString();
+    return parsed(node).Is == Node::Kind::String;
 }
 
 bool Value::IsArray() const {
-    return parsed(node).IsArray();
+    return parsed(node).Is == Node::Kind::Array;
 }
 
 bool Value::IsObject() const {
-    return parsed(node).IsObject();
+    return parsed(node).Is == Node::Kind::Object;
 }
 
 bool Value::Bool() const {
-    require(parsed(node).IsBool(), "true or false");
-    return parsed(node).GetBool();
+    require(parsed(node).Is == Node::Kind::True || parsed(node).Is == Node::Kind::False, "true or false");
+    return parsed(node).Is == Node::Kind::True;
 }
 
 int64_t Value::Integer(int64_t lowest, int64_t highest) const {
-    require(parsed(node).IsInt64(), "a whole number");
-    const int64_t value = parsed(node).GetInt64();
+    require(parsed(node).Is == Node::Kind::Integer, "a whole number");
+    const int64_t value = parsed(node).Integer;
     if (value < lowest || value > highest)
         throw DataError(fmt::format("{} is out of range", value));
     return value;
 }
 
 double Value::Real() const {
-    require(parsed(node).IsNumber() && std::isfinite(parsed(node).GetDouble()), "a number");
-    return parsed(node).GetDouble();
+    const Node& number = parsed(node);
+    require(number.Is == Node::Kind::Integer || number.Is == Node::Kind::Real, "a number");
+    return number.Is == Node::Kind::Integer ? static_cast<double>(number.Integer) : number.Real;
 }
 
 std::string_view Value::String() const {
     require(IsString(), "a text");
-    return {parsed(node).GetString(), parsed(node).GetStringLength()};
+    return {parsed(node).Text, parsed(node).Size};
 }
 
 size_t Value::ElementCount() const {
     require(IsArray(), "an array");
-    return parsed(node).Size();
+    return parsed(node).Size;
 }
 
 Value Value::Element(size_t index) const {
-    return Value(&parsed(node)[static_cast<SizeType>(index)]);
+    return Value(&parsed(node).Children[index]);
 }
 
 size_t Value::MemberCount() const {
     require(IsObject(), "an object");
-    return parsed(node).MemberCount();
+    return parsed(node).Size;
 }
 
 std::string_view Value::MemberName(size_t index) const {
-    return Value(&parsed(node).MemberBegin()[static_cast<ptrdiff_t>(index)].name).String();
+    return Value(&parsed(node).Children[2 * index]).String();
 }
 
 Value Value::MemberValue(size_t index) const {
-    return Value(&parsed(node).MemberBegin()[static_cast<ptrdiff_t>(index)].value);
+    return Value(&parsed(node).Children[2 * index + 1]);
 }
 
 struct Document::Tree {
     std::string Text; // parsed in place, so the values' texts point into it
-    rapidjson::Document Values;
+    std::vector<std::unique_ptr<Node[]>> Blocks;
+    Node Root;
 };
 
 Document::Document(std::string_view text) : tree(std::make_unique<Tree>()) {
     if (const size_t zero = text.find('\0'); zero != text.npos)
         throw DataError(fmt::format("malformed JSON at byte {}: a zero byte", zero));
+    if (text.size() >= std::numeric_limits<uint32_t>::max())
+        throw DataError("malformed JSON: the text is too long");
+    tree->Text.reserve(text.size() + BlockSize);
     tree->Text = text;
-    tree->Values.ParseInsitu<rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag>(tree->Text.data());
-    if (tree->Values.HasParseError())
-        throw DataError(fmt::format("malformed JSON at byte {}: {}", tree->Values.GetErrorOffset(),
-            rapidjson::GetParseError_En(tree->Values.GetParseError())));
+    tree->Text.append(BlockSize - 1, '\0');
+    Parser parser(tree->Text.data());
+    tree->Root = parser.Parse();
+    tree->Blocks = std::move(parser.Blocks);
 }
 
 Document::~Document() = default;
 
 Value Document::Root() const {
-    return Value(static_cast<const rapidjson::Value*>(&tree->Values));
+    return Value(&tree->Root);
 }
 
 } // namespace Json

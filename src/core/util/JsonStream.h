@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The two ends of the JSON mapper (Json.h), which keep the JSON library out of every header.
+// The two ends of the JSON mapper (Json.h): a writer of JSON text, and a parser with views of what it read.
 namespace Json {
 
 enum class Style { Compact, Pretty };
@@ -23,11 +23,16 @@ public:
     void Real(float value);
     void String(std::string_view value);
     void Key(std::string_view name);
+    // A value that is already JSON, such as a record written in one go.
+    void Raw(std::string_view json);
     void BeginArray();
     void EndArray();
     void BeginObject();
     void EndObject();
 
+    // Room for this many more bytes, which spares a long document the copies of a growing buffer.
+    void Reserve(size_t bytes);
+    bool IsPretty() const;
     std::string Finish();
 
 private:
@@ -60,6 +65,52 @@ private:
     explicit Value(const void* parsed) : node(parsed) {}
 
     const void* node;
+};
+
+// Reads whole numbers and fixed pieces of JSON straight from a text, for the layout that Writer gives. Each step
+// answers false on anything else, and the caller then reads the text in full.
+class NumberScanner {
+public:
+    explicit NumberScanner(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
+
+    // The pieces are a few bytes long, too short to be worth a call to compare them.
+    bool Take(std::string_view piece) {
+        if (static_cast<size_t>(end - at) < piece.size())
+            return false;
+        for (size_t i = 0; i < piece.size(); ++i)
+            if (at[i] != piece[i])
+                return false;
+        at += piece.size();
+        return true;
+    }
+
+    bool Take(char c) {
+        if (at == end || *at != c)
+            return false;
+        ++at;
+        return true;
+    }
+
+    // Without a leading zero, a fraction or an exponent, and short enough that it cannot overflow.
+    bool Integer(int64_t& value) {
+        const char* digit = at + (at != end && *at == '-');
+        const char* const first = digit;
+        uint64_t number = 0;
+        for (; digit != end && *digit >= '0' && *digit <= '9' && digit - first < 18; ++digit)
+            number = 10 * number + static_cast<uint64_t>(*digit - '0');
+        if (digit == first || (*first == '0' && digit - first > 1) ||
+            (digit != end && (*digit == '.' || *digit == 'e' || *digit == 'E' || (*digit >= '0' && *digit <= '9'))))
+            return false;
+        value = *at == '-' ? -static_cast<int64_t>(number) : static_cast<int64_t>(number);
+        at = digit;
+        return true;
+    }
+
+    bool AtEnd() const { return at == end; }
+
+private:
+    const char* at;
+    const char* end;
 };
 
 // A parsed text. Malformed JSON throws DataError.

@@ -1,5 +1,6 @@
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
+#include "support/ReferenceJson.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -67,4 +68,171 @@ TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_THROW(SafeFile::Write(path, "new", folder / "missing/temporary"), std::system_error);
     EXPECT_EQ(SafeFile::Read(path), "old");
     EXPECT_FALSE(SafeFile::Exists(path + ".tmp"));
+}
+
+namespace {
+
+// The game's reading of a text, written back compactly, or nothing if it refuses the text.
+std::optional<std::string> readAndWrite(std::string_view text) {
+    const auto copy = [](const auto& self, Json::Value in, Json::Writer& out) -> void {
+        if (in.IsNull()) {
+            out.Null();
+        } else if (in.IsString()) {
+            out.String(in.String());
+        } else if (in.IsArray()) {
+            out.BeginArray();
+            for (size_t i = 0; i < in.ElementCount(); ++i)
+                self(self, in.Element(i), out);
+            out.EndArray();
+        } else if (in.IsObject()) {
+            out.BeginObject();
+            for (size_t i = 0; i < in.MemberCount(); ++i) {
+                out.Key(in.MemberName(i));
+                self(self, in.MemberValue(i), out);
+            }
+            out.EndObject();
+        } else {
+            try {
+                out.Integer(in.Integer(INT64_MIN, INT64_MAX));
+            } catch (const DataError&) {
+                try {
+                    out.Real(in.Real());
+                } catch (const DataError&) {
+                    out.Bool(in.Bool());
+                }
+            }
+        }
+    };
+    try {
+        const Json::Document document(text);
+        Json::Writer out(Json::Style::Compact);
+        copy(copy, document.Root(), out);
+        return out.Finish();
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+// The reader takes and refuses what the JSON library does, and finds the same values.
+TEST(Json, ReadsWhatTheLibraryReads) {
+    std::vector<std::string> texts = {
+        R"( { "a" : [ 1 , -0 , 0.5 , -1.25e-3 , 1E+2 , 12e1 , 1e-400 , 9223372036854775807 ] } )",
+        R"([-9223372036854775808, 18446744073709551616, 0.1, 1e308, 5e-324])",
+        R"(["\"\\\/\b\f\n\r\t", "\u00e9\u20AC\ud83d\ude00", "\udc00", "caf)"
+        "\xc3\xa9"
+        R"("])",
+        R"({"a":1,"a":2,"":{},"b":[[],[{}]],"c":null,"d":true,"e":false})",
+        "\t\r\n[\n1\n]\n",
+        std::string(10'000, '[') + std::string(10'000, ']'),
+        // Refused.
+        "",
+        " ",
+        "[1,]",
+        R"({"a":1,})",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[-]",
+        "[1e]",
+        "[+1]",
+        "[1e400]",
+        "[tru]",
+        "[nul]",
+        "[1] [2]",
+        R"(["a)",
+        R"(["\x"])",
+        R"(["\u12G4"])",
+        R"(["\ud800"])",
+        R"(["\ud800\u0041"])",
+        "[\"\x01\"]",
+        R"({"a" 1})",
+        R"({1:2})",
+        "[1 2]",
+        "{",
+        "]",
+        std::string(10'000, '['),
+    };
+    // Escapes before, across and after each boundary of the sixteen bytes that the reader and writer take at once.
+    for (size_t length = 0; length < 40; ++length)
+        for (const char* escaped : {"\\\"", "\\\\", "\\n", "\\u0001", "\\/"}) {
+            const std::string plain(length, 'x');
+            texts.push_back("[\"" + plain + escaped + plain + escaped + "\"]");
+            texts.push_back("[\"" + plain + "\\\"" + escaped + "\"]");
+            // Far enough in to be written behind what is read by whole blocks.
+            std::string many;
+            for (int i = 0; i < 24; ++i)
+                many += plain.substr(0, length % 9) + escaped;
+            texts.push_back("[\"" + many + "\"]");
+        }
+    for (const std::string& text : texts) {
+        const auto reference = ReferenceJson::Parse(text);
+        EXPECT_EQ(readAndWrite(text), reference ? std::optional(ReferenceJson::Write(*reference, false)) : std::nullopt)
+            << text.substr(0, 80);
+    }
+}
+
+// Texts nested in texts, as a save holds the managers' parts, come out as the library writes them and read back.
+TEST(Json, WritesTheBytesOfTheLibrary) {
+    std::string text;
+    for (int c = 0; c < 128; ++c)
+        text += static_cast<char>(c);
+    text += "\xc3\xa9 \xf0\x9f\x98\x80";
+    using Texts = std::map<std::string, std::string>;
+    const Texts nested = {{"plain", "{}"}, {text, Json::Write(std::vector{text, text})},
+        {"twice", Json::Write(Texts{{"in", Json::Write(std::vector{text})}})}};
+    const Ship ship{.Name = text, .Launched = -7, .Draught = 2.5f, .Cargo = {{}, {}}, .Prices = {{"Tea", 1e-7}}};
+    for (const Json::Style style : {Json::Style::Compact, Json::Style::Pretty}) {
+        const bool isPretty = style == Json::Style::Pretty;
+        EXPECT_EQ(ReferenceJson::Difference(Json::Write(nested, style), isPretty), "");
+        EXPECT_EQ(ReferenceJson::Difference(Json::Write(ship, style), isPretty), "");
+        EXPECT_EQ(Json::Read<Texts>(Json::Write(nested, style)), nested);
+    }
+    EXPECT_EQ(Json::Write(std::vector<Crate>{}, Json::Style::Pretty), "[]");
+}
+
+// Lists of records of whole numbers are read by a shortcut, which must agree with the full reader in every case.
+TEST(Json, ListsOfNumberRecordsReadAsInFull) {
+    const std::string texts[] = {
+        R"([{"Count":1,"Holds":1},{"Count":-2147483648,"Holds":0}])",
+        R"([ {"Count": 1, "Holds": 1} ])",
+        R"([{"Holds":1,"Count":4}])",
+        R"([{"Count":5}])",
+        R"([{},{"Count":5,"Count":6}])",
+        R"([{"Count":5,"Extra":[1]}])",
+        R"([{"Count":null}])",
+        R"([{"Count":2147483648}])",
+        R"([{"Count":99999999999999999999}])",
+        R"([{"Count":1.0}])",
+        R"([{"Count":01}])",
+        R"([{"Count":"1"}])",
+        R"([{"Holds":2147483647}])",
+        R"([{"Co\u0075nt":7}])",
+        R"([{"Count":1},])",
+        R"([{"Count":1}] x)",
+        R"([])",
+        "null",
+        "{}",
+        std::string(R"([{"Count":1}])") + '\0',
+    };
+    const auto outcome = [](auto read) {
+        try {
+            std::vector<Crate> crates = read();
+            return Json::Write(crates);
+        } catch (const DataError& error) {
+            return std::string("error: ") + error.what();
+        }
+    };
+    for (const std::string& text : texts) {
+        const std::string full = outcome([&] {
+            std::vector<Crate> crates;
+            Json::ReadValue(Json::Document(text).Root(), crates);
+            return crates;
+        });
+        EXPECT_EQ(outcome([&] { return Json::Read<std::vector<Crate>>(text); }), full) << text;
+        EXPECT_EQ(outcome([&] { return Json::ReadIfAny<std::vector<Crate>>(text).value_or(std::vector<Crate>{{}}); }),
+            text == "null" ? outcome([] { return std::vector<Crate>{{}}; }) : full)
+            << text;
+    }
 }
