@@ -2,9 +2,12 @@
 
 #include "core/util/DeviceClock.h"
 #include "core/util/Numeric.h"
+#include "core/util/ProcessState.h"
 #include "core/util/Ticks.h"
 
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -14,9 +17,26 @@ constexpr uint32_t Y = 842502087, Z = 3579807591, W = 273326509;
 constexpr double RealUnitInt = 0x1p-31, RealUnitUInt = 0x1p-32;
 constexpr int32_t IntMax = std::numeric_limits<int32_t>::max();
 
+// The seeds handed out in one millisecond of the device clock: the numbers of a generator seeded with it. A generator
+// made without a seed so follows from the clock when it is made, and not from what the process made before: one made
+// while the program starts, before a test or a driven run has set the clock, shifts none of the later ones.
+struct SeedChain {
+    int64_t Millisecond;
+    FastRandom Seeds;
+};
+std::mutex seedLock;
+std::optional<SeedChain> seedChain;
+const ProcessState::Resetter reset([] {
+    const std::lock_guard lock(seedLock);
+    seedChain.reset();
+});
+
 int32_t freshSeed() {
-    static FastRandom seeds(Numeric::Low32(DeviceClock::UtcTicks() / TicksPerMillisecond));
-    return seeds.NextInt();
+    const int64_t millisecond = DeviceClock::UtcTicks() / TicksPerMillisecond;
+    const std::lock_guard lock(seedLock);
+    if (!seedChain || seedChain->Millisecond != millisecond)
+        seedChain = SeedChain{millisecond, FastRandom(Numeric::Low32(millisecond))};
+    return seedChain->Seeds.NextInt();
 }
 
 } // namespace

@@ -11,18 +11,23 @@
 
 #include <glm/common.hpp>
 
+#include <optional>
+
 namespace Game {
 namespace {
 
 constexpr float RiseHeight = 3;
 constexpr float FullScale = 3, FadedScale = 0.5f;
 
-// Not the client's generator: an effect must not shift the game's rolls.
-FastRandom random;
-const ProcessState::Resetter reset([] { random = {}; });
+// Not the client's generator: an effect must not shift the game's rolls. Made at the first pop-up, once the clock is
+// set, so that a driven run draws its pop-ups alike each time.
+std::optional<FastRandom> random;
+const ProcessState::Resetter reset([] { random.reset(); });
 
 float randomBetween(float least, float most) {
-    return glm::mix(least, most, static_cast<float>(random.NextDouble()));
+    if (!random)
+        random.emplace();
+    return glm::mix(least, most, static_cast<float>(random->NextDouble()));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "core/util/DeviceClock.h"
 #include "core/util/EnumUtil.h"
 #include "core/util/EventManager.h"
+#include "core/util/FastRandom.h"
 #include "core/util/ObjectPool.h"
 #include "core/util/ProcessState.h"
 #include "core/util/RuntimeEnums.h"
@@ -8,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 namespace {
@@ -116,6 +119,22 @@ TEST(FastRandom, SeedsGiveTheirKnownSequences) {
             EXPECT_EQ(random.Next(c.lower, c.upper), roll) << c.seed;
     }
     EXPECT_EQ(FastRandom(1).NextDouble(), 0.7383899809792638);
+}
+
+// A generator made before a test or a driven run sets the clock, such as a program's static, shifts no later one.
+TEST(FastRandom, AnUnseededGeneratorFollowsFromTheClockWhenItIsMade) {
+    const int64_t start = Ticks::UnixEpoch + 20'000 * TicksPerDay;
+    const auto firstRollsAt = [](int64_t ticks) {
+        DeviceClock::Freeze(ticks);
+        return std::vector{FastRandom().NextInt(), FastRandom().NextInt(), FastRandom().NextInt()};
+    };
+    const std::vector<int32_t> rolls = firstRollsAt(start);
+    EXPECT_EQ(std::set(rolls.begin(), rolls.end()).size(), rolls.size());
+
+    DeviceClock::Freeze(start - TicksPerMillisecond);
+    FastRandom().NextInt();
+    EXPECT_EQ(firstRollsAt(start), rolls);
+    EXPECT_NE(firstRollsAt(start + TicksPerMillisecond), rolls);
 }
 
 TEST(WeightedBucket, PicksByRunningTotalAndAnEmptyOneTakesNoStep) {
