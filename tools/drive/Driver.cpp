@@ -178,7 +178,10 @@ void Driver::TapTile(int x, int y) {
     TapAt(point);
 }
 
+// A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
 void Driver::TapAt(glm::vec2 point) {
+    for (int i = 0; i < LongestSettle && Canvas::Instance().IsHoldingTaps(); ++i)
+        frame();
     Input::Press(Input::MouseFinger, point);
     Input::Release(Input::MouseFinger, point);
     settle();

@@ -47,6 +47,10 @@ void Canvas::Layout() {
         changed |= !wasArranged || before != layer->Size();
     }
     layoutCount += changed ? 1 : 0;
+    // The hold ends on time however low the frame rate is.
+    if (IsHoldingTaps()) {
+        Scene::Instance().RequestSmoothFrame();
+    }
 }
 
 void Canvas::Draw() {

@@ -2,6 +2,9 @@
 
 #include "engine/canvas/Control.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -35,6 +38,15 @@ Control* Canvas::ControlOf(const SceneObject& object) {
     return object.Parent() ? ControlOf(*object.Parent()) : nullptr;
 }
 
+void Canvas::HoldTaps(float seconds) {
+    tapsHeldFor = seconds;
+    tapsHeldUntil = std::max(tapsHeldUntil, FrameTime::UnscaledNow + seconds);
+}
+
+bool Canvas::IsHoldingTaps() const {
+    return FrameTime::UnscaledNow < tapsHeldUntil;
+}
+
 bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     PointerCancel(pointerId);
     Element* touched = HitTest(point);
@@ -49,6 +61,11 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
         view->StopMovement();
     }
     Control* control = ControlOf(touched->Object());
+    if (control && IsHoldingTaps()) {
+        // A finger that keeps tapping is still meant for what was there before.
+        HoldTaps(tapsHeldFor);
+        return true;
+    }
     if (control && control->IsInteractable() && !catchesList) {
         pointer.Pressed = control;
         control->OnPress(point);
