@@ -35,6 +35,7 @@ constexpr int64_t TicksPerFrame = TicksPerSecond / Driver::FramesPerSecond + 1;
 constexpr std::chrono::milliseconds FrameInRealTime = 17ms;
 constexpr std::chrono::milliseconds PromptReply = 1s;
 constexpr int LongestSettle = Driver::FramesPerSecond / 2;
+constexpr int LongestTapHold = Driver::FramesPerSecond * 2;
 constexpr int StepsInStroke = 12;
 constexpr float PinchSpanOfScreen = 0.6f;
 
@@ -146,7 +147,10 @@ void Driver::Wait(std::string_view name) {
     }
 }
 
+// A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
 void Driver::Tap(std::string_view name) {
+    for (int i = 0; i < LongestTapHold && Canvas::Instance().IsHoldingTaps(); ++i)
+        frame();
     SceneObject* object = Inspector::Find(name);
     if (!object)
         fail("{} is not visible", name);
@@ -178,10 +182,7 @@ void Driver::TapTile(int x, int y) {
     TapAt(point);
 }
 
-// A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
 void Driver::TapAt(glm::vec2 point) {
-    for (int i = 0; i < LongestSettle && Canvas::Instance().IsHoldingTaps(); ++i)
-        frame();
     Input::Press(Input::MouseFinger, point);
     Input::Release(Input::MouseFinger, point);
     settle();

@@ -56,12 +56,12 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     Pointer& pointer = pointers[pointerId] = {point, point, touched, {}, {}};
 
     ScrollView* view = scrollViewAround(touched);
+    Control* control = ControlOf(touched->Object());
     const bool catchesList = view && view->isGlidingFast();
     if (view) {
         view->StopMovement();
     }
-    Control* control = ControlOf(touched->Object());
-    if (control && IsHoldingTaps()) {
+    if (IsHoldingTaps()) {
         // A finger that keeps tapping is still meant for what was there before.
         HoldTaps(tapsHeldFor);
         return true;

@@ -10,8 +10,8 @@
 namespace Game {
 namespace {
 
-// Long enough to catch the second tap of a double tap; a player who keeps hammering is held for as long.
-constexpr float TapSettleSeconds = 0.3f;
+// Long enough for a player who taps a few times in a row to see that something else has come up.
+constexpr float TapSettleSeconds = 0.5f;
 
 std::vector<Window*>& everyWindow() {
     static std::vector<Window*> windows;

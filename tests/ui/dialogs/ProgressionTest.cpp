@@ -1,6 +1,9 @@
 #include "core/app/Main.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Inspector.h"
+#include "engine/input/Input.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/progression/OstrelProgressionDatabase.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
@@ -62,6 +65,39 @@ TEST_F(Progression, TheCountStopsExactlyAtEveryLevelAndEndsOnWhatIsHeld) {
     game.Driver.Frames(5);
     EXPECT_FALSE(Sandbox::IsShown("AddingVPDialog"));
     EXPECT_EQ(Sandbox::TextOf("NextLevel"), Localize("Label Max Level"));
+}
+
+// A finger that keeps tapping Hooray, and around it down to where the campaign's start button lies, stays with the
+// level-ups and starts nothing behind them.
+TEST_F(Progression, HammeringHoorayReachesNothingBehindIt) {
+    const int64_t total = levelStart(3) + 3;
+    Sandbox::Hold("VictoryPoints", total);
+    Sandbox::Hold("TotalVictoryPoints", total);
+    UIManager::Instance->ShowOstrelProgressionScreen(total - 1);
+    game.Driver.Wait("OstrelLevelUpDialog");
+    const glm::vec2 hooray = Inspector::TouchPoint(*Inspector::Find("OstrelLevelUpDialog/OkayButton"));
+    const glm::vec2 start = UIManager::Instance->OstrelProgressionScreen->Object()
+                                .Find("StartButton")
+                                ->Get<Element>()
+                                ->ScreenRect()
+                                .Center();
+
+    for (int tap = 0; tap < 30; ++tap) {
+        const glm::vec2 point = tap % 2 == 0 ? hooray : start;
+        Input::Press(Input::MouseFinger, point);
+        Input::Release(Input::MouseFinger, point);
+        game.Driver.Frames(12);
+    }
+    game.Driver.Frames(60);
+    EXPECT_TRUE(Sandbox::IsShown("OstrelProgressionScreen"));
+    EXPECT_FALSE(Sandbox::IsShown("WaitingForServerSpinner"));
+    EXPECT_FALSE(Sandbox::IsShown("StartingIslandDialog"));
+
+    // Once the finger has rested, a tap is a tap again.
+    while (Sandbox::IsShown("OstrelLevelUpDialog"))
+        game.Driver.Tap("OstrelLevelUpDialog/OkayButton");
+    EXPECT_TRUE(game.Driver.RunUntil([] { return !Sandbox::IsShown("AddingVPDialog"); }));
+    EXPECT_EQ(Sandbox::TextOf("TotalVPAmount/Amount"), std::to_string(total));
 }
 
 TEST_F(Progression, UpgradesBoughtBetweenCampaignsReachTheServerBeforeTheNextStarts) {
