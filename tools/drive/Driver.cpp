@@ -149,6 +149,7 @@ void Driver::Wait(std::string_view name) {
 
 // A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
 void Driver::Tap(std::string_view name) {
+    Canvas::Instance().Layout();
     for (int i = 0; i < LongestTapHold && Canvas::Instance().IsHoldingTaps(); ++i)
         frame();
     SceneObject* object = Inspector::Find(name);

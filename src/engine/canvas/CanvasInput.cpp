@@ -39,7 +39,6 @@ Control* Canvas::ControlOf(const SceneObject& object) {
 }
 
 void Canvas::HoldTaps(float seconds) {
-    tapsHeldFor = seconds;
     tapsHeldUntil = std::max(tapsHeldUntil, FrameTime::UnscaledNow + seconds);
 }
 
@@ -49,6 +48,9 @@ bool Canvas::IsHoldingTaps() const {
 
 bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     PointerCancel(pointerId);
+    if (WatchScreen) {
+        WatchScreen();
+    }
     Element* touched = HitTest(point);
     if (!touched) {
         return false;
@@ -61,12 +63,7 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     if (view) {
         view->StopMovement();
     }
-    if (IsHoldingTaps()) {
-        // A finger that keeps tapping is still meant for what was there before.
-        HoldTaps(tapsHeldFor);
-        return true;
-    }
-    if (control && control->IsInteractable() && !catchesList) {
+    if (control && control->IsInteractable() && !catchesList && !IsHoldingTaps()) {
         pointer.Pressed = control;
         control->OnPress(point);
     }

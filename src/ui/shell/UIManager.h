@@ -21,52 +21,6 @@ struct ShopDefinition;
 struct StructureDefinition;
 } // namespace Model
 
-namespace Game {
-
-class AchievementsMenu;
-class ActionMenu;
-class BattleResultDialog;
-class BuildMenu;
-class BuildingInfoDialog;
-class BuildingManagementScreen;
-class CheatMenu;
-class DeployButton;
-class DeployMenu;
-class DomainRequiredDialog;
-class EnemyInfoDialog;
-class FriendlyTribeInfoDialog;
-class GameResultDialog;
-class GenericDialog;
-class HelpMenu;
-class InboxDialog;
-class InboxMessageDialog;
-class InfoToast;
-class ItemInfoDialog;
-class LeaderStatsDialog;
-class LimitedTimeOfferDialog;
-class LootResultsDialog;
-class MapObjectivesDialog;
-class MonthlyRewardsDialog;
-class ObjectiveMetDialog;
-class OstrelProgressionScreen;
-class PauseMenu;
-class RateUsDialog;
-class RelicCollectionCompletedDialog;
-class RelicInfoDialog;
-class RelicsMenu;
-class ResourceBar;
-class ResourceScreen;
-class RuinsDialog;
-class ScoutingDialog;
-class StoreCheckout;
-class StoreMenu;
-class TerrainCell;
-class TradingScreen;
-class TutorialMessage;
-class UpgradeMenu;
-class UpsellDialog;
-class WorldMapDialog;
-
 // Every window of the game scene, with its layer, in the order in which they lie within it. A window's field and class
 // share its name. Adding a line here puts the window on the screen and into the closers; the test that opens every
 // window fails until it opens this one too.
@@ -109,6 +63,17 @@ class WorldMapDialog;
     X(ObjectiveMetDialog, Modal)                                                                                       \
     X(RelicCollectionCompletedDialog, Modal)                                                                           \
     X(GenericDialog, Modal)
+
+namespace Game {
+
+class DeployButton;
+class InfoToast;
+class StoreCheckout;
+class TerrainCell;
+class TutorialMessage;
+#define OSTREL_UI_WINDOW_CLASS(name, layer) class name;
+OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_CLASS)
+#undef OSTREL_UI_WINDOW_CLASS
 
 // Holds every window of the game scene, and is the way in which they are opened. It keeps no stack of them: a window is
 // open while it is active, and closes itself or returns to the HUD. Create it with Canvas::AddLayer(Make<UIManager>()).

@@ -1,8 +1,5 @@
 #include "ui/shell/UIManager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "ui/dialogs/campaign/GameResultDialog.h"
 #include "ui/dialogs/encounters/DomainRequiredDialog.h"
 #include "ui/dialogs/encounters/EnemyInfoDialog.h"
@@ -47,6 +44,9 @@
 #include "ui/shell/tutorial/TutorialMessage.h"
 #include "ui/shell/tutorial/TutorialProgressView.h"
 #include "view/world/map/WorldMapDialog.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Game {
 namespace {

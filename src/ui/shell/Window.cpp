@@ -10,8 +10,8 @@
 namespace Game {
 namespace {
 
-// Long enough for a player who taps a few times in a row to see that something else has come up.
-constexpr float TapSettleSeconds = 0.5f;
+// Long enough to catch the next taps of a player who taps a few times in a row, short enough not to be in the way.
+constexpr float TapSettleSeconds = 0.4f;
 
 std::vector<Window*>& everyWindow() {
     static std::vector<Window*> windows;
@@ -52,6 +52,7 @@ bool isWaitingOnServer(const Window& window) {
 
 Window::Window() {
     everyWindow().push_back(this);
+    Canvas::Instance().WatchScreen = &Window::noticeTop;
 }
 
 Window::~Window() {
@@ -80,16 +81,21 @@ Window* Window::Top() {
     return open.empty() ? nullptr : open.back();
 }
 
+void Window::noticeTop() {
+    FrameState& state = frameState();
+    Window* top = Top();
+    if (top != state.LastTop.Get()) {
+        state.LastTop = top;
+        Canvas::Instance().HoldTaps(TapSettleSeconds);
+    }
+}
+
 void Window::FollowFrame() {
     FrameState& state = frameState();
     if (std::exchange(state.Frame, FrameTime::FrameCount) == FrameTime::FrameCount)
         return;
     state.Answered = nullptr;
     Window* top = Top();
-    if (top != state.LastTop.Get()) {
-        state.LastTop = top;
-        Canvas::Instance().HoldTaps(TapSettleSeconds);
-    }
     if (top && top->IsBackButtonEnabled && Input::IsBackKeyDown() && !isWaitingOnServer(*top)) {
         state.Answered = top;
         top->OnBackKey();

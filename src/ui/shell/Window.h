@@ -27,6 +27,8 @@ protected:
     virtual void OnUpdate() {}
 
 private:
+    // Holds taps for a moment when another window has come on top.
+    static void noticeTop();
     void OnFrame() final;
 };
 

@@ -67,36 +67,33 @@ TEST_F(Progression, TheCountStopsExactlyAtEveryLevelAndEndsOnWhatIsHeld) {
     EXPECT_EQ(Sandbox::TextOf("NextLevel"), Localize("Label Max Level"));
 }
 
-// A finger that keeps tapping Hooray, and around it down to where the campaign's start button lies, stays with the
-// level-ups and starts nothing behind them.
-TEST_F(Progression, HammeringHoorayReachesNothingBehindIt) {
+// A tap meant for the window that has just gone must not land on the one that comes up: neither on the next level's
+// Hooray, nor on the start of a new campaign behind the last one.
+TEST_F(Progression, AWindowTakesNoTapInItsFirstMoments) {
     const int64_t total = levelStart(3) + 3;
     Sandbox::Hold("VictoryPoints", total);
     Sandbox::Hold("TotalVictoryPoints", total);
     UIManager::Instance->ShowOstrelProgressionScreen(total - 1);
-    game.Driver.Wait("OstrelLevelUpDialog");
-    const glm::vec2 hooray = Inspector::TouchPoint(*Inspector::Find("OstrelLevelUpDialog/OkayButton"));
-    const glm::vec2 start = UIManager::Instance->OstrelProgressionScreen->Object()
-                                .Find("StartButton")
-                                ->Get<Element>()
-                                ->ScreenRect()
-                                .Center();
-
-    for (int tap = 0; tap < 30; ++tap) {
-        const glm::vec2 point = tap % 2 == 0 ? hooray : start;
+    const auto tapAt = [this](const std::string& name) {
+        const glm::vec2 point = Inspector::TouchPoint(*Inspector::Find(name));
         Input::Press(Input::MouseFinger, point);
         Input::Release(Input::MouseFinger, point);
-        game.Driver.Frames(12);
+        game.Driver.Frames(3);
+    };
+
+    for (const int level : {2, 3}) {
+        ASSERT_TRUE(game.Driver.RunUntil([] { return Sandbox::IsShown("OstrelLevelUpDialog"); }));
+        tapAt("OstrelLevelUpDialog/OkayButton");
+        EXPECT_EQ(Sandbox::TextOf("LevelText"), std::to_string(level)) << "the tap came too soon";
+        game.Driver.Frames(30);
+        tapAt("OstrelLevelUpDialog/OkayButton");
+        EXPECT_FALSE(Sandbox::IsShown("OstrelLevelUpDialog") && Sandbox::TextOf("LevelText") == std::to_string(level));
     }
-    game.Driver.Frames(60);
+    ASSERT_TRUE(game.Driver.RunUntil([] { return !Sandbox::IsShown("AddingVPDialog"); }));
+    tapAt("OstrelProgressionScreen/StartButton");
+    game.Driver.Frames(30);
     EXPECT_TRUE(Sandbox::IsShown("OstrelProgressionScreen"));
     EXPECT_FALSE(Sandbox::IsShown("WaitingForServerSpinner"));
-    EXPECT_FALSE(Sandbox::IsShown("StartingIslandDialog"));
-
-    // Once the finger has rested, a tap is a tap again.
-    while (Sandbox::IsShown("OstrelLevelUpDialog"))
-        game.Driver.Tap("OstrelLevelUpDialog/OkayButton");
-    EXPECT_TRUE(game.Driver.RunUntil([] { return !Sandbox::IsShown("AddingVPDialog"); }));
     EXPECT_EQ(Sandbox::TextOf("TotalVPAmount/Amount"), std::to_string(total));
 }
 
