@@ -157,7 +157,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
             "", "GameResultDialog"},
         {"UpsellDialog#boost",
             over(show(&UIManager::ShowResourcesScreen),
-                [&] {
+                [&ui, &inventory, boost] {
                     ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost"));
                     ui.ShowUpsellDialogForItem(CategoryTypes::Boosts, boost);
                 }),
@@ -172,7 +172,7 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
             "", "InboxDialog"},
         {"ItemInfoDialog#owned",
             over(show(&UIManager::ShowResourcesScreen),
-                [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }),
+                [&ui, &inventory] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }),
             "", "ResourceScreen"},
         {"ItemInfoDialog#chest", show(&UIManager::ShowResourcesScreen), "ItemEntry: Chest2", "ResourceScreen"},
         {"ItemInfoDialog#offered",

@@ -131,9 +131,10 @@ TEST_F(Hud, ListsOpenAtTheirTop) {
     for (const Def<UpgradeDefinition>& research : UpgradeDatabase::Instance().GetAllDefinitions())
         if (research->Level < 3)
             Sandbox::Research(research->Id);
-    for (void (UIManager::*open)() :
-        {&UIManager::ShowBuildMenu, &UIManager::ShowUpgradeMenu, &UIManager::ShowRelicsMenu}) {
-        (ui.*open)();
+    const std::array<std::function<void()>, 3> openers{
+        [this] { ui.ShowBuildMenu(); }, [this] { ui.ShowUpgradeMenu(); }, [this] { ui.ShowRelicsMenu(); }};
+    for (const std::function<void()>& open : openers) {
+        open();
         game.Driver.Frames(5);
         std::vector<ScrollView*> lists;
         for (ScrollView* list : Scene::Instance().Root().GetAllInChildren<ScrollView>())
@@ -143,7 +144,7 @@ TEST_F(Hud, ListsOpenAtTheirTop) {
         for (ScrollView* list : lists)
             list->SetPosition(list->Range());
         game.ReturnToHud();
-        (ui.*open)();
+        open();
         for (ScrollView* list : lists)
             EXPECT_EQ(list->Position(), 0) << list->Object().Path();
         game.ReturnToHud();
