@@ -1,9 +1,14 @@
 #include "engine/canvas/Inspector.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "support/game/WindowTable.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/Window.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Game {
 namespace {
@@ -60,6 +65,54 @@ TEST_P(AllWindows, OpenWithNothingClippedOverlappingOrMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, AllWindows, testing::Values(960, 1200));
+
+std::string windowName(const WindowCase& window) {
+    return window.Name.substr(0, window.Name.find('#'));
+}
+
+TEST(EveryWindow, IsOpenedByTheTable) {
+    Sandbox game;
+    std::set<std::string> opened;
+    for (const WindowCase& window : EveryWindow(game))
+        opened.insert(windowName(window));
+    for (const UIManager::WindowEntry& window : UIManager::Instance->Windows())
+        // The game has no achievements, and nothing opens their window.
+        if (window.Name != "AchievementsMenu") {
+            EXPECT_TRUE(opened.contains(std::string(window.Name))) << window.Name << " is missing from the table";
+        }
+}
+
+// Each window opens over the one it opens from, and the back key takes away that window alone.
+TEST(EveryWindow, AnswersTheBackKeyOnTopAndAlone) {
+    Sandbox game;
+    for (const WindowCase& window : EveryWindow(game)) {
+        SCOPED_TRACE(window.Name);
+        const std::string name = windowName(window);
+        window.Open();
+        if (!window.Button.empty())
+            game.Driver.Tap(window.Button);
+        game.Driver.Wait(name);
+        const std::vector<Window*> before = Window::Open();
+        Window* top = Window::Top();
+        if (top) {
+            EXPECT_EQ(Inspector::Find(name), &top->Object()) << "on top: " << top->Object().Path();
+        }
+
+        Input::PressBackKey();
+        game.Driver.Frames(1);
+        if (window.AfterBack == Stays) {
+            EXPECT_TRUE(Sandbox::IsShown(name));
+        } else {
+            // Some fade out first.
+            EXPECT_TRUE(game.Driver.RunUntil([top] { return !top || !top->IsActive(); }));
+            for (const Window* below : before) {
+                EXPECT_TRUE(below == top || below->IsActive()) << below->Object().Path() << " went too";
+            }
+            EXPECT_TRUE(Sandbox::IsShown(window.AfterBack));
+        }
+        CloseEveryWindow(game);
+    }
+}
 
 } // namespace
 } // namespace Game

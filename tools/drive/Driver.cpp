@@ -35,6 +35,7 @@ constexpr int64_t TicksPerFrame = TicksPerSecond / Driver::FramesPerSecond + 1;
 constexpr std::chrono::milliseconds FrameInRealTime = 17ms;
 constexpr std::chrono::milliseconds PromptReply = 1s;
 constexpr int LongestSettle = Driver::FramesPerSecond / 2;
+constexpr int LongestTapHold = Driver::FramesPerSecond * 2;
 constexpr int StepsInStroke = 12;
 constexpr float PinchSpanOfScreen = 0.6f;
 
@@ -148,7 +149,11 @@ void Driver::Wait(std::string_view name) {
     }
 }
 
+// A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
 void Driver::Tap(std::string_view name) {
+    Canvas::Instance().Layout();
+    for (int i = 0; i < LongestTapHold && Canvas::Instance().IsHoldingTaps(); ++i)
+        frame();
     SceneObject* object = Inspector::Find(name);
     if (!object)
         fail("{} is not visible", name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 #include "ui/shell/widgets/JuicyButton.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ namespace Kivo {
 
 // A window that shows and hides with an animation and tells its owner when each has finished. It uses the triggers
 // "Show" and "Hide" of an animator on its own object; without one, both finish at once.
-class DialogBase : public Game::GameView {
+class DialogBase : public Game::Window {
 public:
     using DialogAnimationCallback = Engine::Action;
 

@@ -47,6 +47,13 @@ void Canvas::Layout() {
         changed |= !wasArranged || before != layer->Size();
     }
     layoutCount += changed ? 1 : 0;
+    if (WatchScreen) {
+        WatchScreen();
+    }
+    // The hold ends on time however low the frame rate is.
+    if (IsHoldingTaps()) {
+        Scene::Instance().RequestSmoothFrame();
+    }
 }
 
 void Canvas::Draw() {

@@ -51,6 +51,13 @@ public:
     // The control that answers touches on this object.
     static Control* ControlOf(const SceneObject& object);
 
+    // Touches that begin before this many seconds have passed press no control; they still keep off the map. A finger
+    // that is still tapping at what has just closed thus cannot land on what has just come up.
+    void HoldTaps(float seconds);
+    bool IsHoldingTaps() const;
+    // Runs after each frame's changes and before each touch, for whatever holds taps to see the screen as it is.
+    void (*WatchScreen)() = nullptr;
+
     // PointerDown and Wheel tell whether the point lies on the interface.
     bool PointerDown(int pointerId, glm::vec2 point);
     void PointerMove(int pointerId, glm::vec2 point);
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<Painter> painter;
     int layoutCount = 0;
     int drawCalls = 0;
+    double tapsHeldUntil = 0;
 };
 
 } // namespace Engine

@@ -2,6 +2,9 @@
 
 #include "engine/canvas/Control.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -35,8 +38,19 @@ Control* Canvas::ControlOf(const SceneObject& object) {
     return object.Parent() ? ControlOf(*object.Parent()) : nullptr;
 }
 
+void Canvas::HoldTaps(float seconds) {
+    tapsHeldUntil = std::max(tapsHeldUntil, FrameTime::UnscaledNow + seconds);
+}
+
+bool Canvas::IsHoldingTaps() const {
+    return FrameTime::UnscaledNow < tapsHeldUntil;
+}
+
 bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     PointerCancel(pointerId);
+    if (WatchScreen) {
+        WatchScreen();
+    }
     Element* touched = HitTest(point);
     if (!touched) {
         return false;
@@ -44,12 +58,12 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     Pointer& pointer = pointers[pointerId] = {point, point, touched, {}, {}};
 
     ScrollView* view = scrollViewAround(touched);
+    Control* control = ControlOf(touched->Object());
     const bool catchesList = view && view->isGlidingFast();
     if (view) {
         view->StopMovement();
     }
-    Control* control = ControlOf(touched->Object());
-    if (control && control->IsInteractable() && !catchesList) {
+    if (control && control->IsInteractable() && !catchesList && !IsHoldingTaps()) {
         pointer.Pressed = control;
         control->OnPress(point);
     }

@@ -1,5 +1,7 @@
 #include "ui/shell/UIManager.h"
 
+#include "ui/shell/Window.h"
+
 #include "core/app/Main.h"
 #include "core/services/AudioManager.h"
 #include "core/services/NativeBridges.h"
@@ -22,6 +24,7 @@
 #include "model/world/StructureEntity.h"
 #include "model/world/TerrainManager.h"
 #include "ui/shell/hud/ActionMenu.h"
+#include "ui/shell/hud/InfoToast.h"
 #include "ui/shell/hud/ResourceBar.h"
 #include "ui/shell/objectives/ObjectiveMetDialog.h"
 #include "view/world/camera/WorldCoords.h"
@@ -89,6 +92,9 @@ void UIManager::onIdleTouchEnded() {
 void UIManager::OnFrame() {
     if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }))
         armIdleTimer();
+    // Also on the bare HUD, so that the first tap after a window closes waits as well.
+    Window::FollowFrame();
+    InfoToast->Follow();
     // A tutorial's arrow keeps bouncing smoothly for as long as it points.
     if (Client::Instance().CurrentTicks < nextIdleTime || TutorialManager::Instance().HasTutorialHighlight)
         return;

@@ -4,6 +4,8 @@
 #include "ui/shell/GameView.h"
 
 #include <limits>
+#include <string_view>
+#include <vector>
 
 namespace Model {
 class ItemInfo;
@@ -19,51 +21,59 @@ struct ShopDefinition;
 struct StructureDefinition;
 } // namespace Model
 
+// Every window of the game scene, with its layer, in the order in which they lie within it. A window's field and class
+// share its name. Adding a line here puts the window on the screen and into the closers; the test that opens every
+// window fails until it opens this one too.
+#define OSTREL_UI_WINDOWS(X)                                                                                           \
+    X(ActionMenu, Hud)                                                                                                 \
+    X(ResourceBar, Hud)                                                                                                \
+    X(DeployMenu, Hud)                                                                                                 \
+    X(BuildMenu, Menu)                                                                                                 \
+    X(UpgradeMenu, Menu)                                                                                               \
+    X(BuildingInfoDialog, Menu)                                                                                        \
+    X(EnemyInfoDialog, Menu)                                                                                           \
+    X(FriendlyTribeInfoDialog, Menu)                                                                                   \
+    X(BattleResultDialog, Menu)                                                                                        \
+    X(ScoutingDialog, Menu)                                                                                            \
+    X(RuinsDialog, Menu)                                                                                               \
+    X(ResourceScreen, Menu)                                                                                            \
+    X(TradingScreen, Menu)                                                                                             \
+    X(StoreMenu, Menu)                                                                                                 \
+    X(WorldMapDialog, Menu)                                                                                            \
+    X(MapObjectivesDialog, Menu)                                                                                       \
+    X(PauseMenu, Menu)                                                                                                 \
+    X(HelpMenu, Menu)                                                                                                  \
+    X(CheatMenu, Menu)                                                                                                 \
+    X(AchievementsMenu, Menu)                                                                                          \
+    X(RelicsMenu, Menu)                                                                                                \
+    X(InboxDialog, Menu)                                                                                               \
+    X(GameResultDialog, Menu)                                                                                          \
+    X(MonthlyRewardsDialog, Menu)                                                                                      \
+    X(OstrelProgressionScreen, Menu)                                                                                   \
+    X(BuildingManagementScreen, Overlay)                                                                               \
+    X(LeaderStatsDialog, Overlay)                                                                                      \
+    X(DomainRequiredDialog, Overlay)                                                                                   \
+    X(RateUsDialog, Overlay)                                                                                           \
+    X(ItemInfoDialog, Overlay)                                                                                         \
+    X(UpsellDialog, Overlay)                                                                                           \
+    X(LimitedTimeOfferDialog, Overlay)                                                                                 \
+    X(LootResultsDialog, Overlay)                                                                                      \
+    X(RelicInfoDialog, Overlay)                                                                                        \
+    X(InboxMessageDialog, Modal)                                                                                       \
+    X(ObjectiveMetDialog, Modal)                                                                                       \
+    X(RelicCollectionCompletedDialog, Modal)                                                                           \
+    X(GenericDialog, Modal)
+
 namespace Game {
 
-class AchievementsMenu;
-class ActionMenu;
-class BattleResultDialog;
-class BuildMenu;
-class BuildingInfoDialog;
-class BuildingManagementScreen;
-class CheatMenu;
 class DeployButton;
-class DeployMenu;
-class DomainRequiredDialog;
-class EnemyInfoDialog;
-class FriendlyTribeInfoDialog;
-class GameResultDialog;
-class GenericDialog;
-class HelpMenu;
-class InboxDialog;
-class InboxMessageDialog;
 class InfoToast;
-class ItemInfoDialog;
-class LeaderStatsDialog;
-class LimitedTimeOfferDialog;
-class LootResultsDialog;
-class MapObjectivesDialog;
-class MonthlyRewardsDialog;
-class ObjectiveMetDialog;
-class OstrelProgressionScreen;
-class PauseMenu;
-class RateUsDialog;
-class RelicCollectionCompletedDialog;
-class RelicInfoDialog;
-class RelicsMenu;
-class ResourceBar;
-class ResourceScreen;
-class RuinsDialog;
-class ScoutingDialog;
 class StoreCheckout;
-class StoreMenu;
 class TerrainCell;
-class TradingScreen;
 class TutorialMessage;
-class UpgradeMenu;
-class UpsellDialog;
-class WorldMapDialog;
+#define OSTREL_UI_WINDOW_CLASS(name, layer) class name;
+OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_CLASS)
+#undef OSTREL_UI_WINDOW_CLASS
 
 // Holds every window of the game scene, and is the way in which they are opened. It keeps no stack of them: a window is
 // open while it is active, and closes itself or returns to the HUD. Create it with Canvas::AddLayer(Make<UIManager>()).
@@ -73,48 +83,32 @@ public:
 
     static inline UIManager* Instance = nullptr;
 
-    // Menus close when another one opens. The first two are the HUD.
-    Game::ActionMenu* ActionMenu = nullptr;
-    Game::ResourceBar* ResourceBar = nullptr;
-    Game::BuildMenu* BuildMenu = nullptr;
-    Game::DeployMenu* DeployMenu = nullptr;
-    Game::UpgradeMenu* UpgradeMenu = nullptr;
-    Game::EnemyInfoDialog* EnemyInfoDialog = nullptr;
-    Game::FriendlyTribeInfoDialog* FriendlyTribeInfoDialog = nullptr;
-    Game::BattleResultDialog* BattleResultDialog = nullptr;
-    Game::BuildingInfoDialog* BuildingInfoDialog = nullptr;
-    Game::ScoutingDialog* ScoutingDialog = nullptr;
-    Game::DomainRequiredDialog* DomainRequiredDialog = nullptr;
-    Game::ResourceScreen* ResourceScreen = nullptr;
-    Game::TradingScreen* TradingScreen = nullptr;
-    Game::CheatMenu* CheatMenu = nullptr;
-    Game::PauseMenu* PauseMenu = nullptr;
-    Game::AchievementsMenu* AchievementsMenu = nullptr;
-    Game::RelicsMenu* RelicsMenu = nullptr;
-    Game::HelpMenu* HelpMenu = nullptr;
-    Game::StoreMenu* StoreMenu = nullptr;
-    Game::ItemInfoDialog* ItemInfoDialog = nullptr;
-    Game::LootResultsDialog* LootResultsDialog = nullptr;
-    Game::RuinsDialog* RuinsDialog = nullptr;
-    Game::WorldMapDialog* WorldMapDialog = nullptr;
-    Game::RelicInfoDialog* RelicInfoDialog = nullptr;
-    Game::GameResultDialog* GameResultDialog = nullptr;
-    Game::RateUsDialog* RateUsDialog = nullptr;
-    Game::MonthlyRewardsDialog* MonthlyRewardsDialog = nullptr;
-    Game::UpsellDialog* UpsellDialog = nullptr;
-    Game::LimitedTimeOfferDialog* LimitedTimeOfferDialog = nullptr;
-    Game::BuildingManagementScreen* BuildingManagementScreen = nullptr;
-    Game::OstrelProgressionScreen* OstrelProgressionScreen = nullptr;
-    Game::LeaderStatsDialog* LeaderStatsDialog = nullptr;
-    Game::MapObjectivesDialog* MapObjectivesDialog = nullptr;
-    Game::InboxDialog* InboxDialog = nullptr;
+    // A window's layer says what closes it and what it lies over: each layer lies over the ones before it.
+    enum class WindowLayer {
+        // The map HUD, which the menus close.
+        Hud,
+        // One at a time: opening one closes the others.
+        Menu,
+        // Lie over the open menu, and close with it. The one opened last lies on top.
+        Overlay,
+        // Stay open over any change of menu, until they close themselves.
+        Modal,
+    };
 
-    // Modals stay open over any change of menu.
-    Game::RelicCollectionCompletedDialog* RelicCollectionCompletedDialog = nullptr;
-    Game::ObjectiveMetDialog* ObjectiveMetDialog = nullptr;
-    Game::GenericDialog* GenericDialog = nullptr;
-    Game::InboxMessageDialog* InboxMessageDialog = nullptr;
+#define OSTREL_UI_WINDOW_FIELD(name, layer) Game::name* name = nullptr;
+    OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_FIELD)
+#undef OSTREL_UI_WINDOW_FIELD
     SceneObject* CheatTimeMenu = nullptr;
+
+    struct WindowEntry {
+        std::string_view Name;
+        WindowLayer Layer;
+        Component* Window;
+    };
+    // The list above, in its order.
+    std::vector<WindowEntry> Windows() const;
+    // Whether a window outside the HUD is open.
+    bool IsWindowOpen() const;
 
     Game::TutorialMessage* TutorialMessage = nullptr;
     Game::InfoToast* InfoToast = nullptr;
@@ -219,6 +213,9 @@ private:
     Node layout() override;
     void hideAllMenus(bool hideTutorialProgress);
     void hideAllModals();
+    // Puts an overlay on top of the others, before it is filled: a window that the fill opens lies over it.
+    void raiseOverlay(Component& window);
+    void openOverlay(Component& window);
     template <class T>
     T& openAlone(T* menu) {
         hideAllMenus(true);
@@ -229,6 +226,7 @@ private:
     void finishOpening(FrameRates frameRate, const char* statistic = nullptr);
     bool showAutomaticPopup(bool wasObjectiveMetOpen);
     bool startMap();
+    void hideGuideBetweenCampaigns();
 
     void selectStructure(const Def<StructureDefinition>& definition);
     void openDeployBar();
@@ -245,6 +243,7 @@ private:
     // What the open window asks for; the target falls below it while the player is idle.
     int currentFramerate = 60;
     int64_t nextIdleTime = NotArmed;
+    SceneObject* overlayLayer = nullptr;
 };
 
 } // namespace Game

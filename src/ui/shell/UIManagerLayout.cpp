@@ -45,71 +45,74 @@
 #include "ui/shell/tutorial/TutorialProgressView.h"
 #include "view/world/map/WorldMapDialog.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Game {
 namespace {
 
-template <class T>
-Node window(const Binding& field) {
-    return Make<T>().As(field).Hidden();
-}
-
-void hide(std::initializer_list<Component*> windows) {
-    for (Component* window : windows)
-        window->SetActive(false);
-}
+constexpr int LayerCount = 4;
 
 } // namespace
 
-// A window's field and class share their name.
-#define WINDOW(name) window<Game::name>(BIND(name))
+std::vector<UIManager::WindowEntry> UIManager::Windows() const {
+#define OSTREL_UI_WINDOW_ENTRY(name, layer) {#name, WindowLayer::layer, name},
+    return {OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_ENTRY)};
+#undef OSTREL_UI_WINDOW_ENTRY
+}
+
+bool UIManager::IsWindowOpen() const {
+    return std::ranges::any_of(Windows(),
+        [](const WindowEntry& window) { return window.Layer != WindowLayer::Hud && window.Window->IsActiveSelf(); });
+}
 
 // Later windows lie over earlier ones.
 Node UIManager::layout() {
-    Node hud = Stack(WINDOW(ActionMenu), WINDOW(ResourceBar), WINDOW(DeployMenu));
-    Node menus = Stack(WINDOW(BuildMenu), WINDOW(UpgradeMenu), WINDOW(BuildingInfoDialog), WINDOW(EnemyInfoDialog),
-        WINDOW(FriendlyTribeInfoDialog), WINDOW(BattleResultDialog), WINDOW(ScoutingDialog), WINDOW(RuinsDialog),
-        WINDOW(ResourceScreen), WINDOW(TradingScreen), WINDOW(StoreMenu), WINDOW(WorldMapDialog),
-        WINDOW(MapObjectivesDialog), WINDOW(PauseMenu), WINDOW(HelpMenu), WINDOW(CheatMenu), WINDOW(AchievementsMenu),
-        WINDOW(RelicsMenu), WINDOW(InboxDialog), WINDOW(GameResultDialog), WINDOW(MonthlyRewardsDialog),
-        WINDOW(OstrelProgressionScreen));
-    // Each of these can open over the other, so they take turns on top.
-    Node itemOverlays = Stack(WINDOW(ItemInfoDialog), WINDOW(UpsellDialog));
-    Node overlays = Stack(WINDOW(BuildingManagementScreen), WINDOW(LeaderStatsDialog), WINDOW(DomainRequiredDialog),
-        WINDOW(RateUsDialog), std::move(itemOverlays), WINDOW(LimitedTimeOfferDialog), WINDOW(LootResultsDialog),
-        WINDOW(RelicInfoDialog));
-    Node modals = Stack(WINDOW(InboxMessageDialog), Node().As(BIND(CheatTimeMenu)), WINDOW(ObjectiveMetDialog),
-        WINDOW(RelicCollectionCompletedDialog), WINDOW(GenericDialog));
+    std::array<std::vector<Node>, LayerCount> layers;
+    layers[static_cast<int>(WindowLayer::Modal)].push_back(Node().As(BIND(CheatTimeMenu)).Hidden());
+#define OSTREL_UI_WINDOW_NODE(name, layer)                                                                             \
+    layers[static_cast<int>(WindowLayer::layer)].push_back(Make<Game::name>().As(BIND(name)).Hidden());
+    OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_NODE)
+#undef OSTREL_UI_WINDOW_NODE
+    const auto layer = [&layers](WindowLayer which) { return Stack(std::move(layers[static_cast<int>(which)])); };
 
     // The tutorial's message shares the screen with the menus, so that it covers nothing it asks for.
     Node checklist = Make<TutorialProgressView>().Hidden();
-    Node menusAndMessage = Column(menus.Grow(), WINDOW(TutorialMessage));
+    Node menusAndMessage =
+        Column(layer(WindowLayer::Menu).Grow(), Make<Game::TutorialMessage>().As(BIND(TutorialMessage)).Hidden());
     Node tutorial = Make<TutorialManagerView>(checklist.Get<TutorialProgressView>(), *TutorialMessage);
 
-    Node windows = Stack(std::move(hud), std::move(checklist), std::move(menusAndMessage), std::move(tutorial),
-        std::move(overlays), std::move(modals), WINDOW(InfoToast), Make<Game::StoreCheckout>().As(BIND(StoreCheckout)));
+    Node windows = Stack(layer(WindowLayer::Hud), std::move(checklist), std::move(menusAndMessage), std::move(tutorial),
+        layer(WindowLayer::Overlay).As(BIND(overlayLayer)), layer(WindowLayer::Modal),
+        Make<Game::InfoToast>().As(BIND(InfoToast)).Hidden(), Make<Game::StoreCheckout>().As(BIND(StoreCheckout)));
     Node statusBar = Node().As(BIND(StatusBarArea)).Height(0).Background({.Fill = Color::Black});
     Node spinner = Stack(Theme::Spinner().Anchor(Align::Center, Align::Center)).BlocksTouches();
     return Stack(Column(std::move(statusBar), windows.Grow()), spinner.As(BIND(WaitingForServerSpinner)));
 }
 
-#undef WINDOW
-
 void UIManager::hideAllMenus(bool hideTutorialProgress) {
-    hide({ActionMenu, BuildMenu, DeployMenu, UpgradeMenu, EnemyInfoDialog, FriendlyTribeInfoDialog, BattleResultDialog,
-        BuildingInfoDialog, ScoutingDialog, DomainRequiredDialog, ResourceBar, ResourceScreen, TradingScreen, CheatMenu,
-        PauseMenu, AchievementsMenu, RelicsMenu, HelpMenu, StoreMenu, ItemInfoDialog, LootResultsDialog, RuinsDialog,
-        WorldMapDialog, RelicInfoDialog, GameResultDialog, RateUsDialog, MonthlyRewardsDialog, UpsellDialog,
-        LimitedTimeOfferDialog, BuildingManagementScreen, OstrelProgressionScreen, LeaderStatsDialog,
-        MapObjectivesDialog, InboxDialog});
+    for (const WindowEntry& window : Windows())
+        if (window.Layer != WindowLayer::Modal)
+            window.Window->SetActive(false);
     if (TutorialManagerView* tutorial = TutorialManagerView::Instance)
         hideTutorialProgress ? tutorial->HideTutorialProgressFromPopup() : tutorial->ShowTutorialProgressIfActive();
     setFrameRate(FrameRates::Medium);
 }
 
 void UIManager::hideAllModals() {
-    hide({RelicCollectionCompletedDialog, ObjectiveMetDialog, GenericDialog});
+    for (const WindowEntry& window : Windows())
+        if (window.Layer == WindowLayer::Modal)
+            window.Window->SetActive(false);
     CheatTimeMenu->SetActive(false);
-    InboxMessageDialog->SetActive(false);
+}
+
+void UIManager::raiseOverlay(Component& window) {
+    window.Object().SetParent(*overlayLayer);
+}
+
+void UIManager::openOverlay(Component& window) {
+    raiseOverlay(window);
+    window.SetActive(true);
 }
 
 } // namespace Game

@@ -21,12 +21,14 @@
 #include "ui/shell/building/BuildMenu.h"
 #include "ui/shell/building/BuildingInfoDialog.h"
 #include "ui/shell/hud/ActionMenu.h"
+#include "ui/shell/hud/InfoToast.h"
 #include "ui/shell/menus/CheatMenu.h"
 #include "ui/shell/menus/HelpMenu.h"
 #include "ui/shell/menus/PauseMenu.h"
 #include "ui/shell/objectives/MapObjectivesDialog.h"
 #include "ui/shell/research/UpgradeMenu.h"
 #include "ui/shell/resources/ResourceScreen.h"
+#include "ui/shell/tutorial/TutorialMessage.h"
 #include "view/world/map/WorldMapDialog.h"
 
 namespace Game {
@@ -132,6 +134,7 @@ void UIManager::ShowBattleResultDialog(const Def<EnemyDefinition>& enemyDefiniti
 
 void UIManager::ShowOstrelProgressionScreen(int64_t earnedVP) {
     hideAllMenus(false);
+    hideGuideBetweenCampaigns();
     OstrelProgressionScreen->SetActive(true);
     if (earnedVP > 0)
         OstrelProgressionScreen->AddingVPDialog->ShowAndStart(earnedVP);
@@ -139,6 +142,7 @@ void UIManager::ShowOstrelProgressionScreen(int64_t earnedVP) {
 
 void UIManager::ShowGameResultDialog() {
     hideAllMenus(true);
+    hideGuideBetweenCampaigns();
     CommandController::Instance().GetCampaignVPResultList(WaitForServer([this](const std::vector<std::string>& lines) {
         Client::Instance().QueueSave();
         GameResultDialog->SetActive(true);
@@ -146,6 +150,13 @@ void UIManager::ShowGameResultDialog() {
         AudioManager::Instance->PlayOpenDialog();
     }));
     setFrameRate(FrameRates::High);
+}
+
+// The guide speaks of the island in play; once the campaign is over, nothing it points at is on screen. The news of
+// that island goes with it.
+void UIManager::hideGuideBetweenCampaigns() {
+    TutorialMessage->SetActive(false);
+    InfoToast->Reset();
 }
 
 void UIManager::ShowMonthlyRewardsDialog() {

@@ -24,22 +24,14 @@
 #include "ui/shell/popups/GenericDialog.h"
 
 namespace Game {
-namespace {
-
-void openOverSiblings(Component& window) {
-    window.Object().SetParent(*window.Object().Parent());
-    window.SetActive(true);
-}
-
-} // namespace
 
 void UIManager::ShowBuildingManagementScreen() {
-    BuildingManagementScreen->SetActive(true);
+    openOverlay(*BuildingManagementScreen);
     finishOpening(FrameRates::High, "OpenBuildingManagement");
 }
 
 void UIManager::ShowLeaderStatsDialog() {
-    LeaderStatsDialog->SetActive(true);
+    openOverlay(*LeaderStatsDialog);
     finishOpening(FrameRates::High, "OpenLeaderStats");
 }
 
@@ -49,13 +41,14 @@ void UIManager::ShowRateUsDialog() {
         StatTracker::Instance().AddSessionData("OpenNewRate", 1);
         return;
     }
-    RateUsDialog->SetActive(true);
+    openOverlay(*RateUsDialog);
     RateUsDialog->Setup();
     StatTracker::Instance().AddSessionData("OpenOldRate", 1);
 }
 
 void UIManager::ShowRelicInfoDialog(
     const Def<RelicCollectionDefinition>& relicCollection, int relicId, bool isNew, bool justCompletedCollection) {
+    raiseOverlay(*RelicInfoDialog);
     RelicInfoDialog->SetRelic(relicCollection, relicId, isNew, justCompletedCollection);
     RelicInfoDialog->SetActive(true);
 }
@@ -66,22 +59,25 @@ void UIManager::ShowRelicCollectionCompletedDialog(const Def<RelicCollectionDefi
 }
 
 void UIManager::ShowItemInfoDialog(const std::shared_ptr<ItemInfo>& itemInfo) {
-    openOverSiblings(*ItemInfoDialog);
+    openOverlay(*ItemInfoDialog);
     ItemInfoDialog->SetItemInfo(itemInfo);
 }
 
 void UIManager::ShowItemInfoDialog(const Def<ConsumableDefinition>& definition) {
+    raiseOverlay(*ItemInfoDialog);
     ItemInfoDialog->SetItemInfo(definition);
-    openOverSiblings(*ItemInfoDialog);
+    ItemInfoDialog->SetActive(true);
 }
 
 void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup) {
+    raiseOverlay(*LootResultsDialog);
     LootResultsDialog->SetLoot(lootList, isPopup);
     LootResultsDialog->SetActive(true);
 }
 
 void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup, const std::string& title,
     const std::string& infoText, Action onClose) {
+    raiseOverlay(*LootResultsDialog);
     LootResultsDialog->SetLoot(lootList, isPopup);
     LootResultsDialog->SetText(title, infoText, std::move(onClose));
     LootResultsDialog->SetActive(true);
@@ -99,11 +95,13 @@ bool UIManager::HasGemsOrUpsell(int64_t price) {
 }
 
 void UIManager::ShowUpsellDialogForItem(CategoryTypes categoryType, const Def<ConsumableDefinition>& definition) {
+    raiseOverlay(*UpsellDialog);
     UpsellDialog->SetUpsellData(categoryType, definition);
-    openOverSiblings(*UpsellDialog);
+    UpsellDialog->SetActive(true);
 }
 
 void UIManager::ShowLimitedTimeOfferDialog(const Def<ShopDefinition>& shopDefinition) {
+    raiseOverlay(*LimitedTimeOfferDialog);
     LimitedTimeOfferDialog->SetData(shopDefinition);
     LimitedTimeOfferDialog->SetActive(true);
 }
@@ -111,7 +109,7 @@ void UIManager::ShowLimitedTimeOfferDialog(const Def<ShopDefinition>& shopDefini
 void UIManager::ShowDomainRequiredDialog(bool isPopup) {
     if (!isPopup)
         hideAllMenus(true);
-    DomainRequiredDialog->SetActive(true);
+    openOverlay(*DomainRequiredDialog);
     DomainRequiredDialog->IsPopup = isPopup;
     AudioManager::Instance->PlayOpenDialog();
     if (!isPopup)

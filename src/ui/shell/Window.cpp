@@ -2,33 +2,110 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
-#include "ui/dialogs/items/ItemInfoDialog.h"
-#include "ui/dialogs/results/LootResultsDialog.h"
+#include "engine/scene/FrameTime.h"
 #include "ui/shell/UIManager.h"
+
+#include <algorithm>
 
 namespace Game {
 namespace {
 
-// The loading screen and a video stand in front of the whole game, and keep the key from it as they do touches.
-bool isOnFrontLayer(const SceneObject& window) {
-    const std::vector<Element*> layers = Canvas::Instance().Layers();
-    return layers.empty() || window.IsWithin(layers.back()->Object());
+// Long enough to catch the next taps of a player who taps a few times in a row, short enough not to be in the way.
+constexpr float TapSettleSeconds = 0.4f;
+
+std::vector<Window*>& everyWindow() {
+    static std::vector<Window*> windows;
+    return windows;
 }
 
-// Leaving a menu would take the reward with it: a chest's loot would go unseen, and the next tutorial never start.
-bool isRewardWaiting() {
+struct FrameState {
+    int64_t Frame = -1;
+    Handle<Window> LastTop;
+    Window* Answered = nullptr;
+};
+
+FrameState& frameState() {
+    static FrameState state;
+    return state;
+}
+
+// The child indices from the layer down to the object: a later path lies further up.
+std::vector<size_t> pathFrom(const SceneObject& layer, const SceneObject& object) {
+    std::vector<size_t> path;
+    for (const SceneObject* each = &object; each != &layer && each->Parent(); each = each->Parent()) {
+        const auto& siblings = each->Parent()->Children();
+        const auto found = std::ranges::find_if(siblings, [each](const auto& child) { return child.get() == each; });
+        path.push_back(static_cast<size_t>(found - siblings.begin()));
+    }
+    std::ranges::reverse(path);
+    return path;
+}
+
+// What the reply brings belongs to the window that asked for it, so that window must stay. A video in front of the
+// game is no such window.
+bool isWaitingOnServer(const Window& window) {
     const UIManager* ui = UIManager::Instance;
-    return ui && (ui->LootResultsDialog->IsAwaited() || ui->ItemInfoDialog->IsOpeningChest());
+    return ui && ui->WaitingForServerSpinner->IsActive() && window.Object().IsWithin(ui->Object());
 }
 
 } // namespace
 
-void Window::OnFrame() {
-    if (IsBackButtonEnabled && Input::IsBackKeyDown() && isOnFrontLayer(Object()) && !isRewardWaiting()) {
-        OnBackKey();
-    } else {
-        OnUpdate();
+Window::Window() {
+    everyWindow().push_back(this);
+    Canvas::Instance().WatchScreen = &Window::noticeTop;
+}
+
+Window::~Window() {
+    std::erase(everyWindow(), this);
+}
+
+std::vector<Window*> Window::Open() {
+    const std::vector<Element*> layers = Canvas::Instance().Layers();
+    if (layers.empty())
+        return {};
+    const SceneObject& front = layers.back()->Object();
+    std::vector<std::pair<std::vector<size_t>, Window*>> open;
+    for (Window* window : everyWindow())
+        if (window->IsActive() && window->Object().IsWithin(front))
+            open.emplace_back(pathFrom(front, window->Object()), window);
+    // A window inside another lies over it, as its path is longer with the same start.
+    std::ranges::sort(open);
+    std::vector<Window*> windows;
+    for (const auto& [path, window] : open)
+        windows.push_back(window);
+    return windows;
+}
+
+Window* Window::Top() {
+    const std::vector<Window*> open = Open();
+    return open.empty() ? nullptr : open.back();
+}
+
+void Window::noticeTop() {
+    FrameState& state = frameState();
+    Window* top = Top();
+    if (top != state.LastTop.Get()) {
+        state.LastTop = top;
+        Canvas::Instance().HoldTaps(TapSettleSeconds);
     }
+}
+
+void Window::FollowFrame() {
+    FrameState& state = frameState();
+    if (std::exchange(state.Frame, FrameTime::FrameCount) == FrameTime::FrameCount)
+        return;
+    state.Answered = nullptr;
+    Window* top = Top();
+    if (top && top->IsBackButtonEnabled && Input::IsBackKeyDown() && !isWaitingOnServer(*top)) {
+        state.Answered = top;
+        top->OnBackKey();
+    }
+}
+
+void Window::OnFrame() {
+    FollowFrame();
+    if (frameState().Answered != this)
+        OnUpdate();
 }
 
 } // namespace Game

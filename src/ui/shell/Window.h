@@ -4,17 +4,31 @@
 
 namespace Game {
 
-// A view that the back key can close.
+// A view that the player sees as a screen of its own. The back key goes to the open window that lies over all others,
+// and to no other; and for a moment after that window changes, a tap presses nothing.
 class Window : public GameView {
 public:
+    Window();
+    ~Window() override;
+
     bool IsBackButtonEnabled = true;
 
+    // The open windows on the frontmost layer of the canvas, from the bottom up.
+    static std::vector<Window*> Open();
+    // The last of them; null when that layer shows none.
+    static Window* Top();
+    // Hands the back key to the top window, once a frame, whichever of the callers comes first.
+    static void FollowFrame();
+
 protected:
+    // Leaves the window the way its one way on goes, or does nothing where that way would spend, end or skip something.
     virtual void OnBackKey() {}
-    // Every frame in which the back key was not handled.
+    // Every frame in which the back key was not handled here.
     virtual void OnUpdate() {}
 
 private:
+    // Holds taps for a moment when another window has come on top.
+    static void noticeTop();
     void OnFrame() final;
 };
 

@@ -10,12 +10,15 @@
 #include "model/goals/ShopDatabase.h"
 #include "model/goals/StoreManager.h"
 #include "model/world/EnemyDatabase.h"
+#include "model/world/EntityManager.h"
+#include "model/world/TerrainEntity.h"
 #include "model/world/TerrainManager.h"
 #include "ui/dialogs/inbox/InboxDialog.h"
 #include "ui/dialogs/progression/OstrelProgressionScreen.h"
 #include "ui/dialogs/progression/StartingIslandDialog.h"
 #include "ui/dialogs/relics/RelicCollectionCompletedDialog.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/building/BuildingInfoDialog.h"
 #include "ui/shell/hud/InfoToast.h"
 #include "ui/shell/objectives/ObjectiveMetDialog.h"
 #include "view/world/TerrainViewManager.h"
@@ -63,8 +66,21 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         };
     };
 
+    const TerrainEntity& base = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
+    TerrainCell* hall = TerrainViewManager::Instance->GetTerrainAt(base.X, base.Y);
+    const auto over = [](std::function<void()> below, std::function<void()> above) {
+        return [below = std::move(below), above = std::move(above)] {
+            below();
+            above();
+        };
+    };
+    const auto overHall = [&](std::function<void()> above) {
+        return over(onTile(&UIManager::ShowBuildingMenu, hall), std::move(above));
+    };
+
     return {
-        {"ActionMenu", show(&UIManager::ShowActionMenu)},
+        {"ActionMenu", show(&UIManager::ShowActionMenu), "", Stays},
+        {"ResourceBar", show(&UIManager::ShowActionMenu), "", Stays},
         {"BuildMenu", show(&UIManager::ShowBuildMenu)},
         {"DeployMenu#build", show(&UIManager::ShowBuildMenu), "BuildMenu/Build: House1"},
         {"DeployMenu#demolish", show(&UIManager::SelectDeleteButton)},
@@ -73,7 +89,21 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
         {"BuildingInfoDialog#upgradable", onTile(&UIManager::ShowBuildingMenu, upgradable)},
         {"BuildingInfoDialog#airship", onTile(&UIManager::ShowBuildingMenu, airship)},
-        {"BuildingManagementScreen", show(&UIManager::ShowBuildingManagementScreen)},
+        {"GenericDialog#bonuses", overHall([&ui] { ui.BuildingInfoDialog->OnBonusInfo(); }), "", "BuildingInfoDialog"},
+        {"BuildingManagementScreen", overHall(show(&UIManager::ShowBuildingManagementScreen)), "",
+            "BuildingInfoDialog"},
+        {"DomainRequiredDialog#popup",
+            overHall(
+                over(show(&UIManager::ShowBuildingManagementScreen), [&ui] { ui.ShowDomainRequiredDialog(true); })),
+            "", "BuildingManagementScreen"},
+        {"LeaderStatsDialog", overHall(show(&UIManager::ShowLeaderStatsDialog)), "", "BuildingInfoDialog"},
+        {"LeaderStatsDialog#bonuses", overHall(show(&UIManager::ShowLeaderStatsDialog)), "LeaderStatsDialog/BonusesTab",
+            "BuildingInfoDialog"},
+        {"ConfirmStatResetDialog", overHall([&ui] {
+             OstrelProgressionManager::Instance().SpendLeaderPoint(LeaderStatTypes::Curios);
+             ui.ShowLeaderStatsDialog();
+         }),
+            "ResetButton", "LeaderStatsDialog"},
         {"ResourceScreen", show(&UIManager::ShowResourcesScreen)},
         {"WorldMapDialog", show(&UIManager::ShowWorldMap)},
         {"MapObjectivesDialog", show(&UIManager::ShowMapObjectivesDialog)},
@@ -88,9 +118,13 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"ObjectiveMetDialog#island",
             [] { EventManager::Instance().Raise(MapObjectiveCompletedEvent{.HasAllObjectivesCompleted = true}); }},
         {"PauseMenu", show(&UIManager::ShowPauseMenu)},
-        {"HelpMenu", show(&UIManager::ShowHelpMenu)},
+        {"HelpMenu", over(show(&UIManager::ShowPauseMenu), show(&UIManager::ShowHelpMenu)), "", "PauseMenu"},
+        {"RelicsMenu", over(show(&UIManager::ShowPauseMenu), show(&UIManager::ShowRelicsMenu)), "", "PauseMenu"},
+        {"ConfirmEndCampaignDialog", show(&UIManager::ShowPauseMenu), "PauseMenu/EndCampaignButton", "PauseMenu"},
         {"CheatMenu", show(&UIManager::ShowCheatMenu)},
-        {"GenericDialog", [&ui] { ui.ShowErrorPopup("Label Confirm Citizen Removal"); }},
+        {"GenericDialog",
+            over(show(&UIManager::ShowShopMenu), [&ui] { ui.ShowErrorPopup("Label Confirm Citizen Removal"); }), "",
+            "StoreMenu"},
         {"EnemyInfoDialog#wolf", onTile(&UIManager::ShowEnemyInfoDialog, wolf)},
         {"EnemyInfoDialog#zombie", onTile(&UIManager::ShowEnemyInfoDialog, zombie)},
         {"FriendlyTribeInfoDialog", onTile(&UIManager::ShowFriendlyTribeInfoDialog, site)},
@@ -99,55 +133,79 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"DomainRequiredDialog", [&ui] { ui.ShowDomainRequiredDialog(false); }},
         {"BattleResultDialog#won", [=, &ui] { ui.ShowBattleResultDialog(enemy, 88'888'888, 1500, loot, false, true); }},
         {"BattleResultDialog#lost", [=, &ui] { ui.ShowBattleResultDialog(enemy, 20, 1500, {}, false, false); }},
+        {"RelicInfoDialog#battle",
+            [=, &ui] {
+                ui.ShowBattleResultDialog(enemy, 20, 1500, {}, false, true);
+                ui.ShowRelicInfoDialog(collection, 0, true, false);
+            },
+            "", "BattleResultDialog"},
+        {"RelicInfoDialog#completing",
+            [=, &ui] {
+                ui.ShowBattleResultDialog(enemy, 20, 1500, {}, false, true);
+                ui.ShowRelicInfoDialog(collection, 2, true, true);
+            },
+            "", "RelicCollectionCompletedDialog"},
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
+        {"LootResultsDialog#awaited", [=, &ui] { ui.ShowLootResultsDialog(loot, true, "", "", [] {}); }, "", Stays},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},
-        {"TradeDialog", show(&UIManager::ShowTradingScreen), "ResourceEntry: Wood/SellButton"},
+        {"TradeDialog", show(&UIManager::ShowTradingScreen), "ResourceEntry: Wood/SellButton", "TradingScreen"},
         {"StoreMenu#freebies", show(&UIManager::ShowShopMenu), "FreebieTab"},
         {"StoreMenu#gems", show(&UIManager::ShowShopMenu), "GemsTab"},
         {"StoreMenu#boosts", show(&UIManager::ShowShopMenu), "StoreMenu/BoostsTab"},
         {"StoreMenu#bundles", show(&UIManager::ShowShopMenu), "BundlesTab"},
-        {"UpsellDialog#gems", show(&UIManager::ShowPremiumCurrencyUpsell)},
-        {"UpsellDialog#boost", [=, &ui] { ui.ShowUpsellDialogForItem(CategoryTypes::Boosts, boost); }},
+        {"UpsellDialog#gems", over(show(&UIManager::ShowGameResultDialog), show(&UIManager::ShowPremiumCurrencyUpsell)),
+            "", "GameResultDialog"},
+        {"UpsellDialog#boost",
+            over(show(&UIManager::ShowResourcesScreen),
+                [&ui, &inventory, boost] {
+                    ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost"));
+                    ui.ShowUpsellDialogForItem(CategoryTypes::Boosts, boost);
+                }),
+            "", "ItemInfoDialog"},
         {"LimitedTimeOfferDialog", [=, &ui] { ui.ShowLimitedTimeOfferDialog(bundle); }},
         {"InboxDialog", [&ui] { ui.InboxDialog->Show(); }},
-        {"ItemInfoDialog#owned", [&] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }},
-        {"ItemInfoDialog#chest", show(&UIManager::ShowResourcesScreen), "ItemEntry: Chest2"},
-        {"ItemInfoDialog#offered",
-            [&ui] { ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("Chest3")); }},
-        {"RelicsMenu", show(&UIManager::ShowRelicsMenu)},
-        {"RelicInfoDialog", [=, &ui] { ui.ShowRelicInfoDialog(collection, 1, true, false); }},
-        {"RelicCollectionCompletedDialog", [=, &ui] { ui.ShowRelicCollectionCompletedDialog(collection); }},
-        {"LeaderStatsDialog", show(&UIManager::ShowLeaderStatsDialog)},
-        {"LeaderStatsDialog#bonuses", show(&UIManager::ShowLeaderStatsDialog), "LeaderStatsDialog/BonusesTab"},
-        {"ConfirmStatResetDialog",
+        {"InboxMessageDialog",
             [&ui] {
-                OstrelProgressionManager::Instance().SpendLeaderPoint(LeaderStatTypes::Curios);
-                ui.ShowLeaderStatsDialog();
+                ui.InboxDialog->Show();
+                ui.InboxDialog->OnReadMessage();
             },
-            "ResetButton"},
+            "", "InboxDialog"},
+        {"ItemInfoDialog#owned",
+            over(show(&UIManager::ShowResourcesScreen),
+                [&ui, &inventory] { ui.ShowItemInfoDialog(inventory.GetItemInfo("ProductionBoost")); }),
+            "", "ResourceScreen"},
+        {"ItemInfoDialog#chest", show(&UIManager::ShowResourcesScreen), "ItemEntry: Chest2", "ResourceScreen"},
+        {"ItemInfoDialog#offered",
+            over(show(&UIManager::ShowShopMenu),
+                [&ui] { ui.ShowItemInfoDialog(ItemDatabase::Instance().GetDefinitionById("Chest3")); }),
+            "", "StoreMenu"},
+        {"RelicInfoDialog",
+            over(show(&UIManager::ShowRelicsMenu), [=, &ui] { ui.ShowRelicInfoDialog(collection, 1, true, false); }),
+            "", "RelicsMenu"},
+        {"RelicCollectionCompletedDialog", [=, &ui] { ui.ShowRelicCollectionCompletedDialog(collection); }},
         {"MonthlyRewardsDialog", show(&UIManager::ShowMonthlyRewardsDialog)},
         {"RateUsDialog#rating", show(&UIManager::ShowRateUsDialog)},
         {"RateUsDialog#feedback", show(&UIManager::ShowRateUsDialog), "LowStarButton"},
-        {"ConfirmEndCampaignDialog", show(&UIManager::ShowPauseMenu), "PauseMenu/EndCampaignButton"},
-        {"GameResultDialog", show(&UIManager::ShowGameResultDialog)},
-        {"OstrelProgressionScreen", bank(0, 0)},
-        {"OstrelProgressionScreen#bonuses", bank(0, 1500), "OstrelProgressionScreen/BonusesTab"},
-        {"AddingVPDialog", bank(888'888, 888'888'888)},
-        {"OstrelLevelUpDialog", bank(100, 150)},
+        {"GameResultDialog", show(&UIManager::ShowGameResultDialog), "", Stays},
+        {"OstrelProgressionScreen", bank(0, 0), "", Stays},
+        {"OstrelProgressionScreen#bonuses", bank(0, 1500), "OstrelProgressionScreen/BonusesTab", Stays},
+        {"AddingVPDialog", bank(888'888, 888'888'888), "", Stays},
+        {"OstrelLevelUpDialog", bank(100, 150), "", "OstrelProgressionScreen"},
         {"StartingIslandDialog",
             [&ui] {
                 ui.ShowOstrelProgressionScreen(0);
                 ui.OstrelProgressionScreen->StartingIslandDialog->SetData(17);
                 ui.OstrelProgressionScreen->StartingIslandDialog->SetActive(true);
-            }},
+            },
+            "", "OstrelProgressionScreen"},
     };
 }
 
 void CloseEveryWindow(Sandbox& game) {
     UIManager& ui = *UIManager::Instance;
-    ui.HidePopupDialog();
-    ui.ObjectiveMetDialog->SetActive(false);
-    ui.RelicCollectionCompletedDialog->SetActive(false);
+    for (const UIManager::WindowEntry& window : ui.Windows())
+        if (window.Layer == UIManager::WindowLayer::Modal)
+            window.Window->SetActive(false);
     if (TerrainViewManager::Instance->IsSelectingStructure)
         ui.CancelDeploy();
     game.ReturnToHud();

@@ -1,6 +1,9 @@
 #include "core/app/Main.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Inspector.h"
+#include "engine/input/Input.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/progression/OstrelProgressionDatabase.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
@@ -62,6 +65,36 @@ TEST_F(Progression, TheCountStopsExactlyAtEveryLevelAndEndsOnWhatIsHeld) {
     game.Driver.Frames(5);
     EXPECT_FALSE(Sandbox::IsShown("AddingVPDialog"));
     EXPECT_EQ(Sandbox::TextOf("NextLevel"), Localize("Label Max Level"));
+}
+
+// A tap meant for the window that has just gone must not land on the one that comes up: neither on the next level's
+// Hooray, nor on the start of a new campaign behind the last one.
+TEST_F(Progression, AWindowTakesNoTapInItsFirstMoments) {
+    const int64_t total = levelStart(3) + 3;
+    Sandbox::Hold("VictoryPoints", total);
+    Sandbox::Hold("TotalVictoryPoints", total);
+    UIManager::Instance->ShowOstrelProgressionScreen(total - 1);
+    const auto tapAt = [this](const std::string& name) {
+        const glm::vec2 point = Inspector::TouchPoint(*Inspector::Find(name));
+        Input::Press(Input::MouseFinger, point);
+        Input::Release(Input::MouseFinger, point);
+        game.Driver.Frames(3);
+    };
+
+    for (const int level : {2, 3}) {
+        ASSERT_TRUE(game.Driver.RunUntil([] { return Sandbox::IsShown("OstrelLevelUpDialog"); }));
+        tapAt("OstrelLevelUpDialog/OkayButton");
+        EXPECT_EQ(Sandbox::TextOf("LevelText"), std::to_string(level)) << "the tap came too soon";
+        game.Driver.Frames(30);
+        tapAt("OstrelLevelUpDialog/OkayButton");
+        EXPECT_FALSE(Sandbox::IsShown("OstrelLevelUpDialog") && Sandbox::TextOf("LevelText") == std::to_string(level));
+    }
+    ASSERT_TRUE(game.Driver.RunUntil([] { return !Sandbox::IsShown("AddingVPDialog"); }));
+    tapAt("OstrelProgressionScreen/StartButton");
+    game.Driver.Frames(30);
+    EXPECT_TRUE(Sandbox::IsShown("OstrelProgressionScreen"));
+    EXPECT_FALSE(Sandbox::IsShown("WaitingForServerSpinner"));
+    EXPECT_EQ(Sandbox::TextOf("TotalVPAmount/Amount"), std::to_string(total));
 }
 
 TEST_F(Progression, UpgradesBoughtBetweenCampaignsReachTheServerBeforeTheNextStarts) {

@@ -263,7 +263,10 @@ TEST_F(BuildingWindows, ManagementReturnsToTheMapOnceItsOwnTownHallIsGone) {
     openManagement();
     game.Driver.Tap(halls + "Building: 0/DemolishButton");
     game.Driver.Back();
-    EXPECT_TRUE(Sandbox::IsShown("BuildingManagementScreen")) << "the question comes first";
+    EXPECT_FALSE(Sandbox::IsShown("GenericDialog")) << "the key answers the question alone";
+    EXPECT_TRUE(Sandbox::IsShown("BuildingManagementScreen"));
+    EXPECT_EQ(owned("TownHall1"), 2);
+    game.Driver.Tap(halls + "Building: 0/DemolishButton");
     game.Driver.Tap("GenericDialog/ConfirmButton");
     EXPECT_EQ(owned("TownHall1"), 1);
     EXPECT_FALSE(Sandbox::IsShown(halls + "Building: 1"));

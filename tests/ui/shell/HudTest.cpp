@@ -1,4 +1,6 @@
+#include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
+#include "core/state/GameEvents.h"
 #include "core/util/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
@@ -6,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/research/UpgradeDatabase.h"
+#include "model/economy/research/Upgrades.h"
 #include "model/goals/TutorialDatabase.h"
 #include "model/goals/TutorialManager.h"
 #include "support/game/Sandbox.h"
@@ -13,6 +17,7 @@
 #include "ui/shell/hud/InfoToast.h"
 #include "ui/shell/menus/PauseMenu.h"
 #include "ui/shell/theme/Theme.h"
+#include "ui/shell/tutorial/TutorialMessage.h"
 #include "ui/shell/widgets/LayoutComponents.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +101,73 @@ TEST_F(Hud, ToastsPlayOneAfterAnother) {
     EXPECT_TRUE(game.Driver.RunUntil([&] { return !ui.InfoToast->IsActive(); }));
 }
 
+// The news of a research comes before the news that it brought about.
+TEST_F(Hud, ToastsComeInTheOrderOfWhatHappened) {
+    const auto unlocksAnother = [](const Def<UpgradeDefinition>& research) {
+        return std::ranges::any_of(UpgradeDatabase::Instance().GetAllDefinitions(),
+            [&research](const auto& other) { return other->Level == 1 && other->RequiredUpgrade == research->Id; });
+    };
+    const auto& all = UpgradeDatabase::Instance().GetAllDefinitions();
+    const auto research = std::ranges::find_if(all, [&](const Def<UpgradeDefinition>& each) {
+        return !Client::Instance().Upgrades.ResearchedUpgrades.contains(each->Id) && unlocksAnother(each);
+    });
+    ASSERT_NE(research, all.end());
+    ui.InfoToast->Reset();
+
+    EventManager::Instance().Raise(ResearchCompletedEvent{.Definition = *research});
+    EXPECT_EQ(Sandbox::TextOf("InfoToast/Title"), Localize("Toast ResearchComplete"));
+    EXPECT_EQ(Sandbox::TextOf("InfoToast/Content"), (*research)->LocalizedName());
+    EXPECT_TRUE(
+        game.Driver.RunUntil([] { return Sandbox::TextOf("InfoToast/Title") == Localize("Toast ResearchUnlocked"); }));
+}
+
+// A toast covers no window: it waits for the bare map, and news that waited too long is dropped.
+TEST_F(Hud, ToastsPlayOnlyOverTheMapAndWhileTheyAreNews) {
+    ui.InfoToast->Reset();
+    ui.InfoToast->AddToast("Title", "cut short");
+    game.Driver.Frames(5);
+    ui.ShowPauseMenu();
+    ui.InfoToast->AddToast("Title", "later");
+    game.Driver.Frames(5);
+    EXPECT_FALSE(Sandbox::IsShown("InfoToast"));
+    game.Driver.Back();
+    EXPECT_EQ(Sandbox::TextOf("InfoToast/Content"), "cut short");
+    EXPECT_TRUE(game.Driver.RunUntil([] { return Sandbox::TextOf("InfoToast/Content") == "later"; }));
+    EXPECT_TRUE(game.Driver.RunUntil([&] { return !ui.InfoToast->IsActive(); }));
+
+    ui.ShowPauseMenu();
+    ui.InfoToast->AddToast("Title", "stale");
+    game.Driver.Advance(60);
+    game.Driver.Back();
+    game.Driver.Frames(5);
+    EXPECT_FALSE(Sandbox::IsShown("InfoToast"));
+}
+
+// A list opens at its top, whoever scrolled it before.
+TEST_F(Hud, ListsOpenAtTheirTop) {
+    for (const Def<UpgradeDefinition>& research : UpgradeDatabase::Instance().GetAllDefinitions())
+        if (research->Level < 3)
+            Sandbox::Research(research->Id);
+    const std::array<std::function<void()>, 3> openers{
+        [this] { ui.ShowBuildMenu(); }, [this] { ui.ShowUpgradeMenu(); }, [this] { ui.ShowRelicsMenu(); }};
+    for (const std::function<void()>& open : openers) {
+        open();
+        game.Driver.Frames(5);
+        std::vector<ScrollView*> lists;
+        for (ScrollView* list : Scene::Instance().Root().GetAllInChildren<ScrollView>())
+            if (list->IsActive() && list->Range() > 0)
+                lists.push_back(list);
+        ASSERT_FALSE(lists.empty());
+        for (ScrollView* list : lists)
+            list->SetPosition(list->Range());
+        game.ReturnToHud();
+        open();
+        for (ScrollView* list : lists)
+            EXPECT_EQ(list->Position(), 0) << list->Object().Path();
+        game.ReturnToHud();
+    }
+}
+
 TEST_F(Hud, SettingsAreKeptAndHelpLeadsBackToThem) {
     game.Driver.Tap("SettingsButton");
     PauseMenu& menu = *ui.PauseMenu;
@@ -148,6 +220,20 @@ TEST(TutorialReward, OutlastsTheBackKeyAndItsButtonStartsTheNextTutorial) {
     game.Driver.Tap("LootResultsDialog/OkayButton");
     EXPECT_FALSE(Sandbox::IsShown("LootResultsDialog"));
     EXPECT_EQ(tutorial.GetHighlight("Research"), "Scouting1");
+}
+
+// The guide speaks of the island in play, and leaves with it.
+TEST(TutorialGuide, LeavesWithTheCampaign) {
+    Sandbox game(Sandbox::Tutorial::Running);
+    UIManager& ui = *UIManager::Instance;
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&ui] { ui.ShowGameResultDialog(); }, [&ui] { ui.ShowOstrelProgressionScreen(0); }}) {
+        game.ReturnToHud();
+        ui.TutorialMessage->SetActive(true);
+        open();
+        game.Driver.Frames(5);
+        EXPECT_FALSE(Sandbox::IsShown("TutorialMessage"));
+    }
 }
 
 TEST(LayoutComponents, AnElementFitsItsParentAndTakesTouchesOnlyInsideItsShapes) {

@@ -37,6 +37,9 @@ protected:
 
     static void tap(std::string_view name) {
         settle();
+        // As a player does, it waits for a window that has just come up.
+        while (Canvas::Instance().IsHoldingTaps())
+            Application::Step();
         SceneObject* object = Inspector::Find(name);
         ASSERT_TRUE(object) << name;
         Input::Press(0, Inspector::TouchPoint(*object));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 class ResourceWidget;
 
 // Asks whether to end the campaign now, and shows the victory points that it has earned so far.
-class ConfirmEndCampaignDialog : public GameView {
+class ConfirmEndCampaignDialog : public Window {
 public:
     Label* Info = nullptr;
     ResourceWidget* VictoryPoints = nullptr;
@@ -17,6 +17,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/PooledList.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
@@ -10,7 +10,7 @@ class JuicyButton;
 class ResourceWidget;
 
 // The end of a campaign: its victory points and statistics. The only way on is to bank the points, doubled or not.
-class GameResultDialog : public GameView {
+class GameResultDialog : public Window {
 public:
     ResourceWidget* IslandVP = nullptr;
     ResourceWidget* CampaignVP = nullptr;
@@ -35,6 +35,7 @@ public:
     void OnEndCampaignWithBonus();
 
 private:
+    // Either way on ends the campaign, so the key waits for a button.
     Node layout() override;
     Node breakdown();
     void OnEnable() override;

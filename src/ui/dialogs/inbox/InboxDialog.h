@@ -12,6 +12,7 @@ public:
 
 protected:
     Node layout() override;
+    void OnBackKey() override { OnCloseButton(); }
 };
 
 } // namespace Game

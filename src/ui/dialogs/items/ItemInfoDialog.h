@@ -2,7 +2,7 @@
 
 #include "core/data/Def.h"
 #include "model/economy/loot/Loot.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Engine {
 class Animator;
@@ -19,7 +19,7 @@ namespace Game {
 class JuicyButton;
 
 // Describes an item, and lets its owner use it, upgrade it or get more.
-class ItemInfoDialog : public GameView {
+class ItemInfoDialog : public Window {
 public:
     Label* ItemName = nullptr;
     Label* ItemDescription = nullptr;
@@ -56,6 +56,11 @@ public:
     bool IsOpeningChest() const { return IsActive() && !chestLootResult.empty(); }
 
 private:
+    // An opened chest has its loot to show first.
+    void OnBackKey() override {
+        if (!IsOpeningChest())
+            OnClose();
+    }
     Node layout() override;
     void OnCreate() override;
 

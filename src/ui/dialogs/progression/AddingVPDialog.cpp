@@ -51,7 +51,7 @@ void AddingVPDialog::ShowAndStart(int64_t vpToBeAdded) {
     SetActive(true);
 }
 
-void AddingVPDialog::OnFrame() {
+void AddingVPDialog::OnUpdate() {
     if (waitForLevelUp)
         return;
     Scene::Instance().RequestSmoothFrame();

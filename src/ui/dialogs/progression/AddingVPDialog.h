@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
@@ -8,7 +8,7 @@ class OstrelProgressionScreen;
 class ResourceWidget;
 
 // Pours freshly banked victory points into the progression screen under it, and pauses at every level gained.
-class AddingVPDialog : public GameView {
+class AddingVPDialog : public Window {
 public:
     // What is still to be added.
     ResourceWidget* VictoryPoints = nullptr;
@@ -21,8 +21,9 @@ public:
     void FinishIfDone();
 
 private:
+    // The count runs out by itself; the key does not skip it.
     Node layout() override;
-    void OnFrame() override;
+    void OnUpdate() override;
     OstrelProgressionScreen& screen() const;
     void aimAtNextLevel();
     void showFigures();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 // Asks before the leader's points are all returned. The first time is free; after that it costs gems.
-class ConfirmStatResetDialog : public GameView {
+class ConfirmStatResetDialog : public Window {
 public:
     SceneObject* FreeButton = nullptr;
     Label* FreeButtonText = nullptr;
@@ -18,6 +18,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
     void resetStats(bool isPaid);
 };

@@ -118,26 +118,14 @@ Node LeaderStatsDialog::statCard(size_t index) {
         .Padding({22, 10});
 }
 
-// The town hall's dialog lies under this one, and its back key would close both without telling the server.
 void LeaderStatsDialog::OnEnable() {
     if (!Main::Instance)
         return SetActive(false);
-    UIManager::Instance->BuildingInfoDialog->IsBackButtonEnabled = false;
     populateData();
 }
 
-void LeaderStatsDialog::OnDisable() {
-    if (UIManager::Instance)
-        UIManager::Instance->BuildingInfoDialog->IsBackButtonEnabled = true;
-}
-
 void LeaderStatsDialog::OnBackKey() {
-    if (UIManager::Instance->WaitingForServerSpinner->IsActive())
-        return;
-    if (ConfirmStatResetDialog->IsActiveSelf())
-        ConfirmStatResetDialog->OnClose();
-    else
-        OnClose();
+    OnClose();
 }
 
 LeaderStatsDialog::StatControls& LeaderStatsDialog::controlsOf(LeaderStatTypes stat) {

@@ -46,7 +46,6 @@ private:
     Node layout() override;
     Node statCard(size_t index);
     void OnEnable() override;
-    void OnDisable() override;
     void OnBackKey() override;
 
     StatControls& controlsOf(LeaderStatTypes stat);

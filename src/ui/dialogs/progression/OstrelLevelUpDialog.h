@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/canvas/PooledList.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 class ProgressionItem;
 
 // Celebrates a new Ostrel level, and lists the upgrades that it puts on sale.
-class OstrelLevelUpDialog : public GameView {
+class OstrelLevelUpDialog : public Window {
 public:
     Label* LevelText = nullptr;
     SceneObject* NewUnlocksText = nullptr;
@@ -20,6 +20,7 @@ public:
     void OnCloseButton();
 
 private:
+    void OnBackKey() override { OnCloseButton(); }
     Node layout() override;
 };
 

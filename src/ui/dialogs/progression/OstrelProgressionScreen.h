@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/PooledList.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
@@ -15,7 +15,7 @@ class TabArea;
 class TabView;
 
 // The screen between campaigns, where victory points buy Ostrel upgrades. The way out is the next campaign.
-class OstrelProgressionScreen : public GameView {
+class OstrelProgressionScreen : public Window {
 public:
     Label* OstrelLevel = nullptr;
     Label* NextLevel = nullptr;
@@ -41,6 +41,7 @@ public:
     void OnCampaignStart();
 
 private:
+    // Its way on starts a new campaign, so the key waits for the button.
     Node layout() override;
     Node levelCard();
     void OnEnable() override;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 class JuicyButton;
 
 // The choice of the island on which the next campaign starts.
-class StartingIslandDialog : public GameView {
+class StartingIslandDialog : public Window {
 public:
     Label* IslandNumber = nullptr;
     Label* FurthestIsland = nullptr;
@@ -22,6 +22,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
     void choose(int island);
 

@@ -2,7 +2,7 @@
 
 #include "core/data/Def.h"
 #include "engine/canvas/PooledList.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 struct RelicCollectionDefinition;
@@ -14,7 +14,7 @@ class LootWidget;
 class RelicCollectionItem;
 
 // Celebrates a collection's last relic. It only shows the rewards, which came with that relic's loot.
-class RelicCollectionCompletedDialog : public GameView {
+class RelicCollectionCompletedDialog : public Window {
 public:
     Game::RelicCollectionItem* RelicCollectionItem = nullptr;
     SceneObject* WinningConditionArea = nullptr;
@@ -25,6 +25,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/Def.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 struct RelicCollectionDefinition;
@@ -10,7 +10,7 @@ struct RelicCollectionDefinition;
 namespace Game {
 
 // One relic's picture, name and story.
-class RelicInfoDialog : public GameView {
+class RelicInfoDialog : public Window {
 public:
     Label* Title = nullptr;
     Picture* Icon = nullptr;
@@ -23,6 +23,7 @@ public:
     void OnClose();
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
 
     Def<RelicCollectionDefinition> relicCollection;

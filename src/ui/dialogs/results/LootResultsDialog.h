@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ui/dialogs/results/LootWidget.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 // The popup that shows what ruins, a purchase, a chest or a reward brought.
-class LootResultsDialog : public GameView {
+class LootResultsDialog : public Window {
 public:
     using CloseDialogCallback = Action;
 
@@ -23,6 +24,11 @@ public:
     bool IsAwaited() const { return IsActiveSelf() && onClose; }
 
 private:
+    // One awaited by whoever opened it waits for its button.
+    void OnBackKey() override {
+        if (!IsAwaited())
+            OnClose();
+    }
     Node layout() override;
 
     bool isPopup = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/Def.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 struct ProcessGameUpdateEvent;
@@ -14,7 +14,7 @@ namespace Game {
 class StoreItem;
 
 // Announces a new limited bundle, once. It closes when the bundle is bought or its time is up.
-class LimitedTimeOfferDialog : public GameView {
+class LimitedTimeOfferDialog : public Window {
 public:
     Label* Title = nullptr;
     Game::StoreItem* StoreItem = nullptr;
@@ -23,6 +23,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
     void OnCreate() override;
     void onGameUpdate(const ProcessGameUpdateEvent& e);

@@ -2,7 +2,7 @@
 
 #include "core/data/Def.h"
 #include "engine/canvas/Slider.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 struct ResourceChangedEvent;
@@ -25,7 +25,7 @@ struct TradeAmounts {
 };
 
 // Buys or sells one resource, in the amount that a slider picks.
-class TradeDialog : public GameView {
+class TradeDialog : public Window {
 public:
     Label* Title = nullptr;
     // What the player holds of the side that is given.
@@ -41,6 +41,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
     void OnCreate() override;
     void onResourceChanged(const ResourceChangedEvent&) { OnSliderChanged(); }

@@ -2,7 +2,7 @@
 
 #include "core/data/Def.h"
 #include "engine/canvas/PooledList.h"
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Model {
 enum class CategoryTypes;
@@ -18,7 +18,7 @@ class LiveResourceWidget;
 class StoreItem;
 
 // Offers gems, or more of one item, over the window in which the player ran short.
-class UpsellDialog : public GameView {
+class UpsellDialog : public Window {
 public:
     Label* HeaderText = nullptr;
     LiveResourceWidget* PremiumResourceWidget = nullptr;
@@ -29,6 +29,7 @@ public:
     void OnClose() { SetActive(false); }
 
 private:
+    void OnBackKey() override { OnClose(); }
     Node layout() override;
     void OnCreate() override;
     void OnEnable() override;

@@ -35,10 +35,6 @@ void BuildingInfoAirship::OnCreate() {
     ListenWhileShown(&BuildingInfoAirship::onProcessGameUpdate);
 }
 
-void BuildingInfoAirship::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void BuildingInfoAirship::Setup(std::shared_ptr<StructureEntity> structure) {
     AirshipLoadInfo->SetText(Localize("Label Airship Load Info"));
     QuickFill->SetText(Localize("Button Quick Fill"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/Window.h"
+#include "ui/shell/GameView.h"
 
 namespace Model {
 struct ProcessGameUpdateEvent;
@@ -12,7 +12,7 @@ namespace Game {
 class JuicyButton;
 
 // The airship's panel in the building dialog: how far it is loaded, a quick fill for gems, and the way off the island.
-class BuildingInfoAirship : public Window {
+class BuildingInfoAirship : public GameView {
 public:
     Label* AirshipLoadInfo = nullptr;
     Label* AirshipLoadedText = nullptr;
@@ -32,7 +32,6 @@ public:
 private:
     Node layout() override;
     void OnCreate() override;
-    void OnBackKey() override;
     void onProcessGameUpdate(const ProcessGameUpdateEvent&) { refresh(); }
     void refresh();
     void showFull(int64_t capacity);

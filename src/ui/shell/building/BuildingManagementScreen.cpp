@@ -23,21 +23,12 @@ void BuildingManagementScreen::OnCreate() {
     ListenWhileShown(&BuildingManagementScreen::onResourceChanged);
 }
 
-// The back key returns to the dialog underneath, so that one must not take it too.
 void BuildingManagementScreen::OnEnable() {
-    UIManager::Instance->BuildingInfoDialog->IsBackButtonEnabled = false;
     populateList();
 }
 
-void BuildingManagementScreen::OnDisable() {
-    if (UIManager::Instance)
-        UIManager::Instance->BuildingInfoDialog->IsBackButtonEnabled = true;
-}
-
-// A question about a demolition has to be answered first.
 void BuildingManagementScreen::OnBackKey() {
-    if (!UIManager::Instance->GenericDialog->IsActiveSelf())
-        OnClose();
+    OnClose();
 }
 
 void BuildingManagementScreen::OnClose() {

@@ -27,7 +27,6 @@ private:
     Node layout() override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnBackKey() override;
     void onResourceChanged(const ResourceChangedEvent&);
     void populateList();

@@ -34,8 +34,7 @@ void DeployMenu::OnCreate() {
 
 // A question about the selection has to be answered first.
 void DeployMenu::OnBackKey() {
-    if (!UIManager::Instance->GenericDialog->IsActiveSelf())
-        UIManager::Instance->CancelDeploy();
+    UIManager::Instance->CancelDeploy();
 }
 
 void DeployMenu::SetDeployStructure(const Def<StructureDefinition>& definition) {

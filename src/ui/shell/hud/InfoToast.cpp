@@ -1,7 +1,10 @@
 #include "ui/shell/hud/InfoToast.h"
 
 #include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/Ticks.h"
+#include "engine/scene/FrameTime.h"
 #include "model/economy/research/UpgradeDefinition.h"
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/UIManager.h"
@@ -12,6 +15,8 @@ namespace Game {
 namespace {
 
 constexpr float FootRoom = 215;
+// News that could not be shown for this long is no longer news.
+constexpr int64_t StaleAfterTicks = 30 * TicksPerSecond;
 
 // Research often ends just as the guide has something new to say.
 float liftOverTutorial() {
@@ -48,31 +53,58 @@ void InfoToast::OnCreate() {
     ListenAlways(&InfoToast::onResearchCompleted);
     ListenAlways(&InfoToast::onResearchUnlocked);
     ListenAlways(&InfoToast::onStructureUnlocked);
-    Hide();
+    SetActive(false);
 }
 
-void InfoToast::AddToast(const std::string& title, const std::string& content) {
+void InfoToast::add(Toast toast) {
     if (ignoreToasts)
         return;
-    if (IsActiveSelf())
-        toasts.emplace_back(title, content);
-    else
-        show(title, content);
+    toast.Frame = FrameTime::FrameCount;
+    toast.QueuedAtTicks = Client::Instance().CurrentTicks;
+    auto at = toasts.end();
+    if (toast.IsOutcome) {
+        // The unlocks of a research are announced while its completion is, and would otherwise come first.
+        const auto broughtAbout = [&toast](
+                                      const Toast& other) { return other.Frame == toast.Frame && !other.IsOutcome; };
+        if (playing && broughtAbout(*playing)) {
+            toasts.push_front(*std::exchange(playing, std::nullopt));
+            SetActive(false);
+        }
+        at = std::ranges::find_if(toasts, broughtAbout);
+    }
+    toasts.insert(at, std::move(toast));
+    Follow();
 }
 
-void InfoToast::show(const std::string& title, const std::string& content) {
+void InfoToast::Follow() {
+    const bool isCovered = UIManager::Instance && UIManager::Instance->IsWindowOpen();
+    if (playing && isCovered) {
+        toasts.push_front(*std::exchange(playing, std::nullopt));
+        SetActive(false);
+    }
+    if (playing || isCovered)
+        return;
+    const int64_t now = Client::Instance().CurrentTicks;
+    std::erase_if(toasts, [now](const Toast& toast) { return now - toast.QueuedAtTicks > StaleAfterTicks; });
+    if (toasts.empty())
+        return;
+    Toast next = std::move(toasts.front());
+    toasts.pop_front();
+    show(std::move(next));
+}
+
+void InfoToast::show(Toast toast) {
     SetActive(true);
-    Title->SetText(title);
-    Content->SetText(content);
+    Title->SetText(toast.Title);
+    Content->SetText(toast.Content);
     animator->SetTrigger("Show");
+    playing = std::move(toast);
 }
 
 void InfoToast::Hide() {
-    if (toasts.empty())
-        return SetActive(false);
-    const auto [title, content] = std::move(toasts.front());
-    toasts.pop_front();
-    show(title, content);
+    playing.reset();
+    SetActive(false);
+    Follow();
 }
 
 void InfoToast::Reset() {
@@ -81,7 +113,7 @@ void InfoToast::Reset() {
 }
 
 void InfoToast::onResearchCompleted(const ResearchCompletedEvent& e) {
-    AddToast(Localize("Toast ResearchComplete"), e.Definition->LocalizedName());
+    add({.Title = Localize("Toast ResearchComplete"), .Content = e.Definition->LocalizedName(), .IsOutcome = true});
 }
 
 void InfoToast::onResearchUnlocked(const ResearchUnlockedEvent& e) {

@@ -4,6 +4,7 @@
 #include "ui/shell/GameView.h"
 
 #include <deque>
+#include <optional>
 
 namespace Model {
 struct GameCreatedEvent;
@@ -15,24 +16,37 @@ struct StructureUnlockedEvent;
 
 namespace Game {
 
-// The banner that announces finished research and whatever has been unlocked, one after another.
+// The banner that announces finished research and whatever has been unlocked, one after another, in the order in which
+// it happened. It plays only over the bare map, so it covers no window; news that has waited too long is dropped.
 // It is active exactly while a toast plays.
 class InfoToast : public GameView {
 public:
     Label* Title = nullptr;
     Label* Content = nullptr;
 
-    void AddToast(const std::string& title, const std::string& content);
+    void AddToast(const std::string& title, const std::string& content) { add({title, content}); }
     // Toasts that come meanwhile are lost, not deferred.
     void SetIgnoreToasts(bool isIgnoring) { ignoreToasts = isIgnoring; }
     void Reset();
     // Goes on to the next toast, if one is waiting.
     void Hide();
+    // Starts the next toast once the map is bare again, and gives way to a window that opens. Called every frame.
+    void Follow();
 
 private:
     Node layout() override;
     void OnCreate() override;
-    void show(const std::string& title, const std::string& content);
+    struct Toast {
+        std::string Title;
+        std::string Content;
+        // A finished research, which goes before the news that it brings about.
+        bool IsOutcome = false;
+        int64_t Frame = 0;
+        int64_t QueuedAtTicks = 0;
+    };
+
+    void add(Toast toast);
+    void show(Toast toast);
 
     void onGameCreated(const GameCreatedEvent&) { ignoreToasts = true; }
     void onLoadGameState(const GameStateLoadEvent&) { ignoreToasts = true; }
@@ -41,7 +55,8 @@ private:
     void onStructureUnlocked(const StructureUnlockedEvent& e);
 
     Animator* animator = nullptr;
-    std::deque<std::pair<std::string, std::string>> toasts;
+    std::deque<Toast> toasts;
+    std::optional<Toast> playing;
     bool ignoreToasts = true;
 };
 

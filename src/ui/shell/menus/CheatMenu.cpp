@@ -11,4 +11,8 @@ Node CheatMenu::layout() {
         Row(Theme::Value(BIND(TimeBarText))).As(BIND(TimeBar)).Hidden());
 }
 
+void CheatMenu::OnBackKey() {
+    UIManager::Instance->ShowActionMenu();
+}
+
 } // namespace Game

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 // A debug window whose commands are all switched off. Players cannot reach it.
-class CheatMenu : public GameView {
+class CheatMenu : public Window {
 public:
     SceneObject* TimeBar = nullptr;
     Label* TimeBarText = nullptr;
@@ -36,6 +36,7 @@ public:
     void ToggleTapMultipler(bool) {}
 
 private:
+    void OnBackKey() override;
     Node layout() override;
 };
 

@@ -55,6 +55,12 @@ void GenericDialog::OnClose() {
     }
 }
 
+// Without a close button the popup asks for its one answer, or blocks on purpose.
+void GenericDialog::OnBackKey() {
+    if (CloseButton->IsActiveSelf())
+        OnClose();
+}
+
 void GenericDialog::setTexts(const std::string& title, const std::string& content, const std::string& buttonText) {
     Title->SetText(title);
     ContentText->SetText(content);

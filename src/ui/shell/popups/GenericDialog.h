@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/shell/GameView.h"
+#include "ui/shell/Window.h"
 
 namespace Game {
 
 // The popup for every confirmation and error: a title, a text, and up to two buttons.
-class GenericDialog : public GameView {
+class GenericDialog : public Window {
 public:
     using OkayButtonCallback = Action;
     using CloseDialogCallback = Action;
@@ -30,6 +30,7 @@ public:
     void OnClose();
 
 private:
+    void OnBackKey() override;
     Node layout() override;
     void setTexts(const std::string& title, const std::string& content, const std::string& buttonText);
     void showButtons(bool hasClose, bool hasConfirm);

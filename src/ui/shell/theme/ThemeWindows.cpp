@@ -30,7 +30,12 @@ Node header(const Caption& title, Corner corner) {
 
 Node ScrollArea(Node content) {
     // It reaches into the window's padding, so that its scroll bar covers nothing.
-    return Scroll(std::move(content)).Margin({-BodyPadding, 0}).Padding({BodyPadding, 0}).Grow();
+    // A list opens at its top, not where it was left the last time.
+    return Scroll(std::move(content))
+        .Margin({-BodyPadding, 0})
+        .Padding({BodyPadding, 0})
+        .Grow()
+        .Edit<ScrollView>([](ScrollView& view) { view.RewindsWhenShown = true; });
 }
 
 Node Backdrop() {
