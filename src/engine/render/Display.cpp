@@ -25,6 +25,7 @@ constexpr const char* OffscreenDriver = "offscreen";
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
+int contextNumber = 0;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -49,6 +50,7 @@ bool create(const std::string& title, glm::ivec2 size, Uint32 flags, int samples
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | flags);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
+    contextNumber += context != nullptr;
     return context != nullptr;
 }
 
@@ -129,6 +131,10 @@ void EnsureContext() {
 
 bool HasContext() {
     return context != nullptr;
+}
+
+int ContextNumber() {
+    return contextNumber;
 }
 
 void RefreshMetrics() {

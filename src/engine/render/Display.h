@@ -17,6 +17,8 @@ void OpenWindow(const std::string& title, const std::string& iconFile, int width
 void EnsureContext();
 // Objects that outlive the context must not call GL as they go.
 bool HasContext();
+// Counts the contexts made so far, so that what belongs to an earlier one can tell that it is gone.
+int ContextNumber();
 
 // Hands the window's present size to Screen.
 void RefreshMetrics();

@@ -38,12 +38,16 @@ Texture::Texture(Bitmap pixels, TextureFilter filter, TextureWrap wrap) : filter
 }
 
 Texture::~Texture() {
-    if (handle && Display::HasContext())
+    // A handle of an earlier context may name another texture in this one.
+    if (handle && Display::HasContext() && context == Display::ContextNumber())
         glDeleteTextures(1, &handle);
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const auto white = std::make_shared<Texture>(Bitmap(1, 1, Color::White.ToBytes()));
+    // A texture dies with its context, and this one is easily made again.
+    static std::shared_ptr<Texture> white;
+    if (!white || (white->handle && white->context != Display::ContextNumber()))
+        white = std::make_shared<Texture>(Bitmap(1, 1, Color::White.ToBytes()));
     return white;
 }
 
@@ -74,8 +78,10 @@ void Texture::SetRegion(int x, int y, Bitmap patch) {
 }
 
 void Texture::Bind(int unit) {
-    if (!handle)
+    if (!handle) {
         glGenTextures(1, &handle);
+        context = Display::ContextNumber();
+    }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, handle);
     if (!samplingChanged && pendingPixels.Pixels.empty() && pendingPatches.empty())

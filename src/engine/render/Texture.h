@@ -48,6 +48,8 @@ private:
     Bitmap pendingPixels;
     std::vector<Patch> pendingPatches;
     unsigned handle = 0;
+    // The context in which the handle was made.
+    int context = 0;
 };
 
 } // namespace Engine

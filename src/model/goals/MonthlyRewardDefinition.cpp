@@ -39,8 +39,11 @@ void MonthlyRewardDefinition::RowInfo::buildLoot(std::string_view item) {
 
 void MonthlyRewardDefinition::Initialize() {
     rowData.clear();
-    for (const std::string& rowId : {Data.Row1, Data.Row2, Data.Row3, Data.Row4})
-        rowData.push_back(MonthlyRewardDatabase::Instance().GetRowInfoById(rowId));
+    for (const std::string& rowId : {Data.Row1, Data.Row2, Data.Row3, Data.Row4}) {
+        // A row's own record names no rows, and looking up its blanks would only fill the log.
+        rowData.push_back(
+            rowId.empty() && !Data.RowId.empty() ? nullptr : MonthlyRewardDatabase::Instance().GetRowInfoById(rowId));
+    }
 }
 
 std::optional<Loot> MonthlyRewardDefinition::GetReward(int day) const {
