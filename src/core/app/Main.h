@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <limits>
+#include <optional>
 
 namespace Model {
 class ContentUpdate;
@@ -110,7 +111,8 @@ private:
     void onLiveServerVersion(int32_t version);
     void onPlayerSessionData(const std::string& json);
     void sendUnsentStatistics();
-    std::string chooseDeviceId();
+    // Nothing when no id can be kept; the player has then been told why.
+    std::optional<std::string> chooseDeviceId();
 
     Model::SaveFile saveFile() const;
     bool continuesIsland() const;

@@ -6,6 +6,7 @@
 #include "core/assets/AsyncLoader.h"
 #include "core/assets/AtlasDatabase.h"
 #include "core/data/ContentUpdate.h"
+#include "core/data/DownloadQueue.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/services/AudioManager.h"
 #include "core/state/Client.h"
@@ -199,12 +200,15 @@ void Main::onLiveServerVersion(int32_t version) {
     }
 
     LoadingScreen::Instance->SetLoadingState("Label LoadScreen Getting Player Info", /*canTimeout=*/true);
-    Client::Instance().DeviceId = UserStore::GetUUID(chooseDeviceId());
+    const std::optional<std::string> deviceId = chooseDeviceId();
+    if (!deviceId)
+        return;
+    Client::Instance().DeviceId = UserStore::GetUUID(*deviceId);
     CommandController::Instance().GetPlayerSessionDataWithUUID(
         Client::Instance().DeviceId, step(&Main::onPlayerSessionData));
 }
 
-std::string Main::chooseDeviceId() {
+std::optional<std::string> Main::chooseDeviceId() {
     hasMadeDeviceId = false;
     if (std::optional<std::string> kept = Device::KeptUniqueId())
         return *kept;
@@ -228,7 +232,17 @@ std::string Main::chooseDeviceId() {
         return named;
     }
     hasMadeDeviceId = saveFile().Exists();
-    return Device::UniqueId();
+    try {
+        return Device::UniqueId();
+    } catch (const std::system_error& failure) {
+        // An id that is not kept would make the device a new player at every start.
+        Log::Error(std::string("Cannot keep a new device id: ") + failure.what());
+        UIManager::Instance->HideWaitingOnServerIcon();
+        showRestartDialog(textOr("Title Load Error", "Loading Failed"),
+            DownloadFailure::OfWrite(failure, Device::DataPath(Device::IdFileName)).Message(),
+            textOr("Button Try Again", "Try Again"));
+        return std::nullopt;
+    }
 }
 
 void Main::onPlayerSessionData(const std::string& json) {

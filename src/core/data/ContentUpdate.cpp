@@ -144,25 +144,8 @@ void ContentUpdate::onDownloadFail(const DownloadFailure& failure) {
     if (std::exchange(isDownloading, false))
         saveCache();
 
-    using enum DownloadFailure::Causes;
     const auto& texts = LocalizationDatabase::Instance();
-    std::string message;
-    switch (failure.Cause) {
-    case Download:
-        message = texts.GetText("Label File Download Error", "There was an error downloading a file!");
-        break;
-    case OutOfSpace: message = texts.GetText("Label File Download Out Of Space Error", "Storage space full!"); break;
-    case InTheWay:
-        message = Text::Format(
-            texts.GetText("Label File Download Blocked Error", "{0} is in the way of the game's files. Move it away."),
-            failure.Path);
-        break;
-    case CannotWrite:
-        message = Text::Format(texts.GetText("Label File Download Write Error", "{0} cannot be written: {1}."),
-            failure.Path, failure.Reason);
-        break;
-    }
-    listener.ShowError(texts.GetText("Title File Download Error", "Download Error"), message,
+    listener.ShowError(texts.GetText("Title File Download Error", "Download Error"), failure.Message(),
         texts.GetText("Button Try Again", "Try Again"));
 }
 

@@ -28,6 +28,8 @@ struct DownloadFailure {
 
     // Why writing the file at path failed, from the error that SafeFile reported.
     static DownloadFailure OfWrite(const std::system_error& error, const std::string& path);
+    // What the player is told, in the player's language.
+    std::string Message() const;
 
     bool WasOutOfSpace() const { return Cause == Causes::OutOfSpace; }
 };

@@ -18,6 +18,7 @@
 #include <random>
 #include <strings.h>
 #include <sys/file.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Engine::Device {
@@ -116,7 +117,13 @@ std::string UniqueId() {
 }
 
 std::optional<std::string> KeptUniqueId() {
-    std::string id(Text::Trim(SafeFile::Read(DataPath(IdFileName)).value_or("")));
+    std::optional<std::string> bytes;
+    try {
+        bytes = SafeFile::Read(DataPath(IdFileName));
+    } catch (const std::system_error& failure) {
+        Log::Warning(std::string("The device id cannot be read: ") + failure.what());
+    }
+    std::string id(Text::Trim(bytes.value_or("")));
     if (!IsWellFormedId(id))
         return std::nullopt;
     return id;

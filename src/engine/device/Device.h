@@ -25,9 +25,10 @@ std::string AssetPath(const std::string& name);
 
 inline constexpr const char* IdFileName = "device-id";
 // A random id, made at first need and kept in the data folder. One that is kept but not of the form made here counts
-// as none.
+// as none. Throws std::system_error if a new id cannot be kept.
 std::string UniqueId();
-// The kept id, if there is one of the form that UniqueId makes.
+// The kept id, if there is one of the form that UniqueId makes. One that cannot be read, as when a folder stands in its
+// place, counts as none.
 std::optional<std::string> KeptUniqueId();
 bool IsWellFormedId(std::string_view id);
 // Keeps this id from now on, written as safely as a save.

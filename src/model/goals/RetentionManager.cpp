@@ -116,6 +116,13 @@ bool RetentionManager::HasNewMonthlyReward() {
     return isDue;
 }
 
+int64_t RetentionManager::LastRewardCalendarTime() {
+    MonthlyRewardInfo info = calendar();
+    if (info.ClampTo(Client::Instance().CurrentTicks))
+        setCalendar(info);
+    return saveData.LastRewardCalendarTime;
+}
+
 void RetentionManager::ClaimedMonthlyReward() {
     MonthlyRewardInfo info = calendar();
     JustClaimedReward = info.TryClaim(Client::Instance().CurrentTicks);

@@ -71,7 +71,9 @@ public:
     bool CanAutoShowMonthlyReward() const;
     int CurrentRewardCalendarMonth() const { return saveData.CurrentRewardCalendarMonth; }
     int LastRewardCalendarDay() const { return saveData.LastRewardCalendarDay; }
-    int64_t LastRewardCalendarTime() const { return saveData.LastRewardCalendarTime; }
+    // The time of the last claim, as the wait for the next counts it: one stamped later than now, by a clock that ran
+    // ahead, is taken as made now.
+    int64_t LastRewardCalendarTime();
 
 private:
     // How pleasing the moment is. A better one may ask for a rating after its own wait or that of any lesser one.

@@ -38,16 +38,23 @@ void StoreManager::BoughtLimitedBundle() {
 }
 
 bool StoreManager::CanWatchAdGem() {
-    clampWatchTimes();
-    return CanWatchAdGem(Client::Instance().CurrentTicks, saveData.LastAdGemWatchTime);
+    return CanWatchAdGem(Client::Instance().CurrentTicks, LastAdGemWatchTime());
 }
 
 bool StoreManager::CanWatchAdBoost() {
-    clampWatchTimes();
-    return CanWatchAdBoost(Client::Instance().CurrentTicks, saveData.LastAdBoostWatchTime);
+    return CanWatchAdBoost(Client::Instance().CurrentTicks, LastAdBoostWatchTime());
 }
 
-// A watch stamped while the clock ran ahead counts from the moment that is seen, so its cooldown ends in time.
+int64_t StoreManager::LastAdGemWatchTime() {
+    clampWatchTimes();
+    return saveData.LastAdGemWatchTime;
+}
+
+int64_t StoreManager::LastAdBoostWatchTime() {
+    clampWatchTimes();
+    return saveData.LastAdBoostWatchTime;
+}
+
 void StoreManager::clampWatchTimes() {
     AdWatchInfo ads{
         .LastAdBoostWatchTime = saveData.LastAdBoostWatchTime, .LastAdGemWatchTime = saveData.LastAdGemWatchTime};

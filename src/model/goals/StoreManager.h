@@ -56,8 +56,10 @@ public:
     static bool CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTime);
     static bool CanWatchAdBoost(int64_t currentTicks, int64_t lastAdBoostWatchTime);
 
-    int64_t LastAdGemWatchTime() const { return saveData.LastAdGemWatchTime; }
-    int64_t LastAdBoostWatchTime() const { return saveData.LastAdBoostWatchTime; }
+    // When each kind of ad last paid out, as its cooldown counts it; 0 is never. A watch stamped later than now, by a
+    // clock that ran ahead, is taken as made now, and its cooldown runs from then on.
+    int64_t LastAdGemWatchTime();
+    int64_t LastAdBoostWatchTime();
     void SetLastAdGemWatchTime(int64_t ticks) { saveData.LastAdGemWatchTime = ticks; }
     void SetLastAdBoostWatchTime(int64_t ticks) { saveData.LastAdBoostWatchTime = ticks; }
 

@@ -9,9 +9,11 @@
 #include "core/util/DeviceClock.h"
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
+#include "core/util/Text.h"
 #include "core/util/Ticks.h"
 #include "drive/Driver.h"
 #include "engine/canvas/Inspector.h"
+#include "engine/device/Device.h"
 #include "engine/device/NotificationSchedule.h"
 #include "engine/device/Preferences.h"
 #include "model/economy/research/UnlockManager.h"
@@ -355,16 +357,22 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
     const int32_t player = Client::Instance().GetPlayerId();
     std::string otherId = goodId;
     otherId[0] = otherId[0] == '0' ? '1' : '0';
+    const auto plantFolder = [&] {
+        SafeFile::Remove(idPath);
+        fs::create_directories(idPath + "/inside");
+    };
+    enum class Outcome { KeepsIsland, KeepsIslandWithoutTheFile, IsAnotherPlayer, IsInTheWay };
     struct Case {
         const char* damage;
         std::function<void()> spoil;
-        bool keepsIsland;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"missing", [&] { SafeFile::Remove(idPath); }, true},
-        {"empty", [&] { SafeFile::Write(idPath, ""); }, true},
-        {"malformed", [&] { SafeFile::Write(idPath, goodId.substr(0, 31) + "z\n"); }, true},
-        {"another player's", [&] { SafeFile::Write(idPath, otherId); }, false},
+        {"missing", [&] { SafeFile::Remove(idPath); }, Outcome::KeepsIsland},
+        {"empty", [&] { SafeFile::Write(idPath, ""); }, Outcome::KeepsIsland},
+        {"malformed", [&] { SafeFile::Write(idPath, goodId.substr(0, 31) + "z\n"); }, Outcome::KeepsIsland},
+        {"a folder in its place", plantFolder, Outcome::KeepsIslandWithoutTheFile},
+        {"another player's", [&] { SafeFile::Write(idPath, otherId); }, Outcome::IsAnotherPlayer},
         {"forgotten by the server",
             [&] {
                 driver.Server()->Kill();
@@ -372,22 +380,47 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
                     SafeFile::Remove(folder / file);
                 driver.Server()->Start();
             },
-            false},
+            Outcome::IsAnotherPlayer},
+        {"a folder in its place and no save to name it",
+            [&] {
+                plantFolder();
+                SafeFile::Remove(savePath);
+            },
+            Outcome::IsInTheWay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
         Main::Instance->RestartSession();
         SafeFile::Write(savePath, good);
+        fs::remove_all(idPath);
         SafeFile::Write(idPath, goodId);
         c.spoil();
-        playIdle();
         const std::string aside = savePath + ".another-player-1";
-        if (c.keepsIsland) {
+        if (c.outcome == Outcome::IsInTheWay) {
+            // A new id that cannot be kept would register the device afresh at every start.
+            const int sessions = wire.TimesSent("GetPlayerSessionDataWithUUID");
+            expectDialog("Title Load Error");
+            EXPECT_EQ(
+                textOf("LoadingScreen/popupDialog/ContentText"), Localize("Label File Download Blocked Error", idPath));
+            driver.Frames(60);
+            EXPECT_EQ(wire.TimesSent("GetPlayerSessionDataWithUUID"), sessions);
+            fs::remove_all(idPath);
+            driver.Tap(TryAgain);
+            playIdle();
+            EXPECT_NE(Client::Instance().GetPlayerId(), player);
+            EXPECT_TRUE(Device::IsWellFormedId(Text::Trim(SafeFile::Read(idPath).value_or(""))));
+        } else if (c.outcome != Outcome::IsAnotherPlayer) {
+            playIdle();
             EXPECT_EQ(Client::Instance().GetPlayerId(), player);
-            EXPECT_EQ(SafeFile::Read(idPath), goodId);
+            if (c.outcome == Outcome::KeepsIsland)
+                EXPECT_EQ(SafeFile::Read(idPath), goodId);
+            else
+                EXPECT_TRUE(fs::exists(idPath + "/inside"));
             EXPECT_EQ(SaveFile::Capture().EntityManager, SaveFile::Parse(good).EntityManager);
             EXPECT_FALSE(fs::exists(aside));
+            EXPECT_EQ(textOf("ContentText"), "");
         } else {
+            playIdle();
             EXPECT_NE(Client::Instance().GetPlayerId(), player);
             EXPECT_EQ(SafeFile::Read(aside), good);
             EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Of Another Player"));

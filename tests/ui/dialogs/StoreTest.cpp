@@ -1,7 +1,9 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/DeviceClock.h"
 #include "core/util/Json.h"
+#include "core/util/Ticks.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
@@ -14,6 +16,7 @@
 #include "ui/dialogs/inbox/InboxMessageDialog.h"
 #include "ui/dialogs/inbox/InboxMessageItem.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/widgets/TimeTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +124,33 @@ TEST_F(Store, AVideoPaysOnlyWhenWatchedToTheEndAndThenCoolsDown) {
     EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd Available Time", "2m"));
     game.Driver.Advance(91);
     EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd"));
+}
+
+TEST_F(Store, AVideoWatchedWhileTheClockRanAheadCoolsDownFromWhenTheClockIsBack) {
+    const char *button = "StoreItem: FreeGems/SingleCostButton", *caption = "StoreItem: FreeGems/SingleCostButtonText";
+    constexpr int64_t YearInSeconds = 365 * 24 * 3600;
+    const int64_t cooldown = Client::Instance().CurrentAppVariables->AdGemCooldown * 60;
+    // The game's own clock waits out the time that it has already handed out, so the store is opened afresh to look
+    // at the button again.
+    const auto reopen = [&] {
+        game.ReturnToHud();
+        game.Driver.Tap("StoreButton");
+    };
+    game.Driver.Advance(YearInSeconds);
+    reopen();
+    game.Driver.Tap(button);
+    game.Driver.Wait("LootResultsDialog");
+    const int claims = game.Wire.TimesSent("GetAdLoot");
+
+    DeviceClock::Advance(-YearInSeconds * TicksPerSecond);
+    reopen();
+    EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd Available Time", TimeTexts::Short(cooldown)));
+    EXPECT_THROW(game.Driver.Tap(button), std::runtime_error);
+    game.Driver.Advance(static_cast<double>(cooldown));
+    reopen();
+    EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd"));
+    game.Driver.Tap(button);
+    EXPECT_TRUE(game.Driver.RunUntil([&] { return game.Wire.TimesSent("GetAdLoot") > claims; }));
 }
 
 TEST_F(Store, AVideoFromTheUpsellIsClaimedOnceWithOrWithoutTheStoreBehindIt) {

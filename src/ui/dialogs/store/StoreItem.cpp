@@ -41,7 +41,7 @@ Def<ConsumableDefinition> firstConsumable(const ShopDefinition& offer) {
 }
 
 int64_t cooldownLeft(const ShopDefinition& offer) {
-    const StoreManager& store = StoreManager::Instance();
+    StoreManager& store = StoreManager::Instance();
     const Client& client = Client::Instance();
     const AppVariablesDefinition& settings = *client.CurrentAppVariables;
     const bool isForGems = offer.CostTypeEnum == CostTypes::AdGems;
