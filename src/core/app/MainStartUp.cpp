@@ -212,7 +212,7 @@ std::string Main::chooseDeviceId() {
     // Without its id the device would be registered as a new player, and the island would be lost to it.
     std::string named;
     try {
-        if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path()))
+        if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path(), SaveFile::MaxBytes))
             named = SaveFile::ParseOwner(*bytes).DeviceId;
     } catch (const std::exception& failure) {
         Log::Warning(std::string("The save does not say whose it is: ") + failure.what());

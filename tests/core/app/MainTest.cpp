@@ -246,6 +246,12 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 fs::create_symlink("/proc/self/mem", savePath);
             },
             "unreadable", "Error - Save Unreadable"},
+        {"more than memory holds",
+            [&] {
+                SafeFile::Write(savePath, good);
+                fs::resize_file(savePath, uintmax_t{1} << 40);
+            },
+            "unreadable", "Error - Save Unreadable"},
         {"a damaged part", edit(&GameState::TerrainInfo, "{", "[{"), "unreadable", "Error - Save Unreadable",
             [&] { EXPECT_NE(SafeFile::Read(savePath + ".unreadable-1"), good); }},
         {"another player's island", [&] { write([](GameState& save) { save.PlayerId ^= 1; }); }, "another-player",
