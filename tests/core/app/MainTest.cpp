@@ -269,6 +269,16 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             }},
         {"a building that the content lacks", edit(&GameState::EntityManager, "RuinsD1", "Pagoda1"), "", "",
             [&] { EXPECT_EQ(EntityManager::Instance().GetAllStructures().size(), standing - 1); }},
+        {"a town hall that the content lacks", edit(&GameState::EntityManager, "TownHall1", "Pagoda1"), "unreadable",
+            "Error - Save Unreadable"},
+        {"half of the tiles",
+            [&] {
+                write([](GameState& save) {
+                    save.Terrain.resize(save.Terrain.rfind(",{", save.Terrain.size() / 2));
+                    save.Terrain += ']';
+                });
+            },
+            "unreadable", "Error - Save Unreadable"},
         {"an unlock that the content lacks",
             edit(&GameState::UnlockManager, R"("Scouting1")", R"("Scouting1","Telepathy1")")},
         {"a research that the content lacks",
@@ -297,6 +307,7 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             driver.Tap("ConfirmButton");
             fs::remove_all(aside);
         }
+        EXPECT_FALSE(TerrainManager::Instance().Info.HasLostAllDomain) << "a damaged save is not a lost island";
         // The clock runs, and hands each second out once.
         driver.Advance(3);
         EXPECT_GE(TimeManager::Instance().LastUpdateTimeInTicks(), Client::Instance().CurrentTicks - TicksPerSecond);
