@@ -187,9 +187,14 @@ void Main::onLiveServerVersion(int32_t version) {
     // A game that is newer than the live server is still under review. Without a review server to go to, the device
     // id stays where it is.
     if (version < PlayerSessionData::SupportedServerVersion) {
+        if (linkSettings.ReviewHost.empty() && version == CommandController::FailedServerVersion) {
+            // No answer came, so the server is not too old but out of reach.
+            showServerDown();
+            return;
+        }
         if (linkSettings.ReviewHost.empty()) {
             UIManager::Instance->HideWaitingOnServerIcon();
-            showRestartDialog(textOr("Title Server Not Ready", "Server Not Ready"),
+            showRestartDialog(textOr("Title Server Not Ready", "Not Ready Yet"),
                 textOr("Label Server Not Ready",
                     "The server is not ready for this version of the game yet. Try again in a little while."),
                 textOr("Button Try Again", "Try Again"));

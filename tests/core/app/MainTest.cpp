@@ -415,13 +415,32 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
     }
 }
 
-TEST_F(Session, WithoutAReviewHostAnOlderServerIsNotAskedForThePlayer) {
+TEST_F(Session, WithoutAReviewHostAnOlderOrSilentServerIsNotAskedForThePlayer) {
     Wiretap withoutReview(driver.Server()->Host(), "");
-    withoutReview.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13));
-    expectDialog("Title Server Not Ready");
-    EXPECT_EQ(withoutReview.TimesSent("GetPlayerSessionDataWithUUID"), 0);
-    driver.Tap(TryAgain);
-    play();
+    struct Case {
+        const char* reply;
+        std::function<void()> intercept;
+        const char* titleKey;
+    };
+    const Case cases[] = {
+        {"an older version",
+            [&] { withoutReview.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13)); },
+            "Title Server Not Ready"},
+        {"a failure", [&] { withoutReview.Replace("GetLiveServerVersion", Failure); }, "Title Server Not Found"},
+        {"none in time", [&] { withoutReview.TimeOut("GetLiveServerVersion"); }, "Title Server Not Found"},
+    };
+    bool hasStarted = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const int asked = withoutReview.TimesSent("GetPlayerSessionDataWithUUID");
+        c.intercept();
+        if (std::exchange(hasStarted, true))
+            Main::Instance->RestartSession();
+        expectDialog(c.titleKey);
+        EXPECT_EQ(withoutReview.TimesSent("GetPlayerSessionDataWithUUID"), asked);
+        driver.Tap(TryAgain);
+        play();
+    }
 }
 
 TEST_F(Session, AServerDownReportOfAnEarlierConnectionIsDropped) {
