@@ -279,6 +279,19 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 });
             },
             "unreadable", "Error - Save Unreadable"},
+        {"plans and tutorials that the content lacks",
+            [&] {
+                write([](GameState& save) {
+                    save.LootManager = R"({"DroppedPlans":["Telepathy1","House1","Settling1","House1"]})";
+                    save.TutorialManager = R"({"CompletedTutorials":["Telepathy","Telepathy"]})";
+                });
+            },
+            "", "",
+            [] {
+                const GameState now = SaveFile::Capture();
+                EXPECT_THAT(now.LootManager, HasSubstr(R"("DroppedPlans":["House1","Settling1"])"));
+                EXPECT_THAT(now.TutorialManager, HasSubstr(R"("CompletedTutorials":[])"));
+            }},
         {"an unlock that the content lacks",
             edit(&GameState::UnlockManager, R"("Scouting1")", R"("Scouting1","Telepathy1")")},
         {"a research that the content lacks",
