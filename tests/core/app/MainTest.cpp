@@ -292,6 +292,8 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 EXPECT_THAT(now.LootManager, HasSubstr(R"("DroppedPlans":["House1","Settling1"])"));
                 EXPECT_THAT(now.TutorialManager, HasSubstr(R"("CompletedTutorials":[])"));
             }},
+        {"damaged campaign flags of old",
+            [&] { write([](GameState& save) { save.WinningConditionsManager = "{\""; }); }},
         {"an unlock that the content lacks",
             edit(&GameState::UnlockManager, R"("Scouting1")", R"("Scouting1","Telepathy1")")},
         {"a research that the content lacks",
