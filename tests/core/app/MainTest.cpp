@@ -33,7 +33,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Game {
 namespace {
@@ -460,10 +462,19 @@ TEST_F(Session, WithoutAReviewHostAnOlderOrSilentServerIsNotAskedForThePlayer) {
 
 TEST_F(Session, AServerDownReportOfAnEarlierConnectionIsDropped) {
     playIdle();
-    Main::OnServerDown(0);
-    driver.Frames(5);
+    // The connection ends between frames, so its report is still queued when the next start begins.
+    CommandController& commands = CommandController::Instance();
+    wire.TimeOut("GetLiveServerVersion");
+    commands.GetLiveServerVersion([](int32_t) {});
+    for (int waited = 0; wire.IsWaitingFor("GetLiveServerVersion") || !commands.HasQueuedTasks(); ++waited) {
+        ASSERT_LT(waited, 2000) << "the connection never reported that it ended";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Main::Instance->RestartSession();
+    ASSERT_TRUE(driver.RunUntil([&] { return !commands.HasQueuedTasks(); }));
+    EXPECT_EQ(textOf("LoadingScreen/popupDialog/Title"), "");
+    playIdle();
     EXPECT_EQ(textOf("ContentText"), "");
-    EXPECT_TRUE(Main::Instance->IsPlaying);
 }
 
 TEST_F(Session, SavesEveryThirtySecondsAndOnRequestAndReportsAFailureOnce) {
