@@ -67,13 +67,18 @@ void Main::LoadState() {
         std::string Bytes, Error;
     };
     const auto read = std::make_shared<Read>();
-    AsyncLoader::Instance->QueueAsyncLoadText("file://" + saveFile().Path(), [read](const auto& asset) {
-        read->Error = asset.WWW->Error();
-        read->Bytes = asset.WWW->Bytes();
-    });
+    AsyncLoader::Instance->QueueAsyncLoadText(
+        "file://" + saveFile().Path(),
+        [read](const auto& asset) {
+            read->Error = asset.WWW->Error();
+            read->Bytes = asset.WWW->Bytes();
+        },
+        SaveFile::MaxBytes);
+    // Whatever stops the read is a fault of the save, which is then moved aside like any other that cannot be read.
     AsyncLoader::Instance->LoadQueue(
         [read, next = step(&Main::onSaveFileRead)]() mutable { next(read->Bytes, read->Error); },
-        step(&Main::failStart));
+        [next = step(&Main::onSaveFileRead)](
+            const std::exception& failure) mutable { next(std::string(), std::string(failure.what())); });
 }
 
 bool Main::continuesIsland() const {

@@ -188,9 +188,14 @@ void Main::onLiveServerVersion(int32_t version) {
     // A game that is newer than the live server is still under review. Without a review server to go to, the device
     // id stays where it is.
     if (version < PlayerSessionData::SupportedServerVersion) {
+        if (linkSettings.ReviewHost.empty() && version == CommandController::FailedServerVersion) {
+            // No answer came, so the server is not too old but out of reach.
+            showServerDown();
+            return;
+        }
         if (linkSettings.ReviewHost.empty()) {
             UIManager::Instance->HideWaitingOnServerIcon();
-            showRestartDialog(textOr("Title Server Not Ready", "Server Not Ready"),
+            showRestartDialog(textOr("Title Server Not Ready", "Not Ready Yet"),
                 textOr("Label Server Not Ready",
                     "The server is not ready for this version of the game yet. Try again in a little while."),
                 textOr("Button Try Again", "Try Again"));
@@ -216,7 +221,7 @@ std::optional<std::string> Main::chooseDeviceId() {
     // Without its id the device would be registered as a new player, and the island would be lost to it.
     std::string named;
     try {
-        if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path()))
+        if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path(), SaveFile::MaxBytes))
             named = SaveFile::ParseOwner(*bytes).DeviceId;
     } catch (const std::exception& failure) {
         Log::Warning(std::string("The save does not say whose it is: ") + failure.what());

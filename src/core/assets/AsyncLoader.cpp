@@ -186,8 +186,8 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
         onQueueDownloaded();
 }
 
-void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
-    queuedAssets.push_back({std::move(assetPath), std::move(onAssetLoad), AssetTypes::Text});
+void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad, int64_t maxBytes) {
+    queuedAssets.push_back({.Path = std::move(assetPath), .OnAssetLoad = std::move(onAssetLoad), .MaxBytes = maxBytes});
 }
 
 void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
@@ -211,7 +211,7 @@ Routine AsyncLoader::load(
         while (!pending.empty() || !active.empty()) {
             if (moreCanStart()) {
                 AsyncLoadAsset asset = takeAt(pending, 0);
-                asset.WWW = std::make_unique<WebRequest>(asset.Path);
+                asset.WWW = std::make_unique<WebRequest>(asset.Path, WebRequest::Limits{.MaxBytes = asset.MaxBytes});
                 active.push_back({std::move(asset)});
             }
             for (size_t i = active.size(); i-- > 0;) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -47,6 +48,8 @@ public:
         AssetTypes AssetType = AssetTypes::Text;
         // The name of the clip in a music bundle.
         std::string FileName;
+        // A longer file fails to load.
+        int64_t MaxBytes = std::numeric_limits<int64_t>::max();
         // Released once the callback has returned.
         std::unique_ptr<WebRequest> WWW;
         // Mipmapped and clamped.
@@ -63,7 +66,8 @@ public:
     // From 0 to 100, for the batch started last. It never falls during a batch.
     float GetDownloadProgress() const;
 
-    void QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
+    void QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad,
+        int64_t maxBytes = std::numeric_limits<int64_t>::max());
     void QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
     void QueueAsyncLoadMusic(std::string assetPath, std::string fileName, AssetLoadCompleteDelegate onAssetLoad);
     // Local text files arrive in the order queued. An exception from any callback ends the batch, and goes to

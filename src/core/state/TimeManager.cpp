@@ -12,6 +12,10 @@
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
 
+#include <fmt/core.h>
+
+#include <typeinfo>
+
 namespace Model {
 
 TimeManager::TimeManager() {
@@ -21,17 +25,19 @@ TimeManager::TimeManager() {
 
 void TimeManager::Update(int64_t currentTicks) {
     // A step or a listener that fails costs only its own share of the work.
-    const auto report = [this](const std::exception& failure) { reportFailure(failure); };
+    std::string_view step;
+    const auto report = [&](const std::exception& failure) { reportFailure(step, failure); };
     const EventManager::FailureContainment containment(report);
-    const auto run = [&](auto step) {
+    const auto run = [&](std::string_view name, auto work) {
+        step = name;
         try {
-            step();
+            work();
         } catch (const std::exception& failure) {
             report(failure);
         }
     };
 
-    run([&] { OstrelProgressionManager::Instance().Update(currentTicks); });
+    run("progression", [&] { OstrelProgressionManager::Instance().Update(currentTicks); });
     if (saveData.LastUpdateTimeInTicks == 0 || saveData.GameEnded) {
         saveData.LastUpdateTimeInTicks = currentTicks;
         return;
@@ -46,17 +52,18 @@ void TimeManager::Update(int64_t currentTicks) {
     // before anything runs, so that no failure below can hand the same seconds out again.
     saveData.LastUpdateTimeInTicks = currentTicks - elapsed % TicksPerSecond;
 
-    run([&] { EntityManager::Instance().ProcessUpdates(seconds); });
-    run([&] { Client::Instance().Upgrades.ProcessUpdates(seconds); });
-    run([&] { Client::Instance().Inventory.ProcessUpdates(seconds); });
-    run([&] { TerrainManager::Instance().ProcessUpdates(seconds); });
-    run([&] { EventManager::Instance().Raise(ProcessGameUpdateEvent{.UpdatesToProcess = seconds}); });
+    run("production", [&] { EntityManager::Instance().ProcessUpdates(seconds); });
+    run("research", [&] { Client::Instance().Upgrades.ProcessUpdates(seconds); });
+    run("inventory", [&] { Client::Instance().Inventory.ProcessUpdates(seconds); });
+    run("hazards", [&] { TerrainManager::Instance().ProcessUpdates(seconds); });
+    run("update", [&] { EventManager::Instance().Raise(ProcessGameUpdateEvent{.UpdatesToProcess = seconds}); });
 }
 
-void TimeManager::reportFailure(const std::exception& failure) {
-    // The same fault comes back every second.
-    if (reportedFailures.insert(failure.what()).second)
-        Log::Error(std::string("A step of the game's clock failed: ") + failure.what());
+void TimeManager::reportFailure(std::string_view step, const std::exception& failure) {
+    // The same fault comes back every second, often with other figures in its text, so it is known by where it
+    // happened and by its kind.
+    if (reportedFailures.emplace(step, typeid(failure).name()).second)
+        Log::Error(fmt::format("The game clock's {} step failed: {}", step, failure.what()));
 }
 
 void TimeManager::onSaveGameState(const GameStateSaveEvent& e) {

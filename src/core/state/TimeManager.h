@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <exception>
 #include <set>
-#include <string>
+#include <string_view>
+#include <utility>
 
 namespace Model {
 
@@ -48,10 +49,11 @@ private:
 
     void onSaveGameState(const GameStateSaveEvent& e);
     void onLoadGameState(const GameStateLoadEvent& e);
-    void reportFailure(const std::exception& failure);
+    void reportFailure(std::string_view step, const std::exception& failure);
 
     SaveDataContainer saveData;
-    std::set<std::string> reportedFailures;
+    // Which steps have failed, and with which kind of fault: a set that stays small however long the game runs.
+    std::set<std::pair<std::string_view, std::string_view>> reportedFailures;
 };
 
 } // namespace Model

@@ -125,7 +125,8 @@ void WebRequest::readFile(const std::string& path) {
             bytes = std::move(*contents);
         else
             finish("There is no file " + path);
-    } catch (const std::system_error& failure) {
+    } catch (const std::exception& failure) {
+        // A file too large to hold fails here too, not only one that cannot be opened.
         finish(failure.what());
     }
 }

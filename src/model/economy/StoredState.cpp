@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace Model::StoredState {
 
 void ReportUnknown(std::string_view kind, std::string_view id) {
@@ -24,6 +26,19 @@ Def<ConsumableDefinition> FindItem(std::string_view id) {
     if (!item)
         ReportUnknown("item", id);
     return item;
+}
+
+void KeepKnownIds(
+    std::vector<std::string>& ids, std::string_view kind, const std::function<bool(std::string_view)>& isKnown) {
+    std::set<std::string, std::less<>> seen;
+    std::erase_if(ids, [&](const std::string& id) {
+        if (!seen.insert(id).second)
+            return true;
+        if (isKnown(id))
+            return false;
+        ReportUnknown(kind, id);
+        return true;
+    });
 }
 
 void ReportUnreadable(std::string_view field, const DataError& error) {

@@ -3,7 +3,10 @@
 #include "core/data/Def.h"
 #include "core/util/Json.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Model {
 struct ConsumableDefinition;
@@ -19,6 +22,10 @@ void ReportUnknown(std::string_view kind, std::string_view id);
 // Lookups that report a miss in that way.
 Def<ResourceDefinition> FindResource(std::string_view id);
 Def<ConsumableDefinition> FindItem(std::string_view id);
+
+// Keeps the first of each id in a saved list, and drops and reports those for which isKnown is false.
+void KeepKnownIds(
+    std::vector<std::string>& ids, std::string_view kind, const std::function<bool(std::string_view)>& isKnown);
 
 void ReportUnreadable(std::string_view field, const DataError& error);
 

@@ -17,6 +17,16 @@ struct OldSaveDataContainer {
     BOOST_DESCRIBE_CLASS(OldSaveDataContainer, (), (WinningConditionUnlocked, WinningConditionCompleted), (), ())
 };
 
+// Saves only ever write this part empty now, so a damaged one holds nothing worth the island.
+std::optional<OldSaveDataContainer> readOldCampaignFlags(std::string_view text) {
+    try {
+        return Json::ReadIfAny<OldSaveDataContainer>(text);
+    } catch (const DataError& error) {
+        Log::Warning(std::string("The saved WinningConditionsManager is unreadable and is dropped: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 ObjectiveManager::ObjectiveManager() {
@@ -48,7 +58,7 @@ void ObjectiveManager::onSaveGameState(const GameStateSaveEvent& e) {
 
 void ObjectiveManager::onLoadGameState(const GameStateLoadEvent& e) {
     saveData = ReadSavedState<SaveDataContainer>("ObjectiveManager", e.GameState.ObjectiveManager);
-    if (const auto old = Json::ReadIfAny<OldSaveDataContainer>(e.GameState.WinningConditionsManager)) {
+    if (const auto old = readOldCampaignFlags(e.GameState.WinningConditionsManager)) {
         saveData.CampaignObjectiveUnlocked = old->WinningConditionUnlocked;
         saveData.CampaignObjectiveCompleted = old->WinningConditionCompleted;
     }

@@ -154,6 +154,8 @@ void TutorialManager::onSaveGameState(const GameStateSaveEvent& e) {
 
 void TutorialManager::onLoadGameState(const GameStateLoadEvent& e) {
     saveData = ReadSavedState<SaveDataContainer>("TutorialManager", e.GameState.TutorialManager);
+    StoredState::KeepKnownIds(saveData.CompletedTutorials, "tutorial",
+        [](std::string_view id) { return TutorialDatabase::Instance().HasDefinition(id); });
     HasTutorialHighlight = false;
     if (!saveData.CurrentTutorial || currentPart())
         return;

@@ -4,12 +4,15 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/DataError.h"
 #include "core/util/Json.h"
 #include "model/economy/StoredState.h"
 #include "model/world/EnemyDatabase.h"
 #include "model/world/ProductionTick.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
+
+#include <fmt/core.h>
 
 namespace Model {
 
@@ -80,10 +83,23 @@ void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
     Client::LogWithSW("LoadGameState EntityManager Json");
 
     TerrainManager& terrain = TerrainManager::Instance();
-    for (const auto& record : records)
-        if (TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId);
-            tile && !tile->InUse() && isKnown(record))
+    bool hasDroppedOwnBuilding = false;
+    for (const auto& record : records) {
+        TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId);
+        // The buildings and the tiles are saved together, so a building without its tile means a damaged save.
+        if (!tile)
+            throw DataError(
+                fmt::format("The save has no tile {} for the structure \"{}\"", record.TerrainId, record.Id));
+        if (tile->InUse())
+            continue;
+        if (isKnown(record))
             place(std::make_shared<StructureEntity>(record), *tile);
+        else
+            hasDroppedOwnBuilding = hasDroppedOwnBuilding || tile->DomainId == Domain::Player;
+    }
+    // An island without a base is lost, which only play may decide, never a base that the content no longer has.
+    if (hasDroppedOwnBuilding && GetDomainBuildingsOwnedCount() == 0 && !terrain.Info.HasLostAllDomain)
+        throw DataError("None of the player's bases in the save is of a kind that the content has");
 
     for (const auto& [terrainId, power] : powers) {
         const TerrainEntity* tile = terrain.FindTerrainEntityById(terrainId);

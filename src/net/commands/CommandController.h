@@ -29,6 +29,8 @@ public:
     static constexpr size_t MaxQueuedTasks = 100;
     // What GetLiveServerVersion reports for a server that does not understand the question.
     static constexpr int32_t FallbackServerVersion = 6;
+    // What it reports when no answer came, a version that no server has.
+    static constexpr int32_t FailedServerVersion = 0;
 
     // Requests still waiting in the old transport are abandoned. The server-down hook may run on any thread.
     void SetNetClient(std::shared_ptr<NetLink::IAsyncSocketClient> asyncSocketClient, VoidResult serverMismatchHook,

@@ -52,7 +52,10 @@ std::string researchForNewIsland() {
 void CommandController::GetLiveServerVersion(IntResult onResult) {
     SendServerCommandWithFallback(
         CommandNames::GetLiveServerVersion, WithoutSave, {},
-        [onResult](Reply& reply) { Report(onResult, reply.ReadInt32()); },
+        [onResult](Reply& reply) {
+            Report(onResult,
+                reply.CommandResult == NetLink::CommandResults::Success ? reply.ReadInt32() : FailedServerVersion);
+        },
         [onResult] { Report(onResult, FallbackServerVersion); });
 }
 

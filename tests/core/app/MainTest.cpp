@@ -35,7 +35,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace Game {
 namespace {
@@ -248,6 +250,12 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 fs::create_symlink("/proc/self/mem", savePath);
             },
             "unreadable", "Error - Save Unreadable"},
+        {"more than memory holds",
+            [&] {
+                SafeFile::Write(savePath, good);
+                fs::resize_file(savePath, uintmax_t{1} << 40);
+            },
+            "unreadable", "Error - Save Unreadable"},
         {"a damaged part", edit(&GameState::TerrainInfo, "{", "[{"), "unreadable", "Error - Save Unreadable",
             [&] { EXPECT_NE(SafeFile::Read(savePath + ".unreadable-1"), good); }},
         {"another player's island", [&] { write([](GameState& save) { save.PlayerId ^= 1; }); }, "another-player",
@@ -265,6 +273,31 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             }},
         {"a building that the content lacks", edit(&GameState::EntityManager, "RuinsD1", "Pagoda1"), "", "",
             [&] { EXPECT_EQ(EntityManager::Instance().GetAllStructures().size(), standing - 1); }},
+        {"a town hall that the content lacks", edit(&GameState::EntityManager, "TownHall1", "Pagoda1"), "unreadable",
+            "Error - Save Unreadable"},
+        {"half of the tiles",
+            [&] {
+                write([](GameState& save) {
+                    save.Terrain.resize(save.Terrain.rfind(",{", save.Terrain.size() / 2));
+                    save.Terrain += ']';
+                });
+            },
+            "unreadable", "Error - Save Unreadable"},
+        {"plans and tutorials that the content lacks",
+            [&] {
+                write([](GameState& save) {
+                    save.LootManager = R"({"DroppedPlans":["Telepathy1","House1","Settling1","House1"]})";
+                    save.TutorialManager = R"({"CompletedTutorials":["Telepathy","Telepathy"]})";
+                });
+            },
+            "", "",
+            [] {
+                const GameState now = SaveFile::Capture();
+                EXPECT_THAT(now.LootManager, HasSubstr(R"("DroppedPlans":["House1","Settling1"])"));
+                EXPECT_THAT(now.TutorialManager, HasSubstr(R"("CompletedTutorials":[])"));
+            }},
+        {"damaged campaign flags of old",
+            [&] { write([](GameState& save) { save.WinningConditionsManager = "{\""; }); }},
         {"an unlock that the content lacks",
             edit(&GameState::UnlockManager, R"("Scouting1")", R"("Scouting1","Telepathy1")")},
         {"a research that the content lacks",
@@ -293,6 +326,7 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             driver.Tap("ConfirmButton");
             fs::remove_all(aside);
         }
+        EXPECT_FALSE(TerrainManager::Instance().Info.HasLostAllDomain) << "a damaged save is not a lost island";
         // The clock runs, and hands each second out once.
         driver.Advance(3);
         EXPECT_GE(TimeManager::Instance().LastUpdateTimeInTicks(), Client::Instance().CurrentTicks - TicksPerSecond);
@@ -431,21 +465,49 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
     }
 }
 
-TEST_F(Session, WithoutAReviewHostAnOlderServerIsNotAskedForThePlayer) {
+TEST_F(Session, WithoutAReviewHostAnOlderOrSilentServerIsNotAskedForThePlayer) {
     Wiretap withoutReview(driver.Server()->Host(), "");
-    withoutReview.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13));
-    expectDialog("Title Server Not Ready");
-    EXPECT_EQ(withoutReview.TimesSent("GetPlayerSessionDataWithUUID"), 0);
-    driver.Tap(TryAgain);
-    play();
+    struct Case {
+        const char* reply;
+        std::function<void()> intercept;
+        const char* titleKey;
+    };
+    const Case cases[] = {
+        {"an older version",
+            [&] { withoutReview.Replace("GetLiveServerVersion", Success, BinaryPayload().WriteInt32(13)); },
+            "Title Server Not Ready"},
+        {"a failure", [&] { withoutReview.Replace("GetLiveServerVersion", Failure); }, "Title Server Not Found"},
+        {"none in time", [&] { withoutReview.TimeOut("GetLiveServerVersion"); }, "Title Server Not Found"},
+    };
+    bool hasStarted = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        const int asked = withoutReview.TimesSent("GetPlayerSessionDataWithUUID");
+        c.intercept();
+        if (std::exchange(hasStarted, true))
+            Main::Instance->RestartSession();
+        expectDialog(c.titleKey);
+        EXPECT_EQ(withoutReview.TimesSent("GetPlayerSessionDataWithUUID"), asked);
+        driver.Tap(TryAgain);
+        play();
+    }
 }
 
 TEST_F(Session, AServerDownReportOfAnEarlierConnectionIsDropped) {
     playIdle();
-    Main::OnServerDown(0);
-    driver.Frames(5);
+    // The connection ends between frames, so its report is still queued when the next start begins.
+    CommandController& commands = CommandController::Instance();
+    wire.TimeOut("GetLiveServerVersion");
+    commands.GetLiveServerVersion([](int32_t) {});
+    for (int waited = 0; wire.IsWaitingFor("GetLiveServerVersion") || !commands.HasQueuedTasks(); ++waited) {
+        ASSERT_LT(waited, 2000) << "the connection never reported that it ended";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Main::Instance->RestartSession();
+    ASSERT_TRUE(driver.RunUntil([&] { return !commands.HasQueuedTasks(); }));
+    EXPECT_EQ(textOf("LoadingScreen/popupDialog/Title"), "");
+    playIdle();
     EXPECT_EQ(textOf("ContentText"), "");
-    EXPECT_TRUE(Main::Instance->IsPlaying);
 }
 
 TEST_F(Session, SavesEveryThirtySecondsAndOnRequestAndReportsAFailureOnce) {

@@ -90,11 +90,12 @@ protected:
         return {Held("Wood"), Held("Plank")};
     }
 
-    // Fails as a listener does that looks up something the content lacks.
+    // Fails as a listener does that looks up something the content lacks, with a figure that changes every time.
     struct Faulty {
+        int Failures = 0;
         template <class Event>
         void Fail(const Event&) {
-            throw DataError("no such supply");
+            throw DataError("no such supply, " + std::to_string(++Failures));
         }
     };
 };
@@ -113,8 +114,12 @@ TEST_F(CatchUp, AFailingListenerNeitherStopsTheClockNorCountsASecondTwice) {
     events.RemoveListener(&faulty, &Faulty::Fail<ResourceGenerationEvent>);
     events.RemoveListener(&faulty, &Faulty::Fail<ProcessGameUpdateEvent>);
 
-    EXPECT_THAT(log, HasSubstr("no such supply"));
-    EXPECT_EQ(log.find("no such supply"), log.rfind("no such supply")) << "logged once, not once a second";
+    ASSERT_GT(faulty.Failures, 2);
+    // Once for each of the two steps whose listener fails, not once a second.
+    int logged = 0;
+    for (size_t at = log.find("no such supply"); at != std::string::npos; at = log.find("no such supply", at + 1))
+        ++logged;
+    EXPECT_EQ(logged, 2) << log;
 }
 
 TEST_F(Saving, ManagersLoadInTheOrderTheModelMadeThemAndEntitiesAfterTheTiles) {

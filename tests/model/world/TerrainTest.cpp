@@ -157,7 +157,7 @@ TEST_F(Tiles, ASaveIsReadAsWrittenAndItsStraysAreDropped) {
         R"([{"Id":129,"TerrainType":2,"VisibleState":3,"DomainId":1,"Height":4},{"Id":0,"TerrainType":5,"VisibleState":0,"DomainId":0,"Height":0}])";
     save.EntityManager = Json::Write(EntityManager::SaveDataContainer{.DefeatedBases = 3,
         .Structures =
-            R"([{"Id":"House1","CreationTime":7,"TerrainId":129},{"Id":"Farm1","TerrainId":129},{"Id":"Farm1","TerrainId":77},{"Id":"Wolf","TerrainId":0}])",
+            R"([{"Id":"House1","CreationTime":7,"TerrainId":129},{"Id":"Farm1","TerrainId":129},{"Id":"Wolf","TerrainId":0}])",
         .Enemies = R"([{"Key":129,"Value":5},{"Key":77,"Value":6},{"Key":0,"Value":7}])"});
     SaveFile::Restore(save);
 
@@ -175,6 +175,11 @@ TEST_F(Tiles, ASaveIsReadAsWrittenAndItsStraysAreDropped) {
     EXPECT_EQ(entities.DefeatedBasesCount(), 3);
     entities.StartNewCampaign();
     EXPECT_EQ(entities.DefeatedBasesCount(), 0);
+
+    // A building is saved with its tile, so one whose tile is missing is no stray but a damaged save.
+    save.EntityManager =
+        Json::Write(EntityManager::SaveDataContainer{.Structures = R"([{"Id":"Farm1","TerrainId":77}])"});
+    EXPECT_THROW(SaveFile::Restore(save), DataError);
 }
 
 TEST_F(Tiles, ADamagedSaveIsRefusedBeforeTheIslandChanges) {

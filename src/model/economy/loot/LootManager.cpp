@@ -4,7 +4,10 @@
 #include "core/state/GameEvents.h"
 #include "core/util/Json.h"
 #include "core/util/Numeric.h"
+#include "model/economy/StoredState.h"
+#include "model/economy/research/UpgradeDatabase.h"
 #include "model/economy/variables/VariablesDefinition.h"
+#include "model/world/StructureDatabase.h"
 
 namespace Model {
 
@@ -32,6 +35,10 @@ void LootManager::onSaveGameState(const GameStateSaveEvent& e) {
 
 void LootManager::onLoadGameState(const GameStateLoadEvent& e) {
     saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.LootManager).value_or(SaveDataContainer{});
+    // A plan is for a building or for a research.
+    StoredState::KeepKnownIds(saveData.DroppedPlans, "plan", [](std::string_view id) {
+        return StructureDatabase::Instance().HasDefinition(id) || UpgradeDatabase::Instance().DoesDefinitionIdExist(id);
+    });
     Client::LogWithSW("LoadGameState LootManager Json");
     Client::LogWithSW("LoadGameState LootManager");
 }
