@@ -88,7 +88,7 @@ public:
         bool TakesLand = false;
         bool LosesWorkers = false;
     };
-    // Only the player's own buildings can be pulled down, whatever land they stand on.
+    // What stands on the player's land can be pulled down, ruins too, but never an enemy or a tribe.
     Refusal GetDemolitionRefusal(const TerrainEntity& terrainEntity) const;
     // Refused when it would take the last building that holds land. Otherwise says whether land, or citizens at work
     // with nowhere left to live, go with the list.
