@@ -49,6 +49,9 @@ public:
     // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
     // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
     std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;
+    // The same before the cost multiplier: the list that a build announces as spent. A building whose price does not
+    // grow lists its own costs, whatever the count.
+    std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int64_t buildCount) const;
     static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 
@@ -173,6 +176,7 @@ private:
     void placeWithPower(
         const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain);
     int countOwned(const StructureDefinition* structure) const;
+    std::vector<ResourceCost> priceOf(const StructureDefinition& structure, int64_t buildCount, double factor) const;
 
     void setPower(int terrainId, int64_t power);
     void removePower(int terrainId);

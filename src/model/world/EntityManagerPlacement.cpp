@@ -19,13 +19,22 @@ double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
 }
 
-std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
+std::vector<ResourceCost> EntityManager::priceOf(
+    const StructureDefinition& structure, int64_t buildCount, double factor) const {
     const int owned = structure.HasProgressiveCost ? countOwned(&structure) : 0;
-    const double factor = GetBuildCostFactor(structure);
     std::vector<ResourceCost> price = structure.BuildCost;
     for (ResourceCost& line : price)
         line.Cost = line.PriceFor(buildCount, factor, structure.HasProgressiveCost, owned);
     return price;
+}
+
+std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
+    return priceOf(structure, buildCount, GetBuildCostFactor(structure));
+}
+
+std::vector<ResourceCost> EntityManager::GetProgressiveCost(
+    const StructureDefinition& structure, int64_t buildCount) const {
+    return structure.HasProgressiveCost ? priceOf(structure, buildCount, /*factor=*/1) : structure.BuildCost;
 }
 
 bool EntityManager::TryAttachStructureToTerrain(
@@ -34,15 +43,17 @@ bool EntityManager::TryAttachStructureToTerrain(
         return false;
 
     Inventory& inventory = Client::Instance().Inventory;
-    const std::vector<ResourceCost> cost = GetBuildPrice(*definition, 1);
-    if (!inventory.HasResources(cost, 1))
+    const std::vector<ResourceCost> price = GetBuildPrice(*definition, 1);
+    if (!inventory.HasResources(price, 1))
         return false;
-    inventory.SubtractResource(cost, 1);
+    inventory.SubtractResource(price, 1);
+    const std::vector<ResourceCost> listed = GetProgressiveCost(*definition, 1);
 
     AttachStructureToTerrain(terrainEntity, definition, Domain::Player);
-    // Unlike every other payment, this one is announced after what it bought.
+    // Unlike every other payment, this one is announced after what it bought, and at its price before the multiplier,
+    // as an upgrade's is.
     EventManager::Instance().Raise(StructureBuiltEvent{.Structure = terrainEntity.Structure});
-    EventManager::Instance().Raise(ResourceSpentEvent::For(cost));
+    EventManager::Instance().Raise(ResourceSpentEvent::For(listed));
     return true;
 }
 
