@@ -46,6 +46,9 @@ public:
     // Building.
     bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
+    // Why the building on the tile cannot go up a level now: there is none above it, it stands on no one's land, the
+    // research is missing or the price cannot be paid.
+    Refusal GetUpgradeRefusal(const TerrainEntity& terrainEntity) const;
     // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
     // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
     std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;

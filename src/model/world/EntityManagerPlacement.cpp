@@ -14,6 +14,17 @@
 
 namespace Model {
 
+namespace {
+
+Def<StructureDefinition> nextLevelOf(const TerrainEntity& terrainEntity) {
+    const auto& entity = terrainEntity.Structure;
+    if (!entity || terrainEntity.DomainId == Domain::Unclaimed || entity->Definition->UpgradeTo.empty())
+        return nullptr;
+    return StructureDatabase::Instance().GetDefinitionById(entity->Definition->UpgradeTo);
+}
+
+} // namespace
+
 double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
     const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
@@ -57,15 +68,24 @@ bool EntityManager::TryAttachStructureToTerrain(
     return true;
 }
 
-bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
-    const auto entity = terrainEntity.Structure;
-    if (!entity || terrainEntity.DomainId == Domain::Unclaimed || entity->Definition->UpgradeTo.empty())
-        return false;
+Refusal EntityManager::GetUpgradeRefusal(const TerrainEntity& terrainEntity) const {
+    const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
+    if (!target)
+        return {.Reason = Refusal::Reasons::NothingThere};
+    if (Refusal research = Refusal::UnlessResearched(target->RequiredUpgrade); !research.IsAllowed())
+        return research;
+    const double factor = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
+    if (!Client::Instance().Inventory.HasResources(target->BuildCost, factor))
+        return {.Reason = Refusal::Reasons::CannotAfford};
+    return {};
+}
 
-    const Def<StructureDefinition> old = entity->Definition;
-    const Def<StructureDefinition> target = StructureDatabase::Instance().GetDefinitionById(old->UpgradeTo);
-    if (!target || !Client::Instance().Upgrades.IsResearched(target->RequiredUpgrade))
+bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
+    if (!GetUpgradeRefusal(terrainEntity).IsAllowed())
         return false;
+    const auto entity = terrainEntity.Structure;
+    const Def<StructureDefinition> old = entity->Definition;
+    const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
     if (!TryPay(target->BuildCost, OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction()))
         return false;
 

@@ -13,6 +13,8 @@
 #include "net/commands/PlayerSessionData.h"
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/building/BuildingInfoDialog.h"
+#include "ui/shell/widgets/LiveCostWidget.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
 
@@ -145,10 +147,16 @@ TEST_F(BuildingWindows, AnUpgradeWaitsForItsResearchAndItsPrice) {
     game.Driver.Back();
 
     Sandbox::Research("House2");
+    for (const ResourceCost& line : structure("House2")->BuildCost)
+        Sandbox::Hold(line.Resource->Id, 0);
     game.Tap(house);
+    EXPECT_FALSE(UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0)->CanAffordCost);
     game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Upgrade"));
     EXPECT_EQ(idOn(house), "House1");
+    game.Driver.Tap("GenericDialog/ConfirmButton");
     holdPriceOf("House2", 1);
+    EXPECT_TRUE(UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0)->CanAffordCost);
     game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
     EXPECT_EQ(idOn(house), "House2");
     EXPECT_EQ(Sandbox::TextOf("BuildingInfoDialog/LevelText"), Localize("Format Level X", 2));
