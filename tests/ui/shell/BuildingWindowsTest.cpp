@@ -215,27 +215,40 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
 }
 
 TEST_F(BuildingWindows, ALeadersStorageBonusIsTheCapThatTheBuildingsShow) {
-    // What the building windows show as the storage of the player's buildings.
-    const auto expectShownStorageIsTheCap = [](const char* when) {
-        int64_t listed = 0;
-        for (const auto& building : EntityManager::Instance().GetStructuresInDomain(Domain::Player))
-            for (const auto& [type, amount] : building->Definition->IncreaseMaxList)
-                if (type == ResourceTypes::Supply)
-                    listed += amount;
-        const int64_t shown =
-            OstrelProgressionManager::Instance().ModifyMaxWithOstrelUpgrade(ResourceTypes::Supply, listed);
+    // The storage for supplies that the town hall's window shows, the wood cap in the top bar and where wood stops
+    // are one figure, above what the buildings list.
+    const auto expectOneCap = [this](const char* when) {
+        game.ReturnToHud();
+        Sandbox::Hold("Wood", 0);
+        Client::Instance().Inventory.AddResource("Wood", 1'000'000);
+        game.Driver.Frames(2);
+        const std::string bar = Sandbox::TextOf("ResourceBar/Button/Resource: Wood/Amount");
+        const int64_t held = Sandbox::Held("Wood");
+
+        const TerrainEntity& hall = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
+        game.Driver.TapTile(hall.X, hall.Y);
+        std::string stat;
+        for (const InspectedObject& object : Inspector::VisibleObjects())
+            if (object.Path.ends_with("StatText") && object.Text.ends_with(Localize("Label Increase Max Resources")))
+                stat = object.Text;
+        ASSERT_FALSE(stat.empty()) << when;
+        // "cap (listed+bonus) label"
+        const int64_t shown = std::stoll(stat), listed = std::stoll(stat.substr(stat.find('(') + 1));
+        EXPECT_EQ(bar, Text::Format("{0}/{0}", held)) << when;
+        EXPECT_EQ(shown, held) << when;
         EXPECT_GT(shown, listed) << when;
-        EXPECT_EQ(Client::Instance().Inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, shown) << when;
     };
     game.EditRecord([](PlayerSessionData& record) { record.LeaderStatInfo = "0,0,0,3,0,0,0"; });
-    expectShownStorageIsTheCap("once the record has changed");
+    expectOneCap("once the record has changed");
 
+    game.ReturnToHud();
     TerrainCell& airship = Sandbox::Place("Airship1");
     airship.TerrainEntity->Structure->FillAirship();
     game.Tap(airship);
     game.Driver.Tap("LeaveButton");
     game.Driver.Wait("MapObjectivesDialog");
-    expectShownStorageIsTheCap("on the next island");
+    ASSERT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+    expectOneCap("on the next island");
 }
 
 TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesByTheGroup) {
