@@ -106,14 +106,19 @@ TEST_F(BuildingWindows, DemolitionTakesOnlyThePlayersOwnBuildingsWhateverTheLand
 TEST_F(BuildingWindows, APlacementStartsOverAFreeTileOrSaysThereIsNoRoom) {
     Sandbox::Research(structure("Airship1")->RequiredUpgrade);
     TerrainViewManager& view = *TerrainViewManager::Instance;
+    const auto isInView = [](const TerrainEntity& tile) {
+        const glm::vec3 seen =
+            Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(tile.X, tile.Y));
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
     WorldCoords::CenterCameraOnTile(0, 0);
     game.Driver.Tap("BuildButton");
+    // The free tile nearest the middle of the screen as it was when the building was picked.
+    const TerrainEntity& chosen = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
+    ASSERT_FALSE(isInView(chosen)) << chosen.X << ',' << chosen.Y;
     game.Driver.Tap("Build: Airship1");
     ASSERT_TRUE(Sandbox::IsShown("DeployMenu"));
-    const TerrainEntity& place = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
-    const glm::vec3 seen =
-        Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(place.X, place.Y));
-    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+    EXPECT_TRUE(isInView(chosen)) << chosen.X << ',' << chosen.Y;
     game.ReturnToHud();
 
     while (TerrainCell* free = view.FindPlaceFor(*structure("Airship1")))
