@@ -1,5 +1,6 @@
 #include "core/services/AdManager.h"
 
+#include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "engine/audio/Audio.h"
@@ -48,7 +49,12 @@ bool AdManager::HasAdAvailable() const {
     return rewardVideoEventsSet && service().IsLoaded();
 }
 
+std::string AdManager::UnavailableCaption() const {
+    return Localize(isShowingAd ? "Button Video Playing" : "Shop WatchAd Unavailable");
+}
+
 void AdManager::ShowAd(AdFinishedCallback callback) {
+    isShowingAd = true;
     notices->GotReward = false;
     notices->VideoFinished = false;
     definition = nullptr;
@@ -87,6 +93,7 @@ void AdManager::deliverOutcome() {
     const bool gotReward = notices->GotReward.exchange(false);
     const AdFinishedCallback callback = std::exchange(onAdFinished, nullptr);
     const Def<ShopDefinition> offer = std::exchange(definition, nullptr);
+    isShowingAd = false;
 
     if (!completed) {
         nextRequestTime = FrameTime::UnscaledNow + RetryPauseInSeconds;

@@ -25,6 +25,11 @@ public:
     void InitNetworks(bool requestAd);
     void RequestVideoAd();
     bool HasAdAvailable() const;
+    // From the request to show a video until its outcome is delivered.
+    bool IsShowingAd() const { return isShowingAd; }
+    // What a button that offers a video says while it cannot be tapped: that one is playing, or that none has loaded.
+    // Every such button follows this, whichever window it is in.
+    std::string UnavailableCaption() const;
 
     // With no video loaded, either form reports a failure on the next frame.
     void ShowAd(AdFinishedCallback onAdFinished);
@@ -49,6 +54,7 @@ private:
     const std::shared_ptr<Notices> notices = std::make_shared<Notices>();
     Def<ShopDefinition> definition;
     AdFinishedCallback onAdFinished;
+    bool isShowingAd = false;
     // Unscaled time before which no load is requested.
     double nextRequestTime = 0;
 };

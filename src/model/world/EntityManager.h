@@ -46,9 +46,15 @@ public:
     // Building.
     bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
+    // Why the building on the tile cannot go up a level now: there is none above it, it stands on no one's land, the
+    // research is missing or the price cannot be paid.
+    Refusal GetUpgradeRefusal(const TerrainEntity& terrainEntity) const;
     // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
     // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
     std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;
+    // The same before the cost multiplier: the list that a build announces as spent. A building whose price does not
+    // grow lists its own costs, whatever the count.
+    std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int64_t buildCount) const;
     static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 
@@ -88,7 +94,7 @@ public:
         bool TakesLand = false;
         bool LosesWorkers = false;
     };
-    // Only the player's own buildings can be pulled down, whatever land they stand on.
+    // What stands on the player's land can be pulled down, ruins too, but never an enemy or a tribe.
     Refusal GetDemolitionRefusal(const TerrainEntity& terrainEntity) const;
     // Refused when it would take the last building that holds land. Otherwise says whether land, or citizens at work
     // with nowhere left to live, go with the list.
@@ -173,6 +179,7 @@ private:
     void placeWithPower(
         const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain);
     int countOwned(const StructureDefinition* structure) const;
+    std::vector<ResourceCost> priceOf(const StructureDefinition& structure, int64_t buildCount, double factor) const;
 
     void setPower(int terrainId, int64_t power);
     void removePower(int terrainId);

@@ -14,18 +14,38 @@
 
 namespace Model {
 
+namespace {
+
+Def<StructureDefinition> nextLevelOf(const TerrainEntity& terrainEntity) {
+    const auto& entity = terrainEntity.Structure;
+    if (!entity || terrainEntity.DomainId == Domain::Unclaimed || entity->Definition->UpgradeTo.empty())
+        return nullptr;
+    return StructureDatabase::Instance().GetDefinitionById(entity->Definition->UpgradeTo);
+}
+
+} // namespace
+
 double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
     const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
 }
 
-std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
+std::vector<ResourceCost> EntityManager::priceOf(
+    const StructureDefinition& structure, int64_t buildCount, double factor) const {
     const int owned = structure.HasProgressiveCost ? countOwned(&structure) : 0;
-    const double factor = GetBuildCostFactor(structure);
     std::vector<ResourceCost> price = structure.BuildCost;
     for (ResourceCost& line : price)
         line.Cost = line.PriceFor(buildCount, factor, structure.HasProgressiveCost, owned);
     return price;
+}
+
+std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
+    return priceOf(structure, buildCount, GetBuildCostFactor(structure));
+}
+
+std::vector<ResourceCost> EntityManager::GetProgressiveCost(
+    const StructureDefinition& structure, int64_t buildCount) const {
+    return structure.HasProgressiveCost ? priceOf(structure, buildCount, /*factor=*/1) : structure.BuildCost;
 }
 
 bool EntityManager::TryAttachStructureToTerrain(
@@ -34,27 +54,38 @@ bool EntityManager::TryAttachStructureToTerrain(
         return false;
 
     Inventory& inventory = Client::Instance().Inventory;
-    const std::vector<ResourceCost> cost = GetBuildPrice(*definition, 1);
-    if (!inventory.HasResources(cost, 1))
+    const std::vector<ResourceCost> price = GetBuildPrice(*definition, 1);
+    if (!inventory.HasResources(price, 1))
         return false;
-    inventory.SubtractResource(cost, 1);
+    inventory.SubtractResource(price, 1);
+    const std::vector<ResourceCost> listed = GetProgressiveCost(*definition, 1);
 
     AttachStructureToTerrain(terrainEntity, definition, Domain::Player);
-    // Unlike every other payment, this one is announced after what it bought.
+    // Unlike every other payment, this one is announced after what it bought, and at its price before the multiplier,
+    // as an upgrade's is.
     EventManager::Instance().Raise(StructureBuiltEvent{.Structure = terrainEntity.Structure});
-    EventManager::Instance().Raise(ResourceSpentEvent::For(cost));
+    EventManager::Instance().Raise(ResourceSpentEvent::For(listed));
     return true;
 }
 
-bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
-    const auto entity = terrainEntity.Structure;
-    if (!entity || terrainEntity.DomainId == Domain::Unclaimed || entity->Definition->UpgradeTo.empty())
-        return false;
+Refusal EntityManager::GetUpgradeRefusal(const TerrainEntity& terrainEntity) const {
+    const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
+    if (!target)
+        return {.Reason = Refusal::Reasons::NothingThere};
+    if (Refusal research = Refusal::UnlessResearched(target->RequiredUpgrade); !research.IsAllowed())
+        return research;
+    const double factor = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
+    if (!Client::Instance().Inventory.HasResources(target->BuildCost, factor))
+        return {.Reason = Refusal::Reasons::CannotAfford};
+    return {};
+}
 
-    const Def<StructureDefinition> old = entity->Definition;
-    const Def<StructureDefinition> target = StructureDatabase::Instance().GetDefinitionById(old->UpgradeTo);
-    if (!target || !Client::Instance().Upgrades.IsResearched(target->RequiredUpgrade))
+bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
+    if (!GetUpgradeRefusal(terrainEntity).IsAllowed())
         return false;
+    const auto entity = terrainEntity.Structure;
+    const Def<StructureDefinition> old = entity->Definition;
+    const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
     if (!TryPay(target->BuildCost, OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction()))
         return false;
 

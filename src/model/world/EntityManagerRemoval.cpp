@@ -47,9 +47,10 @@ int64_t citizensHousedIn(const StructureList& structures) {
 
 Refusal EntityManager::GetDemolitionRefusal(const TerrainEntity& terrainEntity) const {
     const auto& entity = terrainEntity.Structure;
-    const bool isOwnBuilding = entity && !entity->IsBeingRemoved && !entity->EnemyDefinition &&
-                               !entity->Definition->IsRuins && terrainEntity.DomainId == Domain::Player;
-    return isOwnBuilding ? Refusal{} : Refusal{.Reason = Refusal::Reasons::NotOwned};
+    // Ruins on the player's land may be cleared too; enemies and tribes may not, whatever land they stand on.
+    const bool isOnOwnLand =
+        entity && !entity->IsBeingRemoved && !entity->EnemyDefinition && terrainEntity.DomainId == Domain::Player;
+    return isOnOwnLand ? Refusal{} : Refusal{.Reason = Refusal::Reasons::NotOwned};
 }
 
 EntityManager::DemolitionPlan EntityManager::PlanDemolition(const StructureList& structures) const {

@@ -163,7 +163,9 @@ using Multipliers = EconomyTest;
 TEST_F(Multipliers, CapsAreRebuiltFromThePlayersStructuresWithTheBonus) {
     Place("Granary1", 0);
     Place("Granary1", 10, Domain::Enemy);
+    // As a building that went under other bonuses than it came with can leave behind.
     inventory.IncreaseResourceMax(ResourceTypes::Supply, 77);
+    inventory.GetMaxResourceInfo(ResourceTypes::Currency);
     const auto rebuiltFoodCap = [&](const std::string& upgradeLevels) {
         Sync({.OstrelUpgradeMap = upgradeLevels});
         inventory.RebuildMaxResourceInfoFromStructures(EntityManager::Instance().GetAllStructures());
@@ -174,7 +176,8 @@ TEST_F(Multipliers, CapsAreRebuiltFromThePlayersStructuresWithTheBonus) {
     inventory.AddResource("Food", 1500);
     EXPECT_EQ(rebuiltFoodCap(""), 1000);
     EXPECT_EQ(Held("Food"), 1000);
-    EXPECT_EQ(inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, 77);
+    EXPECT_EQ(inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, 0) << "no building raises it";
+    EXPECT_EQ(inventory.GetMaxResourceInfo(ResourceTypes::Currency).MaxValue, MaxResourceInfo::MaxMaxValue);
 
     Sync({.OstrelUpgradeMap = R"({"4":3})"});
     inventory.DecreaseResourceMax({{ResourceTypes::Food, 100}});

@@ -113,11 +113,16 @@ TEST_F(Building, TownHallsTakeTheirOstrelBonuses) {
         {"Id": 3, "IdName": "ReduceTownHallCost", "Active": true, "Amount": 0.25}])");
     Bought({1, 2, 3});
     Hold("Wood", 100);
+    EventLog<ResourceSpentEvent> spent;
     ASSERT_TRUE(Build("TownHall1", 6, 6));
     EXPECT_EQ(Tile(10, 6).VisibleState, VisibleStates::Explored);
     ASSERT_TRUE(Build("TownHall1", 10, 6));
     ASSERT_TRUE(Build("House1", 6, 7));
     EXPECT_EQ(Held("Wood"), 100 - 75 - 10);
+    std::vector<int64_t> announced;
+    for (const ResourceSpentEvent& e : spent.Events)
+        announced.push_back(e.TotalResources);
+    EXPECT_THAT(announced, ElementsAre(0, 100, 10)) << "a build announces its listed price, not what it charged";
 
     entities.DemolishStructureFromTerrain(Tile(10, 6));
     EXPECT_EQ(TilesIn(Domain::Player), 37);

@@ -129,15 +129,19 @@ TEST_F(Refusals, EachEncounterSaysWhatStandsInItsWayAndRefusesForIt) {
     EXPECT_EQ(Held("Swordman"), 1000) << "zombies are not fought at all";
 }
 
-TEST_F(Refusals, OnlyThePlayersOwnBuildingsComeDownAndNeverTheLastThatHoldsLand) {
+TEST_F(Refusals, OnlyWhatStandsOnThePlayersLandComesDownAndNeverTheLastThatHoldsLand) {
     const TerrainEntity& hall = Place("TownHall1", 5, 5);
     const TerrainEntity& house = Place("House1", 6, 5);
     entities.AttachAllyToTerrain(Tile(4, 5), Enemy("FriendlyBaseHelped"), 1);
     PlaceEnemy("Wolf", 5, 6, 10);
+    TerrainEntity& ruins = Tile(6, 6);
+    entities.AttachStructureToTerrain(ruins, Structure("RuinsB1"), Domain::Ruins);
     ASSERT_EQ(Tile(4, 5).DomainId, Domain::Player);
+    ASSERT_EQ(ruins.DomainId, Domain::Player);
     for (const auto& [x, y] : {std::pair{4, 5}, {5, 6}, {7, 7}, {14, 14}})
         EXPECT_EQ(entities.GetDemolitionRefusal(Tile(x, y)), because(Reasons::NotOwned)) << x << ',' << y;
     EXPECT_TRUE(entities.GetDemolitionRefusal(house).IsAllowed());
+    EXPECT_TRUE(entities.GetDemolitionRefusal(ruins).IsAllowed());
 
     const auto plan = entities.PlanDemolition({hall.Structure, house.Structure, Tile(4, 5).Structure});
     EXPECT_EQ(plan.Refusal, because(Reasons::LastBase));

@@ -110,6 +110,8 @@ TEST_F(Store, AVideoPaysOnlyWhenWatchedToTheEndAndThenCoolsDown) {
     const char *button = "StoreItem: FreeGems/SingleCostButton", *caption = "StoreItem: FreeGems/SingleCostButtonText";
     game.Driver.Tap("StoreButton");
     game.Driver.Tap(button);
+    game.Driver.Wait("PlaceholderVideoScreen");
+    EXPECT_EQ(Sandbox::TextOf(caption), Localize("Button Video Playing"));
     game.Driver.Back();
     game.Driver.Advance(1);
     EXPECT_EQ(Sandbox::Held("Gem"), Purse);

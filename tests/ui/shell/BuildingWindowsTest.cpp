@@ -13,6 +13,8 @@
 #include "net/commands/PlayerSessionData.h"
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/building/BuildingInfoDialog.h"
+#include "ui/shell/widgets/LiveCostWidget.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
 
@@ -104,14 +106,19 @@ TEST_F(BuildingWindows, DemolitionTakesOnlyThePlayersOwnBuildingsWhateverTheLand
 TEST_F(BuildingWindows, APlacementStartsOverAFreeTileOrSaysThereIsNoRoom) {
     Sandbox::Research(structure("Airship1")->RequiredUpgrade);
     TerrainViewManager& view = *TerrainViewManager::Instance;
+    const auto isInView = [](const TerrainEntity& tile) {
+        const glm::vec3 seen =
+            Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(tile.X, tile.Y));
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
     WorldCoords::CenterCameraOnTile(0, 0);
     game.Driver.Tap("BuildButton");
+    // The free tile nearest the middle of the screen as it was when the building was picked.
+    const TerrainEntity& chosen = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
+    ASSERT_FALSE(isInView(chosen)) << chosen.X << ',' << chosen.Y;
     game.Driver.Tap("Build: Airship1");
     ASSERT_TRUE(Sandbox::IsShown("DeployMenu"));
-    const TerrainEntity& place = *view.FindPlaceFor(*structure("Airship1"))->TerrainEntity;
-    const glm::vec3 seen =
-        Camera::Main()->WorldToViewportPoint(TerrainViewManager::GetWorldPositionFromXYHexGrid(place.X, place.Y));
-    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+    EXPECT_TRUE(isInView(chosen)) << chosen.X << ',' << chosen.Y;
     game.ReturnToHud();
 
     while (TerrainCell* free = view.FindPlaceFor(*structure("Airship1")))
@@ -145,10 +152,16 @@ TEST_F(BuildingWindows, AnUpgradeWaitsForItsResearchAndItsPrice) {
     game.Driver.Back();
 
     Sandbox::Research("House2");
+    for (const ResourceCost& line : structure("House2")->BuildCost)
+        Sandbox::Hold(line.Resource->Id, 0);
     game.Tap(house);
+    EXPECT_FALSE(UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0)->CanAffordCost);
     game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Upgrade"));
     EXPECT_EQ(idOn(house), "House1");
+    game.Driver.Tap("GenericDialog/ConfirmButton");
     holdPriceOf("House2", 1);
+    EXPECT_TRUE(UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0)->CanAffordCost);
     game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
     EXPECT_EQ(idOn(house), "House2");
     EXPECT_EQ(Sandbox::TextOf("BuildingInfoDialog/LevelText"), Localize("Format Level X", 2));
@@ -207,27 +220,40 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
 }
 
 TEST_F(BuildingWindows, ALeadersStorageBonusIsTheCapThatTheBuildingsShow) {
-    // What the building windows show as the storage of the player's buildings.
-    const auto expectShownStorageIsTheCap = [](const char* when) {
-        int64_t listed = 0;
-        for (const auto& building : EntityManager::Instance().GetStructuresInDomain(Domain::Player))
-            for (const auto& [type, amount] : building->Definition->IncreaseMaxList)
-                if (type == ResourceTypes::Supply)
-                    listed += amount;
-        const int64_t shown =
-            OstrelProgressionManager::Instance().ModifyMaxWithOstrelUpgrade(ResourceTypes::Supply, listed);
+    // The storage for supplies that the town hall's window shows, the wood cap in the top bar and where wood stops
+    // are one figure, above what the buildings list.
+    const auto expectOneCap = [this](const char* when) {
+        game.ReturnToHud();
+        Sandbox::Hold("Wood", 0);
+        Client::Instance().Inventory.AddResource("Wood", 1'000'000);
+        game.Driver.Frames(2);
+        const std::string bar = Sandbox::TextOf("ResourceBar/Button/Resource: Wood/Amount");
+        const int64_t held = Sandbox::Held("Wood");
+
+        const TerrainEntity& hall = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
+        game.Driver.TapTile(hall.X, hall.Y);
+        std::string stat;
+        for (const InspectedObject& object : Inspector::VisibleObjects())
+            if (object.Path.ends_with("StatText") && object.Text.ends_with(Localize("Label Increase Max Resources")))
+                stat = object.Text;
+        ASSERT_FALSE(stat.empty()) << when;
+        // "cap (listed+bonus) label"
+        const int64_t shown = std::stoll(stat), listed = std::stoll(stat.substr(stat.find('(') + 1));
+        EXPECT_EQ(bar, Text::Format("{0}/{0}", held)) << when;
+        EXPECT_EQ(shown, held) << when;
         EXPECT_GT(shown, listed) << when;
-        EXPECT_EQ(Client::Instance().Inventory.GetMaxResourceInfo(ResourceTypes::Supply).MaxValue, shown) << when;
     };
     game.EditRecord([](PlayerSessionData& record) { record.LeaderStatInfo = "0,0,0,3,0,0,0"; });
-    expectShownStorageIsTheCap("once the record has changed");
+    expectOneCap("once the record has changed");
 
+    game.ReturnToHud();
     TerrainCell& airship = Sandbox::Place("Airship1");
     airship.TerrainEntity->Structure->FillAirship();
     game.Tap(airship);
     game.Driver.Tap("LeaveButton");
     game.Driver.Wait("MapObjectivesDialog");
-    expectShownStorageIsTheCap("on the next island");
+    ASSERT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+    expectOneCap("on the next island");
 }
 
 TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesByTheGroup) {

@@ -97,13 +97,15 @@ void Inventory::RebuildMaxResourceInfoFromStructures(const std::vector<std::shar
                 .first->second.IncreaseMax(progression().ModifyMaxWithOstrelUpgrade(type, amount));
     }
 
-    for (const auto& [type, sum] : sums) {
-        if (!MaxResourcesForType.contains(type))
-            continue;
-        const int64_t change = sum.MaxValue - GetMaxResourceInfo(type).MaxValue;
+    // A cap that no building raises any more goes back to where it starts, or storage that the last of its buildings
+    // took with it under other bonuses would stay behind.
+    for (const auto& [type, cap] : MaxResourcesForType) {
+        const auto sum = sums.find(type);
+        const int64_t target = sum != sums.end() ? sum->second.MaxValue : MaxResourceInfo(type).MaxValue;
+        const int64_t change = target - cap->MaxValue;
         if (change < 0)
             DecreaseResourceMax(type, -change);
-        else
+        else if (change > 0)
             IncreaseResourceMax(type, change);
     }
 }

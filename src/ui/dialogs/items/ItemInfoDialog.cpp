@@ -76,7 +76,7 @@ void ItemInfoDialog::SetItemInfo(const Def<ConsumableDefinition>& definition) {
     ItemIcon->Sprite = SpriteAt(definition->Icon);
     ItemView::ShowTierGlow(*ItemIconBG, *definition);
 
-    hasAdButton = isWatchingAd = false;
+    hasAdButton = false;
     UpgradeArea->SetActive(false);
 }
 
@@ -129,15 +129,14 @@ void ItemInfoDialog::showUpgradeOffer(const ConsumableDefinition& definition) {
 
 void ItemInfoDialog::setAdButtonEnabled(bool isEnabled) {
     waitingOnAdToLoad = !isEnabled;
-    UpgradeButtonText->SetText(Localize(isEnabled      ? "Button Watch Ad"
-                                        : isWatchingAd ? "Button Video Playing"
-                                                       : "Shop WatchAd Unavailable"));
+    UpgradeButtonText->SetText(isEnabled ? Localize("Button Watch Ad") : AdManager::Instance->UnavailableCaption());
     UpgradeButton->SetInteractable(isEnabled);
     UpgradeButtonIcon->SetActive(isEnabled);
 }
 
 void ItemInfoDialog::updateAdButtonText() {
-    if (hasAdButton && waitingOnAdToLoad && AdManager::Instance->HasAdAvailable())
+    if (hasAdButton && waitingOnAdToLoad && AdManager::Instance->HasAdAvailable() &&
+        !AdManager::Instance->IsShowingAd())
         setAdButtonEnabled(true);
 }
 
@@ -195,15 +194,13 @@ void ItemInfoDialog::UpgradeItem() {
         if (UIManager::Instance->HasGemsOrUpsell(definition.UpgradeCost->Amount))
             upgradeItem();
     } else if (isUpgradedFor(CostInfo::CostTypes::Ad, definition)) {
-        isWatchingAd = true;
-        setAdButtonEnabled(false);
         AdManager::Instance->ShowAd(UIManager::Instance->WaitForServer(
             Guard([this](bool success, bool gotReward) { onAdFinished(success, gotReward); })));
+        setAdButtonEnabled(false);
     }
 }
 
 void ItemInfoDialog::onAdFinished(bool success, bool gotReward) {
-    isWatchingAd = false;
     if (hasAdButton && waitingOnAdToLoad)
         setAdButtonEnabled(false);
     updateAdButtonText();

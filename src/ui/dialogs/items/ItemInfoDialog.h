@@ -82,8 +82,6 @@ private:
     std::vector<Loot> chestLootResult;
     bool hasAdButton = false;
     bool waitingOnAdToLoad = false;
-    // From the tap on the video button until the video is over.
-    bool isWatchingAd = false;
 };
 
 } // namespace Game

@@ -204,8 +204,9 @@ void StoreItem::updateAdButtonText() {
         waitingOnAdTimer = false;
     }
     if (waitingOnAdToLoad) {
-        waitingOnAdToLoad = !AdManager::Instance->HasAdAvailable();
-        setBuyButton(Localize(waitingOnAdToLoad ? "Shop WatchAd Unavailable" : "Shop WatchAd"), !waitingOnAdToLoad);
+        const AdManager& ads = *AdManager::Instance;
+        waitingOnAdToLoad = !ads.HasAdAvailable() || ads.IsShowingAd();
+        setBuyButton(waitingOnAdToLoad ? ads.UnavailableCaption() : Localize("Shop WatchAd"), !waitingOnAdToLoad);
     }
 }
 
@@ -237,8 +238,8 @@ void StoreItem::onPurchaseResult(const Def<ShopDefinition>& offer, bool succeede
         if (!succeeded || !AdManager::Instance->HasAdAvailable())
             return ui.ShowErrorPopup("Error - Ad View Issue");
         waitingOnAdTimer = waitingOnAdToLoad = true;
-        setBuyButton(Localize("Shop WatchAd Unavailable"), false);
         ui.StoreCheckout->PlayVideo(offer);
+        setBuyButton(AdManager::Instance->UnavailableCaption(), false);
     } else if (offer->CostTypeEnum == CostTypes::Gems) {
         if (succeeded)
             StatTracker::Instance().AddSessionData("SpendSarnCoin", offer->Cost);

@@ -2,11 +2,9 @@
 
 #include "core/data/LocalizationDatabase.h"
 #include "core/services/AudioManager.h"
-#include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/research/UpgradeDatabase.h"
-#include "model/economy/research/Upgrades.h"
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDatabase.h"
 #include "ui/shell/UIManager.h"
@@ -63,7 +61,9 @@ Node BuildingInfoDialog::featureButtons() {
 Node BuildingInfoDialog::upgradeCard() {
     Node costs = Grid(2).Gap(Theme::SmallGap).Padding(8).Background(Theme::Surfaces::Inset).As(BIND(UpgradeCostGrid));
     for (int entry = 0; entry < MostCostEntries; ++entry) {
-        Node cost = Make<LiveCostWidget>(CostStyle{.Amount = {.IconSize = 32, .FontSize = 22}}).Justify(Align::Center);
+        Node cost =
+            Make<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true, .Amount = {.IconSize = 32, .FontSize = 22}})
+                .Justify(Align::Center);
         UpgradeCostList.push_back(&cost.Get<LiveCostWidget>());
         costs.Add(std::move(cost));
     }
@@ -174,7 +174,9 @@ void BuildingInfoDialog::showNextLevel(const StructureDefinition& next) {
     UpgradeIcon->Sprite = SpriteAt(next.UIIcon);
     UpgradeStatsArea->SetStats(next, isOnPlayerLand());
 
-    const bool isResearched = Client::Instance().Upgrades.IsResearched(next.RequiredUpgrade);
+    const Refusal refusal = EntityManager::Instance().GetUpgradeRefusal(*terrainCell->TerrainEntity);
+    const bool isResearched = refusal.Reason != Refusal::Reasons::NeedsResearch;
+    // A price that cannot be paid yet leaves the button to say so when tapped.
     UpgradeButton->SetInteractable(isResearched);
     UpgradeCostGrid->SetActive(isResearched && !next.BuildCost.empty());
     if (!isResearched) {
@@ -197,7 +199,12 @@ void BuildingInfoDialog::showNextLevel(const StructureDefinition& next) {
 }
 
 void BuildingInfoDialog::UpgradeBuilding() {
-    if (!EntityManager::Instance().TryUpgradeStructureOnTerrain(*terrainCell->TerrainEntity))
+    EntityManager& entities = EntityManager::Instance();
+    if (entities.GetUpgradeRefusal(*terrainCell->TerrainEntity).Reason == Refusal::Reasons::CannotAfford) {
+        UIManager::Instance->ShowErrorPopup("Error - Not Enough For Upgrade");
+        return;
+    }
+    if (!entities.TryUpgradeStructureOnTerrain(*terrainCell->TerrainEntity))
         return;
     AudioManager::Instance->PlayBuildSound();
     SetInfo(*terrainCell);
