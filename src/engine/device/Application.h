@@ -69,7 +69,7 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void SetScreenNeverSleeps(bool neverSleeps);
 // Hands the memory that the program has freed back to the system once the next frame is drawn, when what the graphics
-// card has taken in is freed too. For after a burst of building, such as the start.
+// card has taken in is freed too. For after a burst of building, such as the start, and when the game falls idle.
 void ReturnFreeMemory();
 
 } // namespace Engine::Application

@@ -100,6 +100,9 @@ void UIManager::OnFrame() {
         return;
     nextIdleTime = NotArmed;
     Application::SetTargetFrameRate(IdleFrameRate);
+    // The first seconds of play and of a window free what building and first draws took, and the allocator keeps it
+    // unless asked.
+    Application::ReturnFreeMemory();
 }
 
 void UIManager::finishOpening(FrameRates frameRate, const char* statistic) {
