@@ -27,6 +27,8 @@
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
 
+#include <optional>
+
 namespace Game {
 
 namespace {
@@ -91,16 +93,19 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
     try {
         if (!readError.empty())
             throw std::runtime_error(readError);
-        if (!isOwnSave(SaveFile::ParseOwner(bytes))) {
+        // The whole save is read once; only a start that does not continue it reads no more than its owner.
+        std::optional<GameState> gameState;
+        if (continuesIsland())
+            gameState = SaveFile::Parse(bytes);
+        if (!isOwnSave(gameState ? *gameState : SaveFile::ParseOwner(bytes))) {
             // A damaged record names a stranger too. Only once the server has answered to this player is the save
             // moved out of the way.
             Log::Error("The save belongs to another player");
             pendingSetAside = &OfAnotherPlayer;
             resetCampaign();
-        } else if (continuesIsland()) {
-            const GameState gameState = SaveFile::Parse(bytes);
+        } else if (gameState) {
             Client::LogWithSW("loaded save file");
-            hasIsland = loadGameState(gameState);
+            hasIsland = loadGameState(*gameState);
         }
     } catch (const std::exception& failure) {
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
