@@ -115,6 +115,14 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
                 ui.ShowMapObjectivesDialog();
                 TerrainManager::Instance().Info.HazardType = HazardTypes::None;
             }},
+        {"GenericDialog#lost",
+            [] {
+                TerrainManager& terrain = TerrainManager::Instance();
+                terrain.Info.HasLostFriendlyTribe = true;
+                terrain.CheckIfCampaignEndedFromHazards();
+                terrain.Info.HasLostFriendlyTribe = false;
+            },
+            "", Stays},
         {"ObjectiveMetDialog#island",
             [] { EventManager::Instance().Raise(MapObjectiveCompletedEvent{.HasAllObjectivesCompleted = true}); }},
         {"PauseMenu", show(&UIManager::ShowPauseMenu)},
