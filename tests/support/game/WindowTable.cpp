@@ -2,8 +2,10 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/Json.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/loot/LootPayload.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
 #include "model/economy/research/UpgradeDatabase.h"
@@ -153,6 +155,18 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
                 ui.ShowRelicInfoDialog(collection, 2, true, true);
             },
             "", "RelicCollectionCompletedDialog"},
+        {"RelicInfoDialog#chest",
+            // The chest brings the last relic of a collection, whose celebration follows the relic.
+            [=, &ui, &game] {
+                LootPayload lastRelic;
+                lastRelic.LootList = {
+                    {.LootType = LootTypes::Relic, .Id = collection->Id, .Value = 2, .Data = collection->Id}};
+                game.Wire.Replace("UseItem", NetLink::CommandResults::Success,
+                    NetLink::BinaryPayload().WriteString(Json::Write(lastRelic)));
+                ui.ShowResourcesScreen();
+                game.Driver.Tap("ItemEntry: Chest2");
+            },
+            "UseButton", "RelicCollectionCompletedDialog"},
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
         {"LootResultsDialog#awaited", [=, &ui] { ui.ShowLootResultsDialog(loot, true, "", "", [] {}); }, "", Stays},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},
