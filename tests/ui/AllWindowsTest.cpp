@@ -82,6 +82,9 @@ TEST(EveryWindow, IsOpenedByTheTable) {
         }
 }
 
+// Each frame waits for the replies to the last, so a server's answer has come well within this.
+constexpr int RepliesArrived = 40;
+
 // Each window opens over the one it opens from, and the back key takes away that window alone.
 TEST(EveryWindow, AnswersTheBackKeyOnTopAndAlone) {
     Sandbox game;
@@ -94,14 +97,19 @@ TEST(EveryWindow, AnswersTheBackKeyOnTopAndAlone) {
         game.Driver.Wait(name);
         const std::vector<Window*> before = Window::Open();
         Window* top = Window::Top();
-        if (top) {
-            EXPECT_EQ(Inspector::Find(name), &top->Object()) << "on top: " << top->Object().Path();
-        }
+        // The map's bar is no window, and no window may lie over it.
+        const SceneObject& shown = *Inspector::Find(name);
+        const SceneObject* expected = shown.Get<Window>() ? &shown : nullptr;
+        EXPECT_EQ(top ? &top->Object() : nullptr, expected) << "on top: " << (top ? top->Object().Path() : "nothing");
 
         Input::PressBackKey();
-        game.Driver.Frames(1);
         if (window.AfterBack == Stays) {
+            // Long enough for a request that the key might have sent to be answered.
+            game.Driver.Frames(RepliesArrived);
             EXPECT_TRUE(Sandbox::IsShown(name));
+            EXPECT_EQ(Window::Top(), top);
+            EXPECT_EQ(Window::Open(), before);
+            EXPECT_FALSE(UIManager::Instance->WaitingForServerSpinner->IsActive());
         } else {
             // Some fade out first.
             EXPECT_TRUE(game.Driver.RunUntil([top] { return !top || !top->IsActive(); }));

@@ -8,6 +8,7 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/ActionMenu.h"
 #include "ui/shell/hud/InfoToast.h"
+#include "ui/shell/popups/GenericDialog.h"
 #include "view/world/TerrainViewManager.h"
 
 namespace Game {
@@ -46,6 +47,7 @@ void GameHost::HideWaitingOnServerIcon() {
 void GameHost::ShowPopupDialog(const std::string& title, const std::string& content, const std::string& buttonText,
     std::function<void()> onClose) {
     UIManager::Instance->ShowPopupDialog(title, content, buttonText, std::move(onClose));
+    UIManager::Instance->GenericDialog->KeepOpenOnBackKey();
 }
 
 void GameHost::ShowTutorialReward(const std::vector<Loot>& loot, const std::string& title, const std::string& infoText,

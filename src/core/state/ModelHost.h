@@ -34,6 +34,8 @@ public:
 
     virtual void ShowWaitingOnServerIcon() = 0;
     virtual void HideWaitingOnServerIcon() = 0;
+    // A notice whose either button runs onClose. That leads to what cannot be taken back, such as the end of the
+    // campaign, so the back key leaves the notice open.
     virtual void ShowPopupDialog(const std::string& title, const std::string& content, const std::string& buttonText,
         std::function<void()> onClose) = 0;
     // onClose runs once the player has closed the popup.

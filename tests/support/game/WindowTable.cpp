@@ -2,8 +2,10 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/Json.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/loot/LootPayload.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/relics/RelicCollectionDatabase.h"
 #include "model/economy/research/UpgradeDatabase.h"
@@ -115,6 +117,14 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
                 ui.ShowMapObjectivesDialog();
                 TerrainManager::Instance().Info.HazardType = HazardTypes::None;
             }},
+        {"GenericDialog#lost",
+            [] {
+                TerrainManager& terrain = TerrainManager::Instance();
+                terrain.Info.HasLostFriendlyTribe = true;
+                terrain.CheckIfCampaignEndedFromHazards();
+                terrain.Info.HasLostFriendlyTribe = false;
+            },
+            "", Stays},
         {"ObjectiveMetDialog#island",
             [] { EventManager::Instance().Raise(MapObjectiveCompletedEvent{.HasAllObjectivesCompleted = true}); }},
         {"PauseMenu", show(&UIManager::ShowPauseMenu)},
@@ -145,6 +155,18 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
                 ui.ShowRelicInfoDialog(collection, 2, true, true);
             },
             "", "RelicCollectionCompletedDialog"},
+        {"RelicInfoDialog#chest",
+            // The chest brings the last relic of a collection, whose celebration follows the relic.
+            [=, &ui, &game] {
+                LootPayload lastRelic;
+                lastRelic.LootList = {
+                    {.LootType = LootTypes::Relic, .Id = collection->Id, .Value = 2, .Data = collection->Id}};
+                game.Wire.Replace("UseItem", NetLink::CommandResults::Success,
+                    NetLink::BinaryPayload().WriteString(Json::Write(lastRelic)));
+                ui.ShowResourcesScreen();
+                game.Driver.Tap("ItemEntry: Chest2");
+            },
+            "UseButton", "RelicCollectionCompletedDialog"},
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
         {"LootResultsDialog#awaited", [=, &ui] { ui.ShowLootResultsDialog(loot, true, "", "", [] {}); }, "", Stays},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},

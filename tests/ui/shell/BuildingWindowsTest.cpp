@@ -184,7 +184,10 @@ TEST_F(BuildingWindows, BonusesAreListedOnlyForBuildingsThatTheyRaise) {
 
     game.Tap(Sandbox::Place("Thatcher1"));
     game.Driver.Tap("BuildingBonusStatsGroup");
-    const auto lines = Text::Split(Sandbox::TextOf("GenericDialog/ContentText"), '\n');
+    std::string details = Sandbox::TextOf("GenericDialog/ContentText");
+    ASSERT_TRUE(details.ends_with('\n')) << "each line ends with a break";
+    details.pop_back();
+    const auto lines = Text::Split(details, '\n');
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_THAT(lines[0], StartsWith(boost->LocalizedName()));
     double total = 0;

@@ -141,8 +141,10 @@ void BuildingInfoDialog::showBonuses(const StructureDefinition& structure) {
 }
 
 void BuildingInfoDialog::OnBonusInfo() {
-    UIManager::Instance->ShowPopupDialog(
-        Localize("Title Bonus Details"), Text::Join(bonusDetails, "\n"), Localize("Button Okay"), {});
+    std::string lines;
+    for (const std::string& detail : bonusDetails)
+        lines += detail + '\n';
+    UIManager::Instance->ShowPopupDialog(Localize("Title Bonus Details"), lines, Localize("Button Okay"), {});
 }
 
 void BuildingInfoDialog::showFeatures(const StructureDefinition& structure) {

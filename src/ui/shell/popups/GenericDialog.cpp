@@ -16,7 +16,7 @@ Node GenericDialog::layout() {
 
 void GenericDialog::SetData(const std::string& title, const std::string& content, const std::string& buttonText,
     OkayButtonCallback onOkayCallback, CloseDialogCallback onCloseCallback) {
-    setTexts(title, content, buttonText);
+    setContent(title, content, buttonText);
     showButtons(true, true);
     onOkay = std::move(onOkayCallback);
     onClose = std::move(onCloseCallback);
@@ -25,7 +25,7 @@ void GenericDialog::SetData(const std::string& title, const std::string& content
 void GenericDialog::SetData(const std::string& title, const std::string& content, const std::string& buttonText,
     CloseDialogCallback onCloseCallback) {
     const bool hasButtons = !buttonText.empty();
-    setTexts(title, content, buttonText);
+    setContent(title, content, buttonText);
     showButtons(hasButtons, hasButtons);
     onOkay = nullptr;
     onClose = hasButtons ? std::move(onCloseCallback) : nullptr;
@@ -33,7 +33,7 @@ void GenericDialog::SetData(const std::string& title, const std::string& content
 
 void GenericDialog::SetDataWithNoCloseButton(const std::string& title, const std::string& content,
     const std::string& buttonText, OkayButtonCallback onOkayCallback) {
-    setTexts(title, content, buttonText);
+    setContent(title, content, buttonText);
     showButtons(false, !buttonText.empty());
     onOkay = std::move(onOkayCallback);
     onClose = nullptr;
@@ -57,11 +57,12 @@ void GenericDialog::OnClose() {
 
 // Without a close button the popup asks for its one answer, or blocks on purpose.
 void GenericDialog::OnBackKey() {
-    if (CloseButton->IsActiveSelf())
+    if (closesOnBackKey && CloseButton->IsActiveSelf())
         OnClose();
 }
 
-void GenericDialog::setTexts(const std::string& title, const std::string& content, const std::string& buttonText) {
+void GenericDialog::setContent(const std::string& title, const std::string& content, const std::string& buttonText) {
+    closesOnBackKey = true;
     Title->SetText(title);
     ContentText->SetText(content);
     ButtonText->SetText(buttonText);

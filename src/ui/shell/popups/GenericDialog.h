@@ -25,6 +25,9 @@ public:
         CloseDialogCallback onCloseCallback);
     void SetDataWithNoCloseButton(const std::string& title, const std::string& content, const std::string& buttonText,
         OkayButtonCallback onOkayCallback);
+    // Until the next SetData, the back key leaves the popup open: for a notice whose close goes on to something that
+    // cannot be taken back, such as the end of the campaign, which the player should choose by a tap.
+    void KeepOpenOnBackKey() { closesOnBackKey = false; }
 
     void OnOkay();
     void OnClose();
@@ -32,11 +35,13 @@ public:
 private:
     void OnBackKey() override;
     Node layout() override;
-    void setTexts(const std::string& title, const std::string& content, const std::string& buttonText);
+    // Also lets the back key close the popup again.
+    void setContent(const std::string& title, const std::string& content, const std::string& buttonText);
     void showButtons(bool hasClose, bool hasConfirm);
 
     CloseDialogCallback onClose;
     OkayButtonCallback onOkay;
+    bool closesOnBackKey = true;
 };
 
 } // namespace Game
