@@ -19,6 +19,7 @@
 #include "view/world/camera/WorldCoords.h"
 
 #include <cmath>
+#include <map>
 
 namespace Game {
 namespace {

@@ -21,6 +21,7 @@
 #include "support/Paths.h"
 #include "support/model/TutorialWatcher.h"
 
+#include <map>
 #include <source_location>
 #include <thread>
 

@@ -3,6 +3,8 @@
 #include "core/data/FileManifest.h"
 #include "core/util/SafeFile.h"
 
+#include <map>
+
 namespace {
 
 const std::map<std::string, std::string> ServerFiles{

@@ -6,8 +6,9 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace Model {
@@ -94,7 +95,13 @@ private:
             return std::to_string(static_cast<int64_t>(key));
     }
 
-    std::map<Key, Def<Definition>, std::less<>> byKey;
+    // Hashed, since a load looks up a definition for each of thousands of buildings; a text key is found by its view.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(KeyView key) const { return std::hash<KeyView>{}(key); }
+    };
+
+    std::unordered_map<Key, Def<Definition>, KeyHash, std::equal_to<>> byKey;
     std::vector<Def<Definition>> inOrder;
 };
 

@@ -151,7 +151,7 @@ bool scanNumberRecords(std::string_view text, std::vector<T>& records) {
             bool isRead = true;
             findMember<T>([&](auto member) {
                 int64_t number = 0;
-                isRead = in.Take(separator) && in.Take(quotedNameOf(member)) && in.Integer(number) &&
+                isRead = in.Take(separator) && in.Take(QuotedName<decltype(member)>) && in.Integer(number) &&
                          fitsInto(number, record.*member.pointer);
                 separator = ',';
                 return !isRead;

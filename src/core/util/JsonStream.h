@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,14 +75,12 @@ class NumberScanner {
 public:
     explicit NumberScanner(std::string_view text) : at(text.data()), end(text.data() + text.size()) {}
 
-    // The pieces are a few bytes long, too short to be worth a call to compare them.
-    bool Take(std::string_view piece) {
-        if (static_cast<size_t>(end - at) < piece.size())
+    // A piece whose length is known when compiling is compared a few words at a time, without a call.
+    template <size_t Length>
+    bool Take(const std::array<char, Length>& piece) {
+        if (static_cast<size_t>(end - at) < Length || std::memcmp(at, piece.data(), Length) != 0)
             return false;
-        for (size_t i = 0; i < piece.size(); ++i)
-            if (at[i] != piece[i])
-                return false;
-        at += piece.size();
+        at += Length;
         return true;
     }
 

@@ -5,6 +5,8 @@
 #include "model/world/IslandMapDefinition.h"
 #include "model/world/MapFile.h"
 
+#include <map>
+
 namespace Model {
 
 // Every kind of island in the content, and the map files read so far. It needs no game in play.

@@ -4,6 +4,7 @@
 #include "core/util/Singleton.h"
 #include "model/world/TerrainDefinition.h"
 
+#include <map>
 #include <span>
 
 namespace Model {

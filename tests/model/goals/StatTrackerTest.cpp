@@ -7,6 +7,8 @@
 #include "model/world/StructureDatabase.h"
 #include "support/model/GoalsTest.h"
 
+#include <map>
+
 using namespace Model;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "model/goals/StoreManager.h"
 #include "support/model/GoalsTest.h"
 
+#include <map>
+
 using namespace Model;
 using testing::ElementsAre;
 using testing::IsEmpty;

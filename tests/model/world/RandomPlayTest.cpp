@@ -2,6 +2,8 @@
 #include "core/util/RandomDraw.h"
 #include "support/model/WorldTest.h"
 
+#include <map>
+
 namespace Model {
 namespace {
 

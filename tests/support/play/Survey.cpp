@@ -10,6 +10,7 @@
 #include "model/world/TerrainManager.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Play {
 namespace {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace Game {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/util/DataError.h"
 #include "core/util/SafeFile.h"
 
+#include <map>
 #include <optional>
 
 namespace Content {

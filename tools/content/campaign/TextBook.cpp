@@ -3,6 +3,8 @@
 #include "content/ContentFolder.h"
 #include "core/util/Text.h"
 
+#include <map>
+
 namespace Content {
 
 TextBook::TextBook(const std::filesystem::path& folder) {

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 

@@ -3,6 +3,7 @@
 #include "core/state/Client.h"
 #include "model/economy/loot/LootRoll.h"
 
+#include <map>
 #include <set>
 
 namespace Model {
