@@ -118,9 +118,18 @@ void waitForNextFrame(Clock::time_point lastFrame) {
     } while (patience.count() > 0 && !state.Quitting);
 }
 
+// The allocator's defaults suit a program whose big blocks live long. Here they do not: decoded pictures and read
+// files of many megabytes live for a moment, and the renderer's threads would each keep a heap of their own.
+void tuneAllocator() {
+    // Blocks this large come from the system and go back to it when freed, instead of raising the bar each time.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+}
+
 } // namespace
 
 void Start(const Settings& settings) {
+    tuneAllocator();
     state.Options = settings;
     Device::OpenDataFolder(
         settings.DataFolder.empty() ? Device::DefaultDataFolder(settings.Identifier) : settings.DataFolder);
