@@ -213,6 +213,8 @@ private:
     Node layout() override;
     void hideAllMenus(bool hideTutorialProgress);
     void hideAllModals();
+    // Deactivates every listed window of the modal layer, or of every other layer.
+    void deactivateLayers(bool modal);
     // Puts an overlay on top of the others, before it is filled: a window that the fill opens lies over it.
     void raiseOverlay(Component& window);
     void openOverlay(Component& window);

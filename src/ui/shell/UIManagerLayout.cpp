@@ -91,19 +91,34 @@ Node UIManager::layout() {
 }
 
 void UIManager::hideAllMenus(bool hideTutorialProgress) {
-    for (const WindowEntry& window : Windows())
-        if (window.Layer != WindowLayer::Modal)
-            window.Window->SetActive(false);
+    // In this order, which is the order of the windows' own closing steps. Menus added to the list later follow.
+    const std::array<Component*, 34> inOrder{ActionMenu, BuildMenu, DeployMenu, UpgradeMenu, EnemyInfoDialog,
+        FriendlyTribeInfoDialog, BattleResultDialog, BuildingInfoDialog, ScoutingDialog, DomainRequiredDialog,
+        ResourceBar, ResourceScreen, TradingScreen, CheatMenu, PauseMenu, AchievementsMenu, RelicsMenu, HelpMenu,
+        StoreMenu, ItemInfoDialog, LootResultsDialog, RuinsDialog, WorldMapDialog, RelicInfoDialog, GameResultDialog,
+        RateUsDialog, MonthlyRewardsDialog, UpsellDialog, LimitedTimeOfferDialog, BuildingManagementScreen,
+        OstrelProgressionScreen, LeaderStatsDialog, MapObjectivesDialog, InboxDialog};
+    for (Component* menu : inOrder)
+        menu->SetActive(false);
+    deactivateLayers(false);
     if (TutorialManagerView* tutorial = TutorialManagerView::Instance)
         hideTutorialProgress ? tutorial->HideTutorialProgressFromPopup() : tutorial->ShowTutorialProgressIfActive();
     setFrameRate(FrameRates::Medium);
 }
 
 void UIManager::hideAllModals() {
-    for (const WindowEntry& window : Windows())
-        if (window.Layer == WindowLayer::Modal)
-            window.Window->SetActive(false);
+    // As above. The time cheats' panel lies with the modals without being a window of the list.
+    for (Component* modal :
+        std::array<Component*, 3>{RelicCollectionCompletedDialog, ObjectiveMetDialog, GenericDialog})
+        modal->SetActive(false);
     CheatTimeMenu->SetActive(false);
+    deactivateLayers(true);
+}
+
+void UIManager::deactivateLayers(bool modal) {
+    for (const WindowEntry& window : Windows())
+        if ((window.Layer == WindowLayer::Modal) == modal)
+            window.Window->SetActive(false);
 }
 
 void UIManager::raiseOverlay(Component& window) {
