@@ -5,8 +5,10 @@
 #include "net/link/LinkSettings.h"
 
 #include <exception>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace Model {
 class ContentUpdate;
@@ -63,6 +65,10 @@ public:
     void SaveGameState();
     void LoadState();
     void FinishLoadingMap();
+
+    // Builds the view of the island that the start has restored or made, as FinishLoadingMap's first step. Tests put
+    // a failing one in its place.
+    std::function<void()> BuildTerrainView = &Main::buildTerrainView;
 
     void OnServerMismatch();
     // Safe on any thread. A report that reaches the main thread after its connection was replaced is dropped.
@@ -123,8 +129,20 @@ private:
     bool loadGameState(const GameState& gameState);
     void loadWithoutIsland();
     void onIslandInfo(const std::string& json);
+    static void buildTerrainView();
     void allowPlayerToPlayIfReady();
     void enterIsland();
+
+    // What a step of the start that comes after the restore needs in order to go on.
+    enum class Need {
+        // The island cannot be played without it, so its failure fails the start.
+        Play,
+        // Play goes on without it.
+        Nothing,
+    };
+    // Runs such a step. A failing handler of an event that it raises is logged and the other handlers still run; the
+    // step's own failure is logged too, unless play needs the step.
+    static void runAfterRestore(std::string_view step, Need need, const std::function<void()>& work);
 
     void leaveForeground();
     void returnToForeground();

@@ -27,6 +27,8 @@
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
 
+#include <fmt/core.h>
+
 #include <optional>
 
 namespace Game {
@@ -166,7 +168,7 @@ void Main::onIslandInfo(const std::string& json) {
     FinishLoadingMap();
 }
 
-void Main::FinishLoadingMap() {
+void Main::buildTerrainView() {
     TerrainViewManager& view = *TerrainViewManager::Instance;
     view.InitializeTerrain();
     Client::LogWithSW("loadGameState terrain view");
@@ -174,9 +176,32 @@ void Main::FinishLoadingMap() {
     view.HasDirtyMesh = true;
     view.BuildMesh();
     Client::LogWithSW("loadGameState building meshes");
+}
+
+// By now the island is restored or made, so a failure lies in the content or the code rather than in the save, and
+// failing the start for it would fail every start after. Only the view of the island and the first window are
+// needed to play; whatever else fails, a handler of an event or a step of its own, costs only itself.
+void Main::runAfterRestore(std::string_view step, Need need, const std::function<void()>& work) {
+    const auto report = [step](const std::exception& failure) {
+        Log::Error(fmt::format("The start's {} step failed, and play goes on: {}", step, failure.what()));
+    };
+    const EventManager::FailureContainment containment(report);
+    if (need == Need::Play) {
+        work();
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        report(failure);
+    }
+}
+
+void Main::FinishLoadingMap() {
+    runAfterRestore("terrain view", Need::Play, BuildTerrainView);
     // Building an island frees as much as its meshes hold, and the meshes' own lists go once they are drawn.
     Application::ReturnFreeMemory();
-    centerOnHome();
+    runAfterRestore("camera", Need::Nothing, centerOnHome);
 
     IsDataLoaded = true;
     allowPlayerToPlayIfReady();
@@ -195,18 +220,19 @@ void Main::allowPlayerToPlayIfReady() {
     if (const SetAside* setAside = std::exchange(pendingSetAside, nullptr))
         setSaveAside(*setAside);
 
-    // The toast starts listening when it is first shown.
-    ui.InfoToast->SetActive(true);
-    ui.InfoToast->SetActive(false);
-    ui.InfoToast->SetIgnoreToasts(true);
-
+    runAfterRestore("toast", Need::Nothing, [&] {
+        // The toast starts listening when it is first shown.
+        ui.InfoToast->SetActive(true);
+        ui.InfoToast->SetActive(false);
+        ui.InfoToast->SetIgnoreToasts(true);
+    });
     if (IsNewCampaign)
-        LootManager::Instance().StartNewGame();
+        runAfterRestore("new campaign's loot", Need::Nothing, [] { LootManager::Instance().StartNewGame(); });
     if (IsNewIsland) {
-        client.Inventory.StartNewIsland();
-        LootManager::Instance().StartNewIsland();
+        runAfterRestore("new island's inventory", Need::Nothing, [&] { client.Inventory.StartNewIsland(); });
+        runAfterRestore("new island's loot", Need::Nothing, [] { LootManager::Instance().StartNewIsland(); });
     }
-    client.SyncPlayerSessionData();
+    runAfterRestore("player's record", Need::Nothing, [&] { client.SyncPlayerSessionData(); });
 
     const bool hasIsland =
         IslandNumber != 0 ||
@@ -214,37 +240,43 @@ void Main::allowPlayerToPlayIfReady() {
     if (hasIsland)
         enterIsland();
     else
-        ui.ShowOstrelProgressionScreen(/*earnedVP=*/0);
+        runAfterRestore("progression screen", Need::Play, [&] { ui.ShowOstrelProgressionScreen(/*earnedVP=*/0); });
     isStateWhole = true;
 
+    // Outside every step: a save whose handler fails is not written, or it would lose that handler's part.
     if (hasIsland && (IsNewCampaign || IsNewIsland)) {
         IsNewCampaign = IsNewIsland = false;
         SaveGameState();
         CommandController::Instance().StartCampaignIsland();
     }
     if (const char* noticeKey = std::exchange(saveNoticeKey, nullptr))
-        ui.ShowErrorPopup(noticeKey);
+        runAfterRestore("notice", Need::Nothing, [&] { ui.ShowErrorPopup(noticeKey); });
     LoadingScreen::Instance->FinishLoad();
     Application::ReturnFreeMemory();
 }
 
 void Main::enterIsland() {
     UIManager& ui = *UIManager::Instance;
-    EventManager::Instance().Raise(GameStartingEvent{});
-    EventManager::Instance().Raise(GameStartedEvent{});
-    ui.ResourceBar->SetResources(Client::Instance().Inventory.ResourcesInBar);
+    runAfterRestore("game start", Need::Nothing, [] {
+        EventManager::Instance().Raise(GameStartingEvent{});
+        EventManager::Instance().Raise(GameStartedEvent{});
+    });
+    runAfterRestore("resource bar", Need::Nothing,
+        [&] { ui.ResourceBar->SetResources(Client::Instance().Inventory.ResourcesInBar); });
     if (TimeManager::Instance().GameEnded()) {
-        ui.ShowGameResultDialog();
+        runAfterRestore("result screen", Need::Play, [&] { ui.ShowGameResultDialog(); });
         return;
     }
 
-    ui.InfoToast->SetIgnoreToasts(false);
+    runAfterRestore("toast", Need::Nothing, [&] { ui.InfoToast->SetIgnoreToasts(false); });
     if (IsNewIsland) {
-        ObjectiveManager::Instance().StartNewIsland();
-        OstrelProgressionManager::Instance().StartNewIsland();
+        runAfterRestore(
+            "new island's objectives", Need::Nothing, [] { ObjectiveManager::Instance().StartNewIsland(); });
+        runAfterRestore(
+            "new island's progression", Need::Nothing, [] { OstrelProgressionManager::Instance().StartNewIsland(); });
     }
-    ui.ShowActionMenu();
-    TerrainManager::Instance().CheckIfCampaignEndedFromHazards();
+    runAfterRestore("HUD", Need::Play, [&] { ui.ShowActionMenu(); });
+    runAfterRestore("hazards", Need::Nothing, [] { TerrainManager::Instance().CheckIfCampaignEndedFromHazards(); });
 }
 
 void Main::EndCampaign() {

@@ -161,6 +161,126 @@ TEST_F(Session, ABadIslandRecordIsNeverSaved) {
     play();
 }
 
+struct Fault {
+    virtual ~Fault() = default;
+    // How often the handlers after the faulty one have run.
+    virtual size_t RunsAfter() const = 0;
+};
+
+// A handler of one event class that always fails, added after the managers' own handlers and before another.
+template <class Event>
+class FaultyListener : public Fault {
+public:
+    FaultyListener() {
+        EventManager::Instance().AddListener(this, &FaultyListener::fail);
+        after.emplace();
+    }
+    ~FaultyListener() override { EventManager::Instance().RemoveListener(this, &FaultyListener::fail); }
+    size_t RunsAfter() const override { return after->Count(); }
+
+private:
+    void fail(const Event&) { throw std::out_of_range("no such building"); }
+
+    std::optional<EventLog<Event>> after;
+};
+
+template <class Event>
+std::unique_ptr<Fault> faultyListener() {
+    return std::make_unique<FaultyListener<Event>>();
+}
+
+TEST_F(Session, AFaultyListenerAtTheStartCostsOnlyItself) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    struct Case {
+        const char* start;
+        std::unique_ptr<Fault> (*fault)();
+        std::function<void()> begin;
+    };
+    const Case cases[] = {
+        {"a continued island", faultyListener<GameStartedEvent>, [] { Main::Instance->RestartSession(); }},
+        {"a continued island", faultyListener<GameStartingEvent>, [] { Main::Instance->RestartSession(); }},
+        {"a continued island", faultyListener<SyncInitialSessionDataEvent>, [] { Main::Instance->RestartSession(); }},
+        {"a new island", faultyListener<GameStartedEvent>, [] { Main::Instance->AdvanceToNextIsland(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const int island = TerrainManager::Instance().Info.IslandNumber;
+        const bool isNewIsland = std::string_view(c.start) == "a new island";
+        const auto fault = c.fault();
+        testing::internal::CaptureStderr();
+        c.begin();
+        const std::string before = saved();
+        play();
+        const std::string atStart = saved();
+        driver.Frames(10);
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        EXPECT_THAT(log, HasSubstr("no such building"));
+        EXPECT_EQ(fault->RunsAfter(), 1) << "the handlers after the faulty one run";
+        EXPECT_TRUE(Inspector::Find("ActionMenu"));
+        EXPECT_FALSE(LoadingScreen::Instance->IsActive());
+        EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+        if (isNewIsland) {
+            EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, island + 1);
+            EXPECT_EQ(SaveFile::Parse(atStart).TerrainInfo, SaveFile::Capture().TerrainInfo) << "saved as it began";
+        } else {
+            EXPECT_TRUE(atStart == before) << "the save is left as it was";
+        }
+
+        driver.Advance(3);
+        EXPECT_TRUE(Main::Instance->IsPlaying);
+        Main::Instance->SaveGameState();
+        EXPECT_TRUE(saved() != before) << "the next save is written";
+        EXPECT_EQ(SaveFile::Parse(saved()).TimeManager, SaveFile::Capture().TimeManager);
+    }
+}
+
+TEST_F(Session, AnIslandThatCannotBeShownFailsItsStartUntilTheCauseIsGone) {
+    playIdle();
+    struct Case {
+        const char* start;
+        std::function<void()> begin;
+        int islandsAhead;
+    };
+    const Case cases[] = {
+        {"a continued island", [] { Main::Instance->RestartSession(); }, 0},
+        {"a new island", [] { Main::Instance->AdvanceToNextIsland(); }, 1},
+    };
+    const std::function<void()> build = Main::Instance->BuildTerrainView;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const int island = TerrainManager::Instance().Info.IslandNumber;
+        const std::string entities = SaveFile::Capture().EntityManager;
+        int attempts = 0;
+        Main::Instance->BuildTerrainView = [&] {
+            ++attempts;
+            throw std::bad_alloc();
+        };
+        c.begin();
+        const std::string before = saved();
+        for (int start = 1; start <= 2; ++start) {
+            if (start > 1)
+                driver.Tap(TryAgain);
+            expectDialog("Title Load Error");
+            EXPECT_EQ(attempts, start);
+            EXPECT_FALSE(Main::Instance->IsPlaying);
+            leaveFor(5);
+            EXPECT_TRUE(saved() == before) << "neither the start nor leaving writes the save";
+            EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+        }
+
+        Main::Instance->BuildTerrainView = build;
+        driver.Tap(TryAgain);
+        playIdle();
+        EXPECT_TRUE(Inspector::Find("ActionMenu"));
+        EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, island + c.islandsAhead);
+        if (c.islandsAhead == 0) {
+            EXPECT_EQ(SaveFile::Capture().EntityManager, entities) << "the saved island goes on";
+        }
+    }
+}
+
 TEST_F(Session, RetryShowsAfterFiveSecondsOfSilence) {
     wire.Swallow("GetLiveServerVersion");
     driver.RunUntil([&] { return wire.TimesSent("GetLiveServerVersion") == 1; });
