@@ -1,4 +1,6 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Inspector.h"
+#include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -44,6 +46,10 @@ void expectSound(const SceneObject& window) {
     }
 }
 
+std::string windowName(const WindowCase& window) {
+    return window.Name.substr(0, window.Name.find('#'));
+}
+
 using AllWindows = testing::TestWithParam<int>;
 
 // Set OSTREL_SHOTS to a folder to keep a picture of each window.
@@ -64,11 +70,29 @@ TEST_P(AllWindows, OpenWithNothingClippedOverlappingOrMissing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenHeights, AllWindows, testing::Values(960, 1200));
-
-std::string windowName(const WindowCase& window) {
-    return window.Name.substr(0, window.Name.find('#'));
+// The canvas leaves unshaded what its opaque boxes cover, which must not change a pixel of the map, the bar or any
+// window over them.
+TEST_P(AllWindows, LookTheSameWithEveryCoveredPixelShaded) {
+    Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
+    for (const WindowCase& window : EveryWindow(game)) {
+        SCOPED_TRACE(window.Name);
+        window.Open();
+        if (!window.Button.empty())
+            game.Driver.Tap(window.Button);
+        game.Driver.Wait(windowName(window));
+        game.Driver.Frames(40);
+        Canvas& canvas = Canvas::Instance();
+        canvas.SkipsCoveredPixels = false;
+        const Bitmap everyPixelShaded = Application::CaptureScreen();
+        canvas.SkipsCoveredPixels = true;
+        const Bitmap coveredSkipped = Application::CaptureScreen();
+        EXPECT_GT(canvas.LastCoveredArea(), 0);
+        EXPECT_TRUE(coveredSkipped.Pixels == everyPixelShaded.Pixels);
+        CloseEveryWindow(game);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, AllWindows, testing::Values(960, 1200));
 
 TEST(EveryWindow, IsOpenedByTheTable) {
     Sandbox game;

@@ -61,11 +61,12 @@ void Canvas::Draw() {
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
-    painter->Begin(Scale());
+    painter->Begin(Scale(), SkipsCoveredPixels);
     for (Element* layer : Layers()) {
         layer->paint(*painter);
     }
     drawCalls = painter->End();
+    coveredArea = painter->CoveredArea();
 }
 
 namespace {

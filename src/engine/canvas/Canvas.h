@@ -44,6 +44,11 @@ public:
     // hidden. Call it after Layout.
     std::vector<Rect> OpaqueAreas();
     int LastDrawCalls() const { return drawCalls; }
+    // In square pixels, in the last Draw: see QuadBatch::CoveredArea.
+    float LastCoveredArea() const { return coveredArea; }
+    // Whether Draw leaves unshaded what a later opaque box covers. It draws the same picture either way, faster with
+    // it.
+    bool SkipsCoveredPixels = true;
 
     // The topmost element that takes touches at this point.
     Element* HitTest(glm::vec2 point);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<Painter> painter;
     int layoutCount = 0;
     int drawCalls = 0;
+    float coveredArea = 0;
     double tapsHeldUntil = 0;
 };
 

@@ -18,9 +18,12 @@ public:
     };
     State Current;
 
-    void Begin(float pixelsPerUnit);
+    // See QuadBatch::Begin for skipping what is covered.
+    void Begin(float pixelsPerUnit, bool skipCovered = true);
     // Returns the number of draw calls made.
     int End();
+    // See QuadBatch::CoveredArea.
+    float CoveredArea() const { return batch.CoveredArea(); }
 
     bool Shows(const Rect& rect) const;
     void DrawSurface(const Rect& rect, const Surface& surface);

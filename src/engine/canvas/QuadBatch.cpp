@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -14,6 +15,14 @@ namespace {
 constexpr size_t MostQuads = 4096;
 constexpr std::array<uint16_t, 6> QuadIndices{0, 1, 2, 2, 1, 3};
 
+// Quads lie a step apart in depth, from the far plane towards the near one, and an opaque box marks its cover half a
+// step behind itself: the box still passes there, everything before it fails, and rounding to the depth buffer's 24
+// bits cannot blur the two.
+constexpr float DepthStep = 0x1p-19f;
+constexpr size_t MostDepths = (1 << 19) - 1;
+// Room for the error of interpolating a box's coordinate across the screen, in pixels.
+constexpr float CoverMargin = 1;
+
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 positionAndCoordinate;
 layout(location = 1) in vec4 halfSizeAndRadii;
@@ -21,6 +30,7 @@ layout(location = 2) in vec2 borderAndSoftness;
 layout(location = 3) in vec4 fillColor;
 layout(location = 4) in vec4 edgeColor;
 layout(location = 5) in float quadKind;
+layout(location = 6) in float depth;
 uniform vec2 screenSize;
 out vec2 coordinate;
 out vec4 color;
@@ -34,7 +44,7 @@ void main() {
     shape = halfSizeAndRadii;
     borderColor = edgeColor;
     style = vec3(borderAndSoftness, quadKind);
-    gl_Position = vec4((positionAndCoordinate.xy / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
+    gl_Position = vec4((positionAndCoordinate.xy / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), depth, 1.0);
 })";
 
 constexpr const char* FragmentSource = R"(
@@ -61,61 +71,138 @@ void main() {
     }
 })";
 
+constexpr const char* DepthVertexSource = R"(
+layout(location = 0) in vec3 positionAndDepth;
+uniform vec2 screenSize;
+
+void main() {
+    gl_Position = vec4((positionAndDepth.xy / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), positionAndDepth.z, 1.0);
+})";
+
+constexpr const char* DepthFragmentSource = R"(
+out vec4 result;
+
+void main() {
+    result = vec4(0.0);
+})";
+
+struct DepthVertex {
+    glm::vec2 Position;
+    float Depth;
+};
+
 void describe(GLuint location, GLint count, GLenum type, bool normalised, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(
         location, count, type, normalised, sizeof(QuadBatch::Vertex), reinterpret_cast<const void*>(offset));
 }
 
+void describeQuads(size_t firstQuad) {
+    const size_t base = firstQuad * sizeof(QuadBatch::Quad);
+    describe(0, 4, GL_FLOAT, false, base + offsetof(QuadBatch::Vertex, Position));
+    describe(1, 4, GL_FLOAT, false, base + offsetof(QuadBatch::Vertex, HalfSize));
+    describe(2, 2, GL_FLOAT, false, base + offsetof(QuadBatch::Vertex, Border));
+    describe(3, 4, GL_UNSIGNED_BYTE, true, base + offsetof(QuadBatch::Vertex, Color));
+    describe(4, 4, GL_UNSIGNED_BYTE, true, base + offsetof(QuadBatch::Vertex, BorderColor));
+    describe(5, 1, GL_UNSIGNED_BYTE, false, base + offsetof(QuadBatch::Vertex, Kind));
+    describe(6, 1, GL_FLOAT, false, base + offsetof(QuadBatch::Vertex, Depth));
+}
+
 GLint rounded(float pixels) {
     return static_cast<GLint>(std::lround(pixels));
 }
 
+// The whole pixels that a clip lets through, whose centres are the points the shader is run at.
+Rect scissorOf(const Rect& clip) {
+    const GLint left = rounded(clip.X), top = rounded(clip.Y);
+    const GLint right = std::max(left, rounded(clip.Right())), bottom = std::max(top, rounded(clip.Bottom()));
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+        static_cast<float>(bottom - top)};
+}
+
+void setScissor(const Rect& scissor) {
+    glScissor(static_cast<GLint>(scissor.X), Screen::Height() - static_cast<GLint>(scissor.Bottom()),
+        static_cast<GLint>(scissor.Width), static_cast<GLint>(scissor.Height));
+}
+
+float depthOf(size_t quad) {
+    return 1 - static_cast<float>(quad + 1) * DepthStep;
+}
+
+bool isOpaque(Color32 color) {
+    return color.A == 255;
+}
+
 } // namespace
 
-QuadBatch::QuadBatch() : shader(VertexSource, FragmentSource) {}
+QuadBatch::QuadBatch() : shader(VertexSource, FragmentSource), depthShader(DepthVertexSource, DepthFragmentSource) {}
 
-void QuadBatch::Begin() {
+void QuadBatch::Begin(bool skipCovered) {
     if (vertexArray == 0) {
         createBuffers();
     }
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    skipsCovered = skipCovered;
     glViewport(0, 0, Screen::Width(), Screen::Height());
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
+    glDepthRangef(0, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader.Use();
-    shader.Set("screenSize", Screen::Size());
-    shader.Set("sprites", SpriteUnit);
-    shader.Set("glyphs", GlyphUnit);
     drawCalls = 0;
+    coveredArea = 0;
 }
 
 void QuadBatch::Add(const Quad& quad, const Rect& clip, Texture* texture) {
-    if (quads.size() == MostQuads || clip != currentClip || (texture && currentTexture && texture != currentTexture)) {
-        Flush();
+    if (runs.empty() || runs.back().Count == MostQuads || clip != runs.back().Clip ||
+        (texture && runs.back().Texture && texture != runs.back().Texture)) {
+        runs.push_back({.First = quads.size(), .Clip = clip});
     }
-    currentClip = clip;
-    currentTexture = texture ? texture : currentTexture;
+    Run& run = runs.back();
+    run.Texture = texture ? texture : run.Texture;
+    ++run.Count;
     quads.push_back(quad);
+    if (skipsCovered) {
+        addCovers(quad, scissorOf(clip));
+    }
 }
 
 void QuadBatch::Flush() {
     if (quads.empty()) {
         return;
     }
-    (currentTexture ? *currentTexture : *Texture::White()).Bind(SpriteUnit);
-    const GLint left = rounded(currentClip.X);
-    const GLint bottom = rounded(currentClip.Bottom());
-    glScissor(left, Screen::Height() - bottom, rounded(currentClip.Right()) - left, bottom - rounded(currentClip.Y));
+    const bool skipping = skipsCovered && !covers.empty() && quads.size() <= MostDepths;
+    for (size_t each = 0; each < quads.size(); ++each) {
+        for (Vertex& corner : quads[each]) {
+            corner.Depth = depthOf(each);
+        }
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (skipping) {
+        markCovers();
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+
+    glEnable(GL_BLEND);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Quad)), quads.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    shader.Use();
+    shader.Set("screenSize", Screen::Size());
+    shader.Set("sprites", SpriteUnit);
+    shader.Set("glyphs", GlyphUnit);
+    for (const Run& run : runs) {
+        (run.Texture ? *run.Texture : *Texture::White()).Bind(SpriteUnit);
+        setScissor(scissorOf(run.Clip));
+        describeQuads(run.First);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls;
+    }
+    glDisable(GL_DEPTH_TEST);
     quads.clear();
-    currentTexture = nullptr;
-    ++drawCalls;
+    runs.clear();
+    covers.clear();
 }
 
 void QuadBatch::End() {
@@ -123,6 +210,77 @@ void QuadBatch::End() {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+// Within a box's rectangle less its edge softness and its border, a fill that is opaque at both ends stays exactly
+// opaque, since the shader's edge factor and its border mix are exactly one and zero there; only the corners'
+// curves are cut off, so the cover is a cross: each arm is the rectangle less the radius along one axis.
+void QuadBatch::addCovers(const Quad& quad, const Rect& scissor) {
+    const Vertex& topLeft = quad[0];
+    const Vertex& bottomRight = quad[3];
+    const bool upright = topLeft.Position.y == quad[1].Position.y && topLeft.Position.x == quad[2].Position.x &&
+                         bottomRight.Position.x > topLeft.Position.x && bottomRight.Position.y > topLeft.Position.y;
+    if (topLeft.Kind != Kind::Box || !isOpaque(topLeft.Color) || !isOpaque(quad[2].Color) || !upright) {
+        return;
+    }
+    // The box's coordinate runs with the screen's, a pixel for a pixel, from its centre.
+    const glm::vec2 span = bottomRight.Position - topLeft.Position;
+    const glm::vec2 reach = bottomRight.Coordinate - topLeft.Coordinate;
+    if (std::abs(span.x - reach.x) > 0.01f || std::abs(span.y - reach.y) > 0.01f) {
+        return;
+    }
+    const glm::vec2 centre = (topLeft.Position + bottomRight.Position) / 2.0f;
+    const float edge = std::max(topLeft.Softness / 2, topLeft.Border > 0 ? topLeft.Border + 0.5f : 0.0f) + CoverMargin;
+    const float radius = std::max(topLeft.Radii.x, topLeft.Radii.y);
+    const auto add = [&](glm::vec2 inset) {
+        const glm::vec2 half = topLeft.HalfSize - inset;
+        const Rect area = Rect{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y}.Intersection(scissor);
+        if (half.x > 0 && half.y > 0 && !area.IsEmpty() && std::isfinite(area.Width) && std::isfinite(area.Height)) {
+            covers.push_back({area.Position(), {area.Right(), area.Bottom()}, quads.size() - 1});
+        }
+    };
+    add({edge, edge + radius});
+    if (radius > 0) {
+        add({edge + radius, edge});
+    }
+}
+
+// Writes each cover's depth, so that the colour pass skips what lies beneath it.
+void QuadBatch::markCovers() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+
+    std::vector<DepthVertex> corners;
+    corners.reserve(covers.size() * 4);
+    for (const Cover& cover : covers) {
+        const float depth = depthOf(cover.Quad) + DepthStep / 2;
+        corners.push_back({cover.TopLeft, depth});
+        corners.push_back({{cover.BottomRight.x, cover.TopLeft.y}, depth});
+        corners.push_back({{cover.TopLeft.x, cover.BottomRight.y}, depth});
+        corners.push_back({cover.BottomRight, depth});
+        coveredArea += (cover.BottomRight.x - cover.TopLeft.x) * (cover.BottomRight.y - cover.TopLeft.y);
+    }
+    glBindVertexArray(depthArray);
+    glBindBuffer(GL_ARRAY_BUFFER, depthBuffer);
+    glBufferData(
+        GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(DepthVertex)), corners.data(), GL_STREAM_DRAW);
+    depthShader.Use();
+    depthShader.Set("screenSize", Screen::Size());
+    for (size_t first = 0; first < covers.size(); first += MostQuads) {
+        const size_t count = std::min(MostQuads, covers.size() - first);
+        glVertexAttribPointer(
+            0, 3, GL_FLOAT, false, sizeof(DepthVertex), reinterpret_cast<const void*>(first * 4 * sizeof(DepthVertex)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+        ++drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
 }
 
 void QuadBatch::createBuffers() {
@@ -143,12 +301,14 @@ void QuadBatch::createBuffers() {
 
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    describe(0, 4, GL_FLOAT, false, offsetof(Vertex, Position));
-    describe(1, 4, GL_FLOAT, false, offsetof(Vertex, HalfSize));
-    describe(2, 2, GL_FLOAT, false, offsetof(Vertex, Border));
-    describe(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color));
-    describe(4, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, BorderColor));
-    describe(5, 1, GL_UNSIGNED_BYTE, false, offsetof(Vertex, Kind));
+    describeQuads(0);
+
+    glGenVertexArrays(1, &depthArray);
+    glBindVertexArray(depthArray);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glGenBuffers(1, &depthBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, depthBuffer);
+    glEnableVertexAttribArray(0);
 }
 
 } // namespace Engine

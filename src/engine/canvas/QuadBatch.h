@@ -12,7 +12,8 @@ namespace Engine {
 class Texture;
 
 // Gathers the canvas's boxes, glyphs and sprites into as few draw calls as it can: only a change of sprite texture or
-// of clipping ends one.
+// of clipping ends one. It holds them until Flush, so that no pixel is shaded for a quad that a later opaque box
+// covers.
 class QuadBatch {
 public:
     enum class Kind : uint8_t { Box, Glyph, Sprite };
@@ -30,6 +31,8 @@ public:
         Color32 Color;
         Color32 BorderColor;
         QuadBatch::Kind Kind = Kind::Box;
+        // Set by the batch: later quads lie nearer.
+        float Depth = 0;
     };
     // Top left, top right, bottom left, bottom right.
     using Quad = std::array<Vertex, 4>;
@@ -39,24 +42,48 @@ public:
 
     QuadBatch();
 
-    void Begin();
+    // Without skipping, every quad is shaded wherever it lies; the picture is the same either way.
+    void Begin(bool skipCovered = true);
     void Add(const Quad& quad, const Rect& clip, Texture* texture = nullptr);
+    // Draws what has been added and uses the bound surface's depth to do so.
     void Flush();
     void End();
 
     // Since Begin.
     int DrawCalls() const { return drawCalls; }
+    // Since Begin, in square pixels: what opaque boxes kept from being shaded beneath them, overlaps counted each time.
+    float CoveredArea() const { return coveredArea; }
 
 private:
+    // Quads drawn together, in one clip and with one sprite texture.
+    struct Run {
+        size_t First = 0;
+        size_t Count = 0;
+        Rect Clip;
+        Engine::Texture* Texture = nullptr;
+    };
+    // Pixels that a box paints fully opaque, and its place among the quads.
+    struct Cover {
+        glm::vec2 TopLeft, BottomRight;
+        size_t Quad = 0;
+    };
+
     void createBuffers();
+    void addCovers(const Quad& quad, const Rect& scissor);
+    void markCovers();
 
     Shader shader;
+    Shader depthShader;
     std::vector<Quad> quads;
-    Rect currentClip;
-    Texture* currentTexture = nullptr;
+    std::vector<Run> runs;
+    std::vector<Cover> covers;
+    bool skipsCovered = true;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
+    unsigned depthArray = 0;
+    unsigned depthBuffer = 0;
     int drawCalls = 0;
+    float coveredArea = 0;
 };
 
 } // namespace Engine

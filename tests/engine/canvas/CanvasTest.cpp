@@ -290,6 +290,64 @@ TEST_F(CanvasTest, OnlyOpaqueSurfacesHideWhatLiesBeneathThem) {
     EXPECT_EQ(canvas.OpaqueAreas(), (std::vector<Rect>{{0, 0, 200, 100}, {547, 907, 86, 86}}));
 }
 
+// Boxes of every shape the canvas draws, at fractions of a pixel, over a striped backdrop that differs from the cleared
+// screen, with text beneath and above them: whatever the opaque ones keep from being shaded must not have shown.
+TEST_F(CanvasTest, PixelsThatOpaqueBoxesCoverAreNotShadedAndThePictureStaysTheSame) {
+    Screen::SetMetrics(555, 1000);
+    constexpr std::array<uint32_t, 4> Palette{0x2A9D8F, 0xE9C46A, 0xF4A261, 0x264653};
+    Node stripes = Column();
+    for (int i = 0; i < 30; ++i) {
+        stripes.Add(Stack(LabelNode({.Size = 30}, "Beneath"))
+                        .Height(37.7f)
+                        .Background({.Fill = Color::Hex(Palette[i % 4], i % 3 == 0 ? 0.6f : 1)}));
+    }
+    canvas.AddLayer(std::move(stripes));
+
+    const Color border = Color::Hex(0xE76F51);
+    const std::array<Surface, 8> looks{
+        Surface{.Fill = Color::White},
+        {.Fill = Color::Hex(0x8AB17D), .Radius = 12.5f, .Border = 3, .BorderColor = border},
+        {.Fill = Color::Hex(0xF4A261), .Radius = 40, .Border = 1.5f, .BorderColor = border.WithAlpha(0.5f)},
+        {.Fill = Color::Hex(0xE76F51), .Radius = 8, .Shading = 0.4f, .Lip = 6, .Gloss = 0.3f, .Shadow = 10},
+        {.Fill = Color::Hex(0x2A9D8F), .Radius = 20, .Shadow = 4, .SquareTop = true},
+        {.Fill = Color::Hex(0x264653, 0.9f), .Radius = 6},
+        {.Fill = Color::White, .Radius = 3, .Border = 9, .BorderColor = Color::Hex(0x264653, 0)},
+        {.Fill = Color::Hex(0xE9C46A), .Radius = 200, .Lip = 3},
+    };
+    Node boxes = Container(Flow::Wrap).Gap(7.3f).Padding(5.1f);
+    for (int i = 0; i < 48; ++i) {
+        Node box = Stack(LabelNode({.Size = 18}, "Above"))
+                       .Size(41.3f + 13.7f * static_cast<float>(i % 7), 30.6f + 9.3f * static_cast<float>(i % 5))
+                       .Background(looks[i % looks.size()]);
+        switch (i % 6) {
+        case 1: box.Opacity(0.999f); break;
+        case 2: box.Rotation(i % 4 == 0 ? 90 : 7); break;
+        case 3: box.Tint(Color::White.WithAlpha(0.98f)); break;
+        default: break;
+        }
+        boxes.Add(std::move(box));
+    }
+    canvas.AddLayer(std::move(boxes));
+
+    canvas.SkipsCoveredPixels = false;
+    const Bitmap everyPixelShaded = Application::CaptureScreen();
+    EXPECT_EQ(canvas.LastCoveredArea(), 0);
+    canvas.SkipsCoveredPixels = true;
+    const Bitmap coveredSkipped = Application::CaptureScreen();
+    // Two stripes in three are opaque, and the boxes lie over them.
+    EXPECT_GT(canvas.LastCoveredArea(), 555 * 1000 * 0.7f);
+
+    int differing = 0;
+    for (int y = 0; y < everyPixelShaded.Height; ++y) {
+        for (int x = 0; x < everyPixelShaded.Width; ++x) {
+            if (!(coveredSkipped.At(x, y) == everyPixelShaded.At(x, y)) && differing++ == 0) {
+                ADD_FAILURE() << "First difference at " << x << ',' << y;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(CanvasTest, AScrollingDialogOverATexturedMeshIsDrawnAndTapped) {
     Screen::SetMetrics(320, 500);
     Camera& camera = Scene::Instance().Create("Camera").Add<Camera>();
