@@ -165,13 +165,15 @@ std::vector<InspectedObject> mapPanelParts() {
 
 using ToastsOverTheMap = testing::TestWithParam<int>;
 
-// Set OSTREL_SHOTS to a folder to keep a picture of each.
-// Wherever the map's bars and the guide stand, a toast shows and keeps clear of them from its first frame to its last.
+// Wherever the map's bars and the guide stand, a toast shows and keeps clear of them from its first frame to its last,
+// also of a bar that opens while it plays. Set OSTREL_SHOTS to a folder to keep a picture of each.
 TEST_P(ToastsOverTheMap, KeepClearOfEveryBarAndBox) {
     struct Case {
         const char* scene;
         Sandbox::Tutorial tutorial;
         std::function<void(Sandbox&)> set;
+        // Once the toast is in place.
+        std::function<void()> meanwhile = [] {};
     };
     const auto boosts = [](Sandbox&) {
         Inventory& inventory = Client::Instance().Inventory;
@@ -190,6 +192,8 @@ TEST_P(ToastsOverTheMap, KeepClearOfEveryBarAndBox) {
         {"the demolition bar", Sandbox::Tutorial::Skipped, [](Sandbox&) { UIManager::Instance->SelectDeleteButton(); }},
         {"running boosts", Sandbox::Tutorial::Skipped, boosts},
         {"the guide and its checklist", Sandbox::Tutorial::Running, [](Sandbox&) {}},
+        {"a bar that opens under it", Sandbox::Tutorial::Skipped, [](Sandbox&) {},
+            [] { UIManager::Instance->SelectDeleteButton(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -201,6 +205,8 @@ TEST_P(ToastsOverTheMap, KeepClearOfEveryBarAndBox) {
         int frames = 0;
         std::string covered;
         for (; toast.IsActive(); ++frames) {
+            if (frames == Drive::Driver::FramesPerSecond / 2)
+                c.meanwhile();
             const Rect banner = toast.Banner->ScreenRect();
             for (const InspectedObject& part : mapPanelParts())
                 if (covered.empty() && !banner.Intersection(part.Rect).IsEmpty())
