@@ -109,6 +109,9 @@ public:
     std::vector<WindowEntry> Windows() const;
     // Whether a window outside the HUD is open.
     bool IsWindowOpen() const;
+    // The screen rectangles of the bars and boxes shown over the map, those of the HUD and of the guide, each with
+    // whatever floats from it, such as badges and arrows.
+    std::vector<Rect> MapPanels() const;
 
     Game::TutorialMessage* TutorialMessage = nullptr;
     Game::InfoToast* InfoToast = nullptr;
@@ -246,6 +249,7 @@ private:
     int currentFramerate = 60;
     int64_t nextIdleTime = NotArmed;
     SceneObject* overlayLayer = nullptr;
+    Element* tutorialChecklist = nullptr;
 };
 
 } // namespace Game

@@ -53,6 +53,27 @@ namespace {
 
 constexpr int LayerCount = 4;
 
+// The union of what an element and its shown descendants cover on the screen.
+Rect coverage(Element& element) {
+    Rect covered = element.ScreenRect();
+    for (Element* child : element.ChildElements()) {
+        const Rect part = coverage(*child);
+        if (part.IsEmpty())
+            continue;
+        if (covered.IsEmpty()) {
+            covered = part;
+            continue;
+        }
+        const float right = std::max(covered.Right(), part.Right());
+        const float bottom = std::max(covered.Bottom(), part.Bottom());
+        covered.X = std::min(covered.X, part.X);
+        covered.Y = std::min(covered.Y, part.Y);
+        covered.Width = right - covered.X;
+        covered.Height = bottom - covered.Y;
+    }
+    return covered;
+}
+
 } // namespace
 
 std::vector<UIManager::WindowEntry> UIManager::Windows() const {
@@ -64,6 +85,23 @@ std::vector<UIManager::WindowEntry> UIManager::Windows() const {
 bool UIManager::IsWindowOpen() const {
     return std::ranges::any_of(Windows(),
         [](const WindowEntry& window) { return window.Layer != WindowLayer::Hud && window.Window->IsActiveSelf(); });
+}
+
+std::vector<Rect> UIManager::MapPanels() const {
+    std::vector<Rect> panels;
+    const auto add = [&panels](Element& panel) {
+        if (const Rect covered = coverage(panel); !covered.IsEmpty())
+            panels.push_back(covered);
+    };
+    // A bar of the HUD lies in a window that spans the screen.
+    for (const WindowEntry& window : Windows())
+        if (window.Layer == WindowLayer::Hud && window.Window->IsActive())
+            for (Element* panel : window.Window->Object().Get<Element>()->ChildElements())
+                add(*panel);
+    for (SceneObject* guide : {&TutorialMessage->Object(), &tutorialChecklist->Object()})
+        if (guide->IsActive())
+            add(*guide->Get<Element>());
+    return panels;
 }
 
 // Later windows lie over earlier ones.
@@ -78,6 +116,7 @@ Node UIManager::layout() {
 
     // The tutorial's message shares the screen with the menus, so that it covers nothing it asks for.
     Node checklist = Make<TutorialProgressView>().Hidden();
+    tutorialChecklist = &checklist.Get();
     Node menusAndMessage =
         Column(layer(WindowLayer::Menu).Grow(), Make<Game::TutorialMessage>().As(BIND(TutorialMessage)).Hidden());
     Node tutorial = Make<TutorialManagerView>(checklist.Get<TutorialProgressView>(), *TutorialMessage);

@@ -11,6 +11,7 @@
 #include "model/economy/research/UpgradeDatabase.h"
 #include "model/goals/ShopDatabase.h"
 #include "model/goals/StoreManager.h"
+#include "model/goals/TutorialDatabase.h"
 #include "model/world/EnemyDatabase.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainEntity.h"
@@ -91,7 +92,12 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
         {"BuildingInfoDialog#workshop", onTile(&UIManager::ShowBuildingMenu, workshop)},
         {"BuildingInfoDialog#upgradable", onTile(&UIManager::ShowBuildingMenu, upgradable)},
         {"BuildingInfoDialog#airship", onTile(&UIManager::ShowBuildingMenu, airship)},
-        {"GenericDialog#bonuses", overHall([&ui] { ui.BuildingInfoDialog->OnBonusInfo(); }), "", "BuildingInfoDialog"},
+        {"GenericDialog#bonuses",
+            [&ui, &inventory, workshop] {
+                inventory.UseItem(inventory.GetItemInfo("ProductionBoost"));
+                ui.ShowBuildingMenu(*workshop);
+            },
+            "BuildingBonusStatsGroup", "BuildingInfoDialog"},
         {"BuildingManagementScreen", overHall(show(&UIManager::ShowBuildingManagementScreen)), "",
             "BuildingInfoDialog"},
         {"DomainRequiredDialog#popup",
@@ -168,7 +174,13 @@ std::vector<WindowCase> EveryWindow(Sandbox& game) {
             },
             "UseButton", "RelicCollectionCompletedDialog"},
         {"LootResultsDialog", [=, &ui] { ui.ShowLootResultsDialog(loot, true); }},
-        {"LootResultsDialog#awaited", [=, &ui] { ui.ShowLootResultsDialog(loot, true, "", "", [] {}); }, "", Stays},
+        {"LootResultsDialog#awaited",
+            [=, &ui] {
+                // As a tutorial's reward comes, which the player must take.
+                const auto reward = TutorialDatabase::Instance().GetDefinitionByIdAndPart("Workers", 4);
+                ui.ShowLootResultsDialog(loot, true, reward->GetTutorialTitle(), reward->GetTutorialText(), [] {});
+            },
+            "", Stays},
         {"TradingScreen", show(&UIManager::ShowTradingScreen)},
         {"TradeDialog", show(&UIManager::ShowTradingScreen), "ResourceEntry: Wood/SellButton", "TradingScreen"},
         {"StoreMenu#freebies", show(&UIManager::ShowShopMenu), "FreebieTab"},

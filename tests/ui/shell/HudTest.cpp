@@ -3,6 +3,7 @@
 #include "core/state/GameEvents.h"
 #include "core/util/Text.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Inspector.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scene.h"
@@ -142,6 +143,85 @@ TEST_F(Hud, ToastsPlayOnlyOverTheMapAndWhileTheyAreNews) {
     game.Driver.Frames(5);
     EXPECT_FALSE(Sandbox::IsShown("InfoToast"));
 }
+
+// What the HUD and the guide show over the map, as the player sees it: every named part of them. A window of the HUD
+// spans the screen, and its bars lie within it.
+std::vector<InspectedObject> mapPanelParts() {
+    UIManager& ui = *UIManager::Instance;
+    std::vector<const SceneObject*> hud;
+    for (const UIManager::WindowEntry& window : ui.Windows())
+        if (window.Layer == UIManager::WindowLayer::Hud)
+            hud.push_back(&window.Window->Object());
+    const SceneObject* guide[] = {&ui.TutorialMessage->Object(), Inspector::Find("TutorialProgressView")};
+    std::vector<InspectedObject> parts;
+    for (const InspectedObject& each : Inspector::VisibleObjects()) {
+        const auto isIn = [&each](const SceneObject* panel) { return panel && each.Object->IsWithin(*panel); };
+        if (std::ranges::any_of(guide, isIn) ||
+            (std::ranges::any_of(hud, isIn) && std::ranges::find(hud, each.Object) == hud.end()))
+            parts.push_back(each);
+    }
+    return parts;
+}
+
+using ToastsOverTheMap = testing::TestWithParam<int>;
+
+// Wherever the map's bars and the guide stand, a toast shows and keeps clear of them from its first frame to its last,
+// also of a bar that opens while it plays. Set OSTREL_SHOTS to a folder to keep a picture of each.
+TEST_P(ToastsOverTheMap, KeepClearOfEveryBarAndBox) {
+    struct Case {
+        const char* scene;
+        Sandbox::Tutorial tutorial;
+        std::function<void(Sandbox&)> set;
+        // Once the toast is in place.
+        std::function<void()> meanwhile = [] {};
+    };
+    const auto boosts = [](Sandbox&) {
+        Inventory& inventory = Client::Instance().Inventory;
+        for (const char* id : {"ProductionBoost", "ResearchBoost", "ScoutBoost"}) {
+            inventory.AddItem(ItemDatabase::Instance().GetDefinitionById(id), 1, false);
+            inventory.UseItem(inventory.GetItemInfo(id));
+        }
+    };
+    const Case cases[] = {
+        {"the bare map", Sandbox::Tutorial::Skipped, [](Sandbox&) {}},
+        {"the deploy bar", Sandbox::Tutorial::Skipped,
+            [](Sandbox& game) {
+                UIManager::Instance->ShowBuildMenu();
+                game.Driver.Tap("BuildMenu/Build: House1");
+            }},
+        {"the demolition bar", Sandbox::Tutorial::Skipped, [](Sandbox&) { UIManager::Instance->SelectDeleteButton(); }},
+        {"running boosts", Sandbox::Tutorial::Skipped, boosts},
+        {"the guide and its checklist", Sandbox::Tutorial::Running, [](Sandbox&) {}},
+        {"a bar that opens under it", Sandbox::Tutorial::Skipped, [](Sandbox&) {},
+            [] { UIManager::Instance->SelectDeleteButton(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Sandbox game(c.tutorial, 540, GetParam());
+        c.set(game);
+        game.Driver.Frames(30);
+        InfoToast& toast = *UIManager::Instance->InfoToast;
+        toast.AddToast("Structure unlocked", "Warehouse");
+        int frames = 0;
+        std::string covered;
+        for (; toast.IsActive(); ++frames) {
+            if (frames == Drive::Driver::FramesPerSecond / 2)
+                c.meanwhile();
+            const Rect banner = toast.Banner->ScreenRect();
+            for (const InspectedObject& part : mapPanelParts())
+                if (covered.empty() && !banner.Intersection(part.Rect).IsEmpty())
+                    covered = part.Path + " in frame " + std::to_string(frames);
+            if (const char* folder = std::getenv("OSTREL_SHOTS"); folder && frames == Drive::Driver::FramesPerSecond)
+                game.Driver.Shot(
+                    std::string(folder) + "/Toast over " + c.scene + "-" + std::to_string(GetParam()) + ".png");
+            game.Driver.Frames(1);
+        }
+        EXPECT_EQ(covered, "") << "the toast lies over it";
+        EXPECT_GT(frames, Drive::Driver::FramesPerSecond) << "the toast did not play";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, ToastsOverTheMap, testing::Values(960, 1200));
 
 // A list opens at its top, whoever scrolled it before.
 TEST_F(Hud, ListsOpenAtTheirTop) {

@@ -4,24 +4,22 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Ticks.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/FrameTime.h"
 #include "model/economy/research/UpgradeDefinition.h"
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/theme/Theme.h"
-#include "ui/shell/tutorial/TutorialMessage.h"
 
 namespace Game {
 namespace {
 
 constexpr float FootRoom = 215;
+// The banner rises this far as it appears.
+constexpr float Slide = 24;
 // News that could not be shown for this long is no longer news.
 constexpr int64_t StaleAfterTicks = 30 * TicksPerSecond;
-
-// Research often ends just as the guide has something new to say.
-float liftOverTutorial() {
-    return std::max(UIManager::Instance->TutorialMessage->Reach() + Theme::Gap - FootRoom, 0.0f);
-}
 
 } // namespace
 
@@ -33,9 +31,10 @@ Node InfoToast::layout() {
                       .Margin({20, 0, 20, FootRoom})
                       .Anchor(Align::Center, Align::End)
                       .Background(Theme::Surfaces::Plate);
+    Banner = &banner.Get();
     const auto appear = [&element = banner.Get()](float share) {
         element.Opacity = share;
-        element.Offset.y = 24 * (1 - Ease::Out(share)) - liftOverTutorial();
+        element.Offset.y = Slide * (1 - Ease::Out(share));
     };
 
     Node toast = Stack(std::move(banner)).IgnoresTouches();
@@ -45,6 +44,28 @@ Node InfoToast::layout() {
         .AddState({.Name = "Out", .Seconds = 0.2f, .Pose = [appear](float gone) { appear(1 - gone); }, .Next = "End"})
         .AddState({.Name = "End", .OnEnter = [this] { Hide(); }});
     return toast;
+}
+
+// The banner rises over whatever stands at the foot of the map, the action bar and its arrows, the deploy bar or the
+// guide's words, and must then still clear what hangs from its head: the resource bar, the side buttons and the
+// guide's checklist.
+InfoToast::Clearance InfoToast::clearance() const {
+    Canvas::Instance().Layout();
+    const float scale = Canvas::Scale();
+    const float screenHeight = Screen::Size().y;
+    float foot = screenHeight;
+    float head = 0;
+    for (const Rect& panel : UIManager::Instance->MapPanels()) {
+        if (panel.Center().y > screenHeight / 2)
+            foot = std::min(foot, panel.Y);
+        else
+            head = std::max(head, panel.Bottom());
+    }
+    const float gap = Theme::Gap * scale;
+    const float lowest = screenHeight - (FootRoom - Slide) * scale;
+    const float lift = std::max(lowest + gap - foot, 0.0f);
+    const float top = screenHeight - (FootRoom + Banner->Size().y) * scale - lift;
+    return {.Lift = lift / scale, .HasRoom = top - gap >= head};
 }
 
 void InfoToast::OnCreate() {
@@ -77,13 +98,22 @@ void InfoToast::add(Toast toast) {
 }
 
 void InfoToast::Follow() {
-    const bool isCovered = UIManager::Instance && UIManager::Instance->IsWindowOpen();
+    if (!UIManager::Instance || (!playing && toasts.empty()))
+        return;
+    const Clearance room = clearance();
+    const bool isCovered = UIManager::Instance->IsWindowOpen() || !room.HasRoom;
     if (playing && isCovered) {
         toasts.push_front(*std::exchange(playing, std::nullopt));
         SetActive(false);
     }
-    if (playing || isCovered)
+    if (isCovered)
         return;
+    if (playing) {
+        // It never sinks while it plays, so that it does not bob with an arrow under it.
+        lift = std::max(lift, room.Lift);
+        Object().Get<Element>()->Offset.y = -lift;
+        return;
+    }
     const int64_t now = Client::Instance().CurrentTicks;
     std::erase_if(toasts, [now](const Toast& toast) { return now - toast.QueuedAtTicks > StaleAfterTicks; });
     if (toasts.empty())
@@ -94,6 +124,8 @@ void InfoToast::Follow() {
 }
 
 void InfoToast::show(Toast toast) {
+    lift = clearance().Lift;
+    Object().Get<Element>()->Offset.y = -lift;
     SetActive(true);
     Title->SetText(toast.Title);
     Content->SetText(toast.Content);

@@ -17,12 +17,13 @@ struct StructureUnlockedEvent;
 namespace Game {
 
 // The banner that announces finished research and whatever has been unlocked, one after another, in the order in which
-// it happened. It plays only over the bare map, so it covers no window; news that has waited too long is dropped.
-// It is active exactly while a toast plays.
+// it happened. It plays only over the bare map and keeps clear of the bars and boxes on it, so it covers no window;
+// news that has waited too long is dropped. It is active exactly while a toast plays.
 class InfoToast : public GameView {
 public:
     Label* Title = nullptr;
     Label* Content = nullptr;
+    Element* Banner = nullptr;
 
     void AddToast(const std::string& title, const std::string& content) { add({title, content}); }
     // Toasts that come meanwhile are lost, not deferred.
@@ -30,7 +31,8 @@ public:
     void Reset();
     // Goes on to the next toast, if one is waiting.
     void Hide();
-    // Starts the next toast once the map is bare again, and gives way to a window that opens. Called every frame.
+    // Starts the next toast once the map is bare again and has room for it, gives way to a window that opens, and
+    // rises over a bar that opens under it. Called every frame.
     void Follow();
 
 private:
@@ -45,6 +47,13 @@ private:
         int64_t QueuedAtTicks = 0;
     };
 
+    struct Clearance {
+        // In canvas units.
+        float Lift = 0;
+        bool HasRoom = true;
+    };
+
+    Clearance clearance() const;
     void add(Toast toast);
     void show(Toast toast);
 
@@ -58,6 +67,7 @@ private:
     std::deque<Toast> toasts;
     std::optional<Toast> playing;
     bool ignoreToasts = true;
+    float lift = 0;
 };
 
 } // namespace Game

@@ -45,9 +45,4 @@ void TutorialMessage::place() {
         isUnderMenu ? FootRoom : ActionBarRoom + (isPointing ? ArrowRoom : 0);
 }
 
-float TutorialMessage::Reach() const {
-    const Element& box = *Object().Get<Element>();
-    return IsActive() ? box.Layout().Margin.Bottom + box.Size().y : 0;
-}
-
 } // namespace Game

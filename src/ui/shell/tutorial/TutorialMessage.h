@@ -18,8 +18,6 @@ public:
     void SetData(const TutorialDefinition& definition);
     // Under a menu it stands at the foot of the screen; otherwise above the action bar and its arrows.
     void SetIsUnderMenu(bool isMenuOpen);
-    // How far its top edge is from the foot of the screen; 0 while it is hidden.
-    float Reach() const;
 
 private:
     Node layout() override;
