@@ -68,7 +68,7 @@ public:
     float CoveredArea() const { return coveredArea; }
 
 private:
-    // Quads drawn together, in one clip and with one sprite texture.
+    // Quads drawn together, in one clip, with one sprite texture and, when programs are fitted, of one kind.
     struct Run {
         size_t First = 0;
         size_t Count = 0;
