@@ -95,6 +95,7 @@ void drawnFrame(benchmark::State& state, int side, bool listWindow) {
     Application::RasteriseFrame();
     for (auto _ : state)
         Application::RasteriseFrame();
+    state.counters["DrawCalls"] = Canvas::Instance().LastDrawCalls();
 }
 
 void emptyFrame(benchmark::State& state) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace Game {
@@ -70,10 +71,11 @@ TEST_P(AllWindows, OpenWithNothingClippedOverlappingOrMissing) {
     }
 }
 
-// The canvas leaves unshaded what its opaque boxes cover, which must not change a pixel of the map, the bar or any
-// window over them.
-TEST_P(AllWindows, LookTheSameWithEveryCoveredPixelShaded) {
-    Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
+// Opens every window and draws it with one of the canvas's shortcuts turned off and then on, which must not change a
+// pixel of the map, the bar or any window over them. Checks what the shortcut saved with the canvas as it was drawn.
+void expectTheSameLookWithout(
+    int height, bool Canvas::*shortcut, const std::function<void(const Canvas&)>& expectSaving) {
+    Sandbox game(Sandbox::Tutorial::Skipped, 540, height);
     for (const WindowCase& window : EveryWindow(game)) {
         SCOPED_TRACE(window.Name);
         window.Open();
@@ -82,14 +84,25 @@ TEST_P(AllWindows, LookTheSameWithEveryCoveredPixelShaded) {
         game.Driver.Wait(windowName(window));
         game.Driver.Frames(40);
         Canvas& canvas = Canvas::Instance();
-        canvas.SkipsCoveredPixels = false;
-        const Bitmap everyPixelShaded = Application::CaptureScreen();
-        canvas.SkipsCoveredPixels = true;
-        const Bitmap coveredSkipped = Application::CaptureScreen();
-        EXPECT_GT(canvas.LastCoveredArea(), 0);
-        EXPECT_TRUE(coveredSkipped.Pixels == everyPixelShaded.Pixels);
+        canvas.*shortcut = false;
+        const Bitmap without = Application::CaptureScreen();
+        canvas.*shortcut = true;
+        const Bitmap with = Application::CaptureScreen();
+        expectSaving(canvas);
+        EXPECT_TRUE(with.Pixels == without.Pixels);
         CloseEveryWindow(game);
     }
+}
+
+TEST_P(AllWindows, LookTheSameWithEveryCoveredPixelShaded) {
+    expectTheSameLookWithout(
+        GetParam(), &Canvas::SkipsCoveredPixels, [](const Canvas& canvas) { EXPECT_GT(canvas.LastCoveredArea(), 0); });
+}
+
+// Each kind of quad is drawn by a program of its own rather than by the one that holds all three.
+TEST_P(AllWindows, LookTheSameDrawnByTheProgramForAllKindsOfQuad) {
+    expectTheSameLookWithout(GetParam(), &Canvas::FitsProgramsToQuads,
+        [](const Canvas& canvas) { EXPECT_GE(canvas.LastProgramsUsed(), 2); });
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, AllWindows, testing::Values(960, 1200));

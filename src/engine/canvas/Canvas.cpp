@@ -61,12 +61,13 @@ void Canvas::Draw() {
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
-    painter->Begin(Scale(), SkipsCoveredPixels);
+    painter->Begin(Scale(), {.SkipCovered = SkipsCoveredPixels, .FitPrograms = FitsProgramsToQuads});
     for (Element* layer : Layers()) {
         layer->paint(*painter);
     }
     drawCalls = painter->End();
     coveredArea = painter->CoveredArea();
+    programsUsed = painter->ProgramsUsed();
 }
 
 namespace {

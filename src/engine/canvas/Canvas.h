@@ -46,9 +46,14 @@ public:
     int LastDrawCalls() const { return drawCalls; }
     // In square pixels, in the last Draw: see QuadBatch::CoveredArea.
     float LastCoveredArea() const { return coveredArea; }
+    // See QuadBatch::ProgramsUsed.
+    int LastProgramsUsed() const { return programsUsed; }
     // Whether Draw leaves unshaded what a later opaque box covers. It draws the same picture either way, faster with
     // it.
     bool SkipsCoveredPixels = true;
+    // Whether each run of quads is drawn by a program that works out only what its kinds of quad need. The picture is
+    // the same either way, faster with it.
+    bool FitsProgramsToQuads = true;
 
     // The topmost element that takes touches at this point.
     Element* HitTest(glm::vec2 point);
@@ -90,6 +95,7 @@ private:
     int layoutCount = 0;
     int drawCalls = 0;
     float coveredArea = 0;
+    int programsUsed = 0;
     double tapsHeldUntil = 0;
 };
 

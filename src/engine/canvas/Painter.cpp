@@ -31,10 +31,10 @@ Rect grown(const Rect& rect, float by) {
 
 } // namespace
 
-void Painter::Begin(float pixelsPerUnit, bool skipCovered) {
+void Painter::Begin(float pixelsPerUnit, const QuadBatch::Options& options) {
     canvasScale = pixelsPerUnit;
     Current = {{{pixelsPerUnit, 0}}, 1, {0, 0, Screen::Size().x, Screen::Size().y}};
-    batch.Begin(skipCovered);
+    batch.Begin(options);
     glyphs.Bind();
 }
 

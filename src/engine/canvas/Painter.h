@@ -18,12 +18,12 @@ public:
     };
     State Current;
 
-    // See QuadBatch::Begin for skipping what is covered.
-    void Begin(float pixelsPerUnit, bool skipCovered = true);
+    void Begin(float pixelsPerUnit, const QuadBatch::Options& options = {});
     // Returns the number of draw calls made.
     int End();
     // See QuadBatch::CoveredArea.
     float CoveredArea() const { return batch.CoveredArea(); }
+    int ProgramsUsed() const { return batch.ProgramsUsed(); }
 
     bool Shows(const Rect& rect) const;
     void DrawSurface(const Rect& rect, const Surface& surface);

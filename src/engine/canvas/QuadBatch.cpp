@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -47,6 +49,8 @@ void main() {
     gl_Position = vec4((positionAndCoordinate.xy / screenSize * 2.0 - 1.0) * vec2(1.0, -1.0), depth, 1.0);
 })";
 
+// A program is built for each mix of kinds that a run holds, with BOXES, GLYPHS and PICTURES defined for those in it,
+// so that no pixel pays for the branches of kinds its run lacks. The last kind present is taken without a test.
 constexpr const char* FragmentSource = R"(
 uniform sampler2D sprites;
 uniform sampler2D glyphs;
@@ -57,18 +61,34 @@ flat in vec4 borderColor;
 flat in vec3 style;
 out vec4 result;
 
-void main() {
-    if (style.z < 0.5) {
+vec4 shaded() {
+#ifdef BOXES
+#if defined(GLYPHS) || defined(PICTURES)
+    if (style.z < 0.5)
+#endif
+    {
         float radius = coordinate.y < 0.0 ? shape.z : shape.w;
         vec2 corner = abs(coordinate) - shape.xy + radius;
         float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
         float onBorder = style.x > 0.0 ? clamp(outside + style.x + 0.5, 0.0, 1.0) : 0.0;
-        result = mix(color, borderColor, onBorder) * smoothstep(0.0, 1.0, 0.5 - outside / style.y);
-    } else if (style.z < 1.5) {
-        result = color * textureLod(glyphs, coordinate, 0.0).r;
-    } else {
-        result = color * texture(sprites, coordinate, -0.5);
+        return mix(color, borderColor, onBorder) * smoothstep(0.0, 1.0, 0.5 - outside / style.y);
     }
+#endif
+#ifdef GLYPHS
+#ifdef PICTURES
+    if (style.z < 1.5)
+#endif
+    {
+        return color * textureLod(glyphs, coordinate, 0.0).r;
+    }
+#endif
+#ifdef PICTURES
+    return color * texture(sprites, coordinate, -0.5);
+#endif
+}
+
+void main() {
+    result = shaded();
 })";
 
 constexpr const char* DepthVertexSource = R"(
@@ -133,33 +153,44 @@ bool isOpaque(Color32 color) {
     return color.A == 255;
 }
 
+uint8_t kindsOf(QuadBatch::Kind kind) {
+    return static_cast<uint8_t>(1 << static_cast<int>(kind));
+}
+
+constexpr uint8_t EveryKind = 0b111;
+
 } // namespace
 
-QuadBatch::QuadBatch() : shader(VertexSource, FragmentSource), depthShader(DepthVertexSource, DepthFragmentSource) {}
+QuadBatch::QuadBatch() : depthShader(DepthVertexSource, DepthFragmentSource) {}
 
-void QuadBatch::Begin(bool skipCovered) {
+QuadBatch::~QuadBatch() = default;
+
+void QuadBatch::Begin(const Options& options) {
     if (vertexArray == 0) {
         createBuffers();
     }
-    skipsCovered = skipCovered;
+    current = options;
     glViewport(0, 0, Screen::Width(), Screen::Height());
     glDisable(GL_CULL_FACE);
     glDepthRangef(0, 1);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawCalls = 0;
+    programsUsed = 0;
     coveredArea = 0;
 }
 
 void QuadBatch::Add(const Quad& quad, const Rect& clip, Texture* texture) {
     if (runs.empty() || runs.back().Count == MostQuads || clip != runs.back().Clip ||
-        (texture && runs.back().Texture && texture != runs.back().Texture)) {
+        (texture && runs.back().Texture && texture != runs.back().Texture) ||
+        (current.FitPrograms && runs.back().Kinds != kindsOf(quad[0].Kind))) {
         runs.push_back({.First = quads.size(), .Clip = clip});
     }
     Run& run = runs.back();
     run.Texture = texture ? texture : run.Texture;
+    run.Kinds |= kindsOf(quad[0].Kind);
     ++run.Count;
     quads.push_back(quad);
-    if (skipsCovered) {
+    if (current.SkipCovered) {
         addCovers(quad, scissorOf(clip));
     }
 }
@@ -168,7 +199,7 @@ void QuadBatch::Flush() {
     if (quads.empty()) {
         return;
     }
-    const bool skipping = skipsCovered && !covers.empty() && quads.size() <= MostDepths;
+    const bool skipping = current.SkipCovered && !covers.empty() && quads.size() <= MostDepths;
     for (size_t each = 0; each < quads.size(); ++each) {
         for (Vertex& corner : quads[each]) {
             corner.Depth = depthOf(each);
@@ -188,11 +219,18 @@ void QuadBatch::Flush() {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(Quad)), quads.data(), GL_STREAM_DRAW);
-    shader.Use();
-    shader.Set("screenSize", Screen::Size());
-    shader.Set("sprites", SpriteUnit);
-    shader.Set("glyphs", GlyphUnit);
+    Shader* inUse = nullptr;
     for (const Run& run : runs) {
+        const uint8_t kinds = current.FitPrograms ? run.Kinds : EveryKind;
+        programsUsed |= 1u << kinds;
+        Shader& program = programFor(kinds);
+        if (&program != inUse) {
+            inUse = &program;
+            program.Use();
+            program.Set("screenSize", Screen::Size());
+            program.Set("sprites", SpriteUnit);
+            program.Set("glyphs", GlyphUnit);
+        }
         (run.Texture ? *run.Texture : *Texture::White()).Bind(SpriteUnit);
         setScissor(scissorOf(run.Clip));
         describeQuads(run.First);
@@ -210,6 +248,21 @@ void QuadBatch::End() {
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+}
+
+Shader& QuadBatch::programFor(uint8_t kinds) {
+    std::unique_ptr<Shader>& program = programs.at(kinds);
+    if (!program) {
+        std::string defines;
+        for (const auto& [kind, name] :
+            {std::pair{Kind::Box, "BOXES"}, {Kind::Glyph, "GLYPHS"}, {Kind::Sprite, "PICTURES"}}) {
+            if (kinds & kindsOf(kind)) {
+                defines += std::string("#define ") + name + "\n";
+            }
+        }
+        program = std::make_unique<Shader>(VertexSource, defines + FragmentSource);
+    }
+    return *program;
 }
 
 // Within a box's rectangle less its edge softness and its border, a fill that is opaque at both ends stays exactly

@@ -5,15 +5,18 @@
 #include "engine/render/Shader.h"
 
 #include <array>
+#include <bit>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
 class Texture;
 
-// Gathers the canvas's boxes, glyphs and sprites into as few draw calls as it can: only a change of sprite texture or
-// of clipping ends one. It holds them until Flush, so that no pixel is shaded for a quad that a later opaque box
-// covers.
+// Gathers the canvas's boxes, glyphs and sprites into few draw calls: a change of sprite texture or of clipping ends
+// one, and so does a change of kind, since a program that works out one kind alone shades far faster on a software
+// renderer than one that holds all three. It holds them until Flush, so that no pixel is shaded for a quad that a later
+// opaque box covers.
 class QuadBatch {
 public:
     enum class Kind : uint8_t { Box, Glyph, Sprite };
@@ -40,10 +43,18 @@ public:
     static constexpr int SpriteUnit = 0;
     static constexpr int GlyphUnit = 1;
 
-    QuadBatch();
+    // Ways to shade fewer pixels and less for each; the picture is the same with any of them.
+    struct Options {
+        // Leave unshaded what a later opaque box covers.
+        bool SkipCovered = true;
+        // Draw each run with a program that holds only the kinds of quad in it, rather than with one for all.
+        bool FitPrograms = true;
+    };
 
-    // Without skipping, every quad is shaded wherever it lies; the picture is the same either way.
-    void Begin(bool skipCovered = true);
+    QuadBatch();
+    ~QuadBatch();
+
+    void Begin(const Options& options);
     void Add(const Quad& quad, const Rect& clip, Texture* texture = nullptr);
     // Draws what has been added and uses the bound surface's depth to do so.
     void Flush();
@@ -51,16 +62,20 @@ public:
 
     // Since Begin.
     int DrawCalls() const { return drawCalls; }
+    // Since Begin: how many programs drew the quads, each for its mix of kinds.
+    int ProgramsUsed() const { return std::popcount(programsUsed); }
     // Since Begin, in square pixels: what opaque boxes kept from being shaded beneath them, overlaps counted each time.
     float CoveredArea() const { return coveredArea; }
 
 private:
-    // Quads drawn together, in one clip and with one sprite texture.
+    // Quads drawn together, in one clip, with one sprite texture and, when programs are fitted, of one kind.
     struct Run {
         size_t First = 0;
         size_t Count = 0;
         Rect Clip;
         Engine::Texture* Texture = nullptr;
+        // A bit for each kind of quad in it.
+        uint8_t Kinds = 0;
     };
     // Pixels that a box paints fully opaque, and its place among the quads.
     struct Cover {
@@ -71,18 +86,22 @@ private:
     void createBuffers();
     void addCovers(const Quad& quad, const Rect& scissor);
     void markCovers();
+    Shader& programFor(uint8_t kinds);
 
-    Shader shader;
+    // By the kinds of quad that each draws, made when first needed.
+    std::array<std::unique_ptr<Shader>, 8> programs;
     Shader depthShader;
     std::vector<Quad> quads;
     std::vector<Run> runs;
     std::vector<Cover> covers;
-    bool skipsCovered = true;
+    Options current;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned depthArray = 0;
     unsigned depthBuffer = 0;
     int drawCalls = 0;
+    // A bit for each mix of kinds drawn.
+    unsigned programsUsed = 0;
     float coveredArea = 0;
 };
 

@@ -391,6 +391,11 @@ TEST_F(CanvasTest, AScrollingDialogOverATexturedMeshIsDrawnAndTapped) {
     }
     EXPECT_GT(inkInside, 200);
     EXPECT_EQ(inkOutside, 0);
+    // Each row's box and its text take a draw call of their own, for a program that works out their kind alone; the
+    // one program that holds every kind draws them all at once.
+    EXPECT_LE(canvas.LastDrawCalls(), 14);
+    canvas.FitsProgramsToQuads = false;
+    Application::CaptureScreen();
     EXPECT_LE(canvas.LastDrawCalls(), 2);
 }
 
