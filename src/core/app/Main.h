@@ -135,7 +135,8 @@ private:
 
     // What a step of the start that comes after the restore needs in order to go on.
     enum class Need {
-        // The island cannot be played without it, so its failure fails the start.
+        // The island cannot be played without it, or a new island would be saved half made: its failure fails the
+        // start, before anything is saved.
         Play,
         // Play goes on without it.
         Nothing,

@@ -179,8 +179,9 @@ void Main::buildTerrainView() {
 }
 
 // By now the island is restored or made, so a failure lies in the content or the code rather than in the save, and
-// failing the start for it would fail every start after. Only the view of the island and the first window are
-// needed to play; whatever else fails, a handler of an event or a step of its own, costs only itself.
+// failing the start for it would fail every start after. Only the view of the island, the steps that make a new
+// island and the first window are needed; whatever else fails, a handler of an event or a step of its own, costs only
+// itself.
 void Main::runAfterRestore(std::string_view step, Need need, const std::function<void()>& work) {
     const auto report = [step](const std::exception& failure) {
         Log::Error(fmt::format("The start's {} step failed, and play goes on: {}", step, failure.what()));
@@ -227,10 +228,10 @@ void Main::allowPlayerToPlayIfReady() {
         ui.InfoToast->SetIgnoreToasts(true);
     });
     if (IsNewCampaign)
-        runAfterRestore("new campaign's loot", Need::Nothing, [] { LootManager::Instance().StartNewGame(); });
+        runAfterRestore("new campaign's loot", Need::Play, [] { LootManager::Instance().StartNewGame(); });
     if (IsNewIsland) {
-        runAfterRestore("new island's inventory", Need::Nothing, [&] { client.Inventory.StartNewIsland(); });
-        runAfterRestore("new island's loot", Need::Nothing, [] { LootManager::Instance().StartNewIsland(); });
+        runAfterRestore("new island's inventory", Need::Play, [&] { client.Inventory.StartNewIsland(); });
+        runAfterRestore("new island's loot", Need::Play, [] { LootManager::Instance().StartNewIsland(); });
     }
     runAfterRestore("player's record", Need::Nothing, [&] { client.SyncPlayerSessionData(); });
 
@@ -270,10 +271,9 @@ void Main::enterIsland() {
 
     runAfterRestore("toast", Need::Nothing, [&] { ui.InfoToast->SetIgnoreToasts(false); });
     if (IsNewIsland) {
+        runAfterRestore("new island's objectives", Need::Play, [] { ObjectiveManager::Instance().StartNewIsland(); });
         runAfterRestore(
-            "new island's objectives", Need::Nothing, [] { ObjectiveManager::Instance().StartNewIsland(); });
-        runAfterRestore(
-            "new island's progression", Need::Nothing, [] { OstrelProgressionManager::Instance().StartNewIsland(); });
+            "new island's progression", Need::Play, [] { OstrelProgressionManager::Instance().StartNewIsland(); });
     }
     runAfterRestore("HUD", Need::Play, [&] { ui.ShowActionMenu(); });
     runAfterRestore("hazards", Need::Nothing, [] { TerrainManager::Instance().CheckIfCampaignEndedFromHazards(); });
