@@ -224,6 +224,27 @@ TEST_P(ToastsOverTheMap, KeepClearOfEveryBarAndBox) {
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, ToastsOverTheMap, testing::Values(960, 1200));
 
 // A list opens at its top, whoever scrolled it before.
+// What each window does as it closes runs in the closers' order, which is not the order in which the windows lie.
+TEST_F(Hud, WindowsCloseInTheirOwnOrder) {
+    // The probes outlive the test, and the windows close again as the game ends.
+    const auto closed = std::make_shared<std::vector<std::string>>();
+    struct Probe : Component {
+        Probe(std::shared_ptr<std::vector<std::string>> closed, std::string_view name)
+            : closed(std::move(closed)), name(name) {}
+        void OnDisable() override { closed->emplace_back(name); }
+        std::shared_ptr<std::vector<std::string>> closed;
+        std::string_view name;
+    };
+    ui.ShowDomainRequiredDialog(/*isPopup=*/true);
+    game.Driver.Frames(2);
+    for (const UIManager::WindowEntry& window : ui.Windows())
+        if (window.Window->IsActiveSelf())
+            window.Window->Object().Add<Probe>(closed, window.Name);
+
+    ui.ShowActionMenu();
+    EXPECT_THAT(*closed, testing::ElementsAre("ActionMenu", "DomainRequiredDialog", "ResourceBar"));
+}
+
 TEST_F(Hud, ListsOpenAtTheirTop) {
     for (const Def<UpgradeDefinition>& research : UpgradeDatabase::Instance().GetAllDefinitions())
         if (research->Level < 3)
