@@ -27,6 +27,19 @@ struct Rect {
         return {left, top, right > left ? right - left : 0, bottom > top ? bottom - top : 0};
     }
 
+    // The smallest rectangle that holds both; an empty one adds nothing.
+    Rect Enclosing(const Rect& other) const {
+        if (other.IsEmpty())
+            return *this;
+        if (IsEmpty())
+            return other;
+        const float left = X < other.X ? X : other.X;
+        const float top = Y < other.Y ? Y : other.Y;
+        const float right = Right() > other.Right() ? Right() : other.Right();
+        const float bottom = Bottom() > other.Bottom() ? Bottom() : other.Bottom();
+        return {left, top, right - left, bottom - top};
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -56,21 +56,8 @@ constexpr int LayerCount = 4;
 // The union of what an element and its shown descendants cover on the screen.
 Rect coverage(Element& element) {
     Rect covered = element.ScreenRect();
-    for (Element* child : element.ChildElements()) {
-        const Rect part = coverage(*child);
-        if (part.IsEmpty())
-            continue;
-        if (covered.IsEmpty()) {
-            covered = part;
-            continue;
-        }
-        const float right = std::max(covered.Right(), part.Right());
-        const float bottom = std::max(covered.Bottom(), part.Bottom());
-        covered.X = std::min(covered.X, part.X);
-        covered.Y = std::min(covered.Y, part.Y);
-        covered.Width = right - covered.X;
-        covered.Height = bottom - covered.Y;
-    }
+    for (Element* child : element.ChildElements())
+        covered = covered.Enclosing(coverage(*child));
     return covered;
 }
 
