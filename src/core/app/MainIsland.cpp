@@ -52,7 +52,7 @@ void centerOnHome() {
     if (const TerrainEntity* base = EntityManager::Instance().TryGetOldestOwnedBaseLocation())
         WorldCoords::CenterCameraOnTile(base->X, base->Y);
     else
-        WorldCoords::CenterCameraOnTile(terrain.Info.Width / 2, terrain.Info.Height / 2);
+        WorldCoords::CenterCameraOnTile(terrain.MapWidth / 2, terrain.MapHeight / 2);
 }
 
 } // namespace

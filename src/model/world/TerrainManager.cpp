@@ -46,8 +46,8 @@ void TerrainManager::onGameCreated(const GameCreatedEvent&) {
 void TerrainManager::SetMapSize(int width, int height) {
     if (width < 0 || height < 0 || width > MAX_MAP_WIDTH || height > MAX_MAP_HEIGHT)
         throw std::out_of_range(fmt::format("Map size out of range ({} x {})", width, height));
-    Info.Width = width;
-    Info.Height = height;
+    MapWidth = width;
+    MapHeight = height;
 }
 
 TerrainEntity& TerrainManager::CreateTerrainEntity(TerrainTypes type, int x, int y, int height) {
@@ -140,9 +140,9 @@ const std::map<char, int>& TerrainManager::GetTileCharMap() {
 
 std::vector<std::string> TerrainManager::GetTerrainForMapDump() {
     std::vector<std::string> rows;
-    for (int y = Info.Height - 1; y >= 0; --y) {
+    for (int y = MapHeight - 1; y >= 0; --y) {
         std::string& row = rows.emplace_back();
-        for (int x = 0; x < Info.Width; ++x) {
+        for (int x = 0; x < MapWidth; ++x) {
             const TerrainEntity& tile = GetTerrainEntityAt(x, y);
             row += MapFile::TileCharacter(tile.TerrainType) + std::to_string(tile.Height);
         }

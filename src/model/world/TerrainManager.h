@@ -22,12 +22,10 @@ struct GameCreatedEvent;
 struct GameStateLoadEvent;
 struct GameStateSaveEvent;
 
-// Everything about the island in play that is not a tile.
-struct TerrainInfo {
+// Everything about the island in play that is neither a tile nor its size.
+struct TerrainState {
     static constexpr int NoGoal = -1;
 
-    int Width = 0;
-    int Height = 0;
     // Of the island's IslandMapDefinition; 0 is the zombie island.
     int MapId = 0;
     int MapFileId = 0;
@@ -47,10 +45,22 @@ struct TerrainInfo {
     bool HasLostAllDomain = false;
     int GoalX = NoGoal;
     int GoalY = NoGoal;
-    BOOST_DESCRIBE_CLASS(TerrainInfo, (),
-        (Width, Height, MapId, MapFileId, MapStartTime, IslandNumber, HazardType, HazardTriggerCount, HazardX, HazardY,
-            HazardCount, HazardCountMax, HasLostFriendlyTribe, HasLostAllDomain, GoalX, GoalY),
+    BOOST_DESCRIBE_CLASS(TerrainState, (),
+        (MapId, MapFileId, MapStartTime, IslandNumber, HazardType, HazardTriggerCount, HazardX, HazardY, HazardCount,
+            HazardCountMax, HasLostFriendlyTribe, HasLostAllDomain, GoalX, GoalY),
         (), ())
+};
+
+// The island's size under the names that its saved record gives it.
+struct TerrainSize {
+    int Width = 0;
+    int Height = 0;
+    BOOST_DESCRIBE_CLASS(TerrainSize, (), (Width, Height), (), ())
+};
+
+// The island as it is saved beside its tiles: the size first, then the rest.
+struct TerrainInfo : TerrainSize, TerrainState {
+    BOOST_DESCRIBE_CLASS(TerrainInfo, (TerrainSize, TerrainState), (), (), ())
 };
 
 // Holds the island in play: its tiles, what the player has seen of them, who owns them, and the island's hazard.
@@ -58,7 +68,7 @@ class TerrainManager : public Singleton<TerrainManager> {
 public:
     static constexpr int MAX_MAP_WIDTH = MaxMapSide;
     static constexpr int MAX_MAP_HEIGHT = MaxMapSide;
-    static constexpr int NoGoal = TerrainInfo::NoGoal;
+    static constexpr int NoGoal = TerrainState::NoGoal;
     // The length of a hazard step, in minutes and in ticks.
     static constexpr int64_t HazardTriggerTime = 10;
     static constexpr int64_t HazardTriggerTimeTicks = 6'000'000'000;
@@ -66,8 +76,10 @@ public:
     TerrainManager();
 
     int TotalLandCount = 0;
-    // Everything about the island that is not a tile, as it is saved.
-    TerrainInfo Info;
+    int MapWidth = 0;
+    int MapHeight = 0;
+    // Everything else about the island that is not a tile.
+    TerrainState Info;
 
     void ClearState();
     void ClearStateForNewGame() { ClearState(); }
@@ -122,7 +134,7 @@ private:
     void onLoadGameState(const GameStateLoadEvent& e);
     void onGameCreated(const GameCreatedEvent& e);
 
-    bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < Info.Width && y < Info.Height; }
+    bool isOnMap(int x, int y) const { return x >= 0 && y >= 0 && x < MapWidth && y < MapHeight; }
     void checkIfValidCoordinates(int x, int y) const;
     TerrainEntity& storeTile(TerrainEntity tile);
     void clearTiles();

@@ -113,7 +113,7 @@ void TerrainManager::readFloodZones() {
 
 std::vector<TerrainEntity*> TerrainManager::floodableTilesInColumn(int x) {
     std::vector<TerrainEntity*> found;
-    for (int y = 0; y < Info.Height; ++y) {
+    for (int y = 0; y < MapHeight; ++y) {
         TerrainEntity* tile = FindTerrainEntityAt(x, y);
         if (tile && tile->TerrainType != TerrainTypes::Water &&
             std::ranges::any_of(floodZones, [=](const ZoneRect& zone) { return zone.Contains(x, y); }))
@@ -130,7 +130,7 @@ void TerrainManager::floodWorld(int count) {
     std::vector<TerrainEntity*> candidates;
     for (int step = 0; step < count; ++step) {
         while (candidates.empty()) {
-            if (Info.HazardX >= Info.Width)
+            if (Info.HazardX >= MapWidth)
                 return;
             candidates = floodableTilesInColumn(Info.HazardX);
             if (candidates.empty())
@@ -142,8 +142,8 @@ void TerrainManager::floodWorld(int count) {
 
 void TerrainManager::heatWorld(int count) {
     std::vector<TerrainEntity*> candidates;
-    for (int y = 0; y < Info.Height; ++y)
-        for (int x = 0; x < Info.Width; ++x)
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x)
             if (TerrainEntity* tile = FindTerrainEntityAt(x, y);
                 tile && !tile->InUse() && isVegetation(tile->TerrainType))
                 candidates.push_back(tile);

@@ -48,14 +48,14 @@ void TerrainManager::onSaveGameState(const GameStateSaveEvent& e) {
     // No text at all tells the next start that there is no island to continue on.
     e.GameState.Terrain = records.empty() ? "" : Json::Write(records);
 
-    e.GameState.TerrainInfo = Json::Write(Info);
+    e.GameState.TerrainInfo = Json::Write(TerrainInfo{{.Width = MapWidth, .Height = MapHeight}, Info});
 }
 
 void TerrainManager::onLoadGameState(const GameStateLoadEvent& e) {
     const auto records = Json::ReadIfAny<TileRecords>(e.GameState.Terrain).value_or(TileRecords{});
     // A save without the record stands for an island of the largest size.
     const auto info = Json::ReadIfAny<TerrainInfo>(e.GameState.TerrainInfo)
-                          .value_or(TerrainInfo{.Width = MaxMapSide, .Height = MaxMapSide});
+                          .value_or(TerrainInfo{{.Width = MaxMapSide, .Height = MaxMapSide}, {}});
     validate(info);
     for (const auto& record : records)
         validate(record, info);

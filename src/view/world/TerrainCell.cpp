@@ -33,8 +33,7 @@ void TerrainCell::SetData(Model::TerrainEntity& tile) {
     SetGridPosition(tile.X, tile.Y);
     SetTextureID(tile.TerrainType);
     const TerrainManager& terrain = TerrainManager::Instance();
-    IsBorderOfWorld =
-        tile.X == 0 || tile.Y == 0 || tile.X == terrain.Info.Width - 1 || tile.Y == terrain.Info.Height - 1;
+    IsBorderOfWorld = tile.X == 0 || tile.Y == 0 || tile.X == terrain.MapWidth - 1 || tile.Y == terrain.MapHeight - 1;
     SetDoodadVariant();
 }
 

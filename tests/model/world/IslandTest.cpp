@@ -33,7 +33,7 @@ TEST_F(IslandLoading, RowsAreReadBottomUpAndDumpedAsTheyCame) {
     SafeFile::Remove(contentFolder / "Maps/Island012.qmm");
     EXPECT_TRUE(IslandMapDatabase::Instance().GetMapFile(12)) << "cached";
     StartIsland({.MapFileId = 13});
-    EXPECT_EQ(terrain.Info.Width, Side) << "the settings' map stands in for a missing one";
+    EXPECT_EQ(terrain.MapWidth, Side) << "the settings' map stands in for a missing one";
 }
 
 TEST_F(IslandLoading, EnemiesGrowWithDistanceAndEveryRollKeepsItsPlace) {

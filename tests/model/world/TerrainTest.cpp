@@ -161,7 +161,7 @@ TEST_F(Tiles, ASaveIsReadAsWrittenAndItsStraysAreDropped) {
         .Enemies = R"([{"Key":129,"Value":5},{"Key":77,"Value":6},{"Key":0,"Value":7}])"});
     SaveFile::Restore(save);
 
-    EXPECT_EQ(terrain.Info.Width, 128);
+    EXPECT_EQ(terrain.MapWidth, 128);
     EXPECT_EQ(terrain.Info.GoalX, -1);
     EXPECT_EQ(terrain.TotalLandCount, 1);
     const GameState again = SaveFile::Capture();

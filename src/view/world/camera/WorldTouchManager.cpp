@@ -239,7 +239,7 @@ void WorldTouchManager::glide() {
 glm::vec3 WorldTouchManager::clampToMap(glm::vec3 position) {
     const TerrainManager& terrain = TerrainManager::Instance();
     const glm::vec3 least = HexMetrics::ToPosition(0, -CameraRowLag);
-    const glm::vec3 most = HexMetrics::ToPosition(terrain.Info.Width - 1, terrain.Info.Height - CameraRowLag);
+    const glm::vec3 most = HexMetrics::ToPosition(terrain.MapWidth - 1, terrain.MapHeight - CameraRowLag);
     // Without an island the rectangle is inside out, which std::clamp does not allow.
     return {
         std::max(least.x, std::min(position.x, most.x)), position.y, std::max(least.z, std::min(position.z, most.z))};

@@ -18,7 +18,7 @@ constexpr int TroopBlockSide = 8;
 constexpr int BaseDomainRadius = 2;
 
 glm::ivec2 mapSize() {
-    return {TerrainManager::Instance().Info.Width, TerrainManager::Instance().Info.Height};
+    return {TerrainManager::Instance().MapWidth, TerrainManager::Instance().MapHeight};
 }
 
 // Odd rows stick out by half a cell.

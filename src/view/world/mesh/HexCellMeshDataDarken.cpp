@@ -79,11 +79,11 @@ void HexCellMeshData::darkenBeyondTheMap() const {
         triangulateUndiscovered(Shade, terrainCell.GetGridPositionInWorld(column, row) - terrainCell.Position);
     };
     const TerrainManager& terrain = TerrainManager::Instance();
-    const bool isLastColumn = x == terrain.Info.Width - 1;
+    const bool isLastColumn = x == terrain.MapWidth - 1;
 
     if (x == 0 || isLastColumn)
         darken(x == 0 ? x - 1 : x + 1, y);
-    if (y == 0 || y == terrain.Info.Height - 1) {
+    if (y == 0 || y == terrain.MapHeight - 1) {
         const int rowOutside = y == 0 ? y - 1 : y + 1;
         darken(x, rowOutside);
         if (isLastColumn)

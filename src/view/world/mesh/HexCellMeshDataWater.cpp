@@ -19,9 +19,9 @@ BorderPieces borderPieces(const TerrainEntity& tile, HexDirection direction) {
     using enum HexDirection;
     constexpr BorderPieces None{}, Bridge{1, false}, Corner{0, true}, Both{1, true};
     const TerrainManager& terrain = TerrainManager::Instance();
-    const bool isOddRow = tile.Y % 2 == 1, isBottom = tile.Y == 0, isTop = tile.Y == terrain.Info.Height - 1;
+    const bool isOddRow = tile.Y % 2 == 1, isBottom = tile.Y == 0, isTop = tile.Y == terrain.MapHeight - 1;
 
-    if (tile.X == terrain.Info.Width - 1) {
+    if (tile.X == terrain.MapWidth - 1) {
         switch (direction) {
         case NE: return isOddRow ? Both : Corner;
         case E: return Both;
