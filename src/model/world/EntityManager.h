@@ -4,6 +4,7 @@
 #include "core/util/Singleton.h"
 #include "model/economy/resources/ResourceCost.h"
 #include "model/world/AirshipFillInfo.h"
+#include "model/world/Quote.h"
 #include "model/world/Refusal.h"
 #include "model/world/StructureEntity.h"
 #include "model/world/WorldTypes.h"
@@ -46,16 +47,18 @@ public:
     // Building.
     bool TryAttachStructureToTerrain(TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition);
     bool TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity);
-    // Why the building on the tile cannot go up a level now: there is none above it, it stands on no one's land, the
-    // research is missing or the price cannot be paid.
-    Refusal GetUpgradeRefusal(const TerrainEntity& terrainEntity) const;
-    // What the next buildCount buildings cost together, with every reduction: the price the build screens show,
-    // and, for one, the price that building charges. Each domain generator owned doubles it, and the first is free.
+    // What taking the building on the tile up a level costs, after the upgrade reduction, and why it cannot go up now:
+    // there is none above it, it stands on no one's land, the research is missing or the price cannot be paid.
+    Quote QuoteUpgrade(const TerrainEntity& terrainEntity) const;
+    // What the next buildCount buildings cost together, and whether the player can pay for them all. Building them
+    // one by one charges the same in all.
+    Quote QuoteBuild(const StructureDefinition& structure, int64_t buildCount) const;
+    // What the next buildCount buildings cost together, with every reduction. Each domain generator owned doubles it,
+    // and the first is free.
     std::vector<ResourceCost> GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const;
     // The same before the cost multiplier: the list that a build announces as spent. A building whose price does not
     // grow lists its own costs, whatever the count.
     std::vector<ResourceCost> GetProgressiveCost(const StructureDefinition& structure, int64_t buildCount) const;
-    static double GetBuildCostFactor(const StructureDefinition& structure);
     void RebuildMaxResources();
 
     // Placing at no cost. A null definition places nothing; whatever stood on the tile is removed.
@@ -179,6 +182,7 @@ private:
     void placeWithPower(
         const Def<EnemyDefinition>& definition, TerrainEntity& terrainEntity, int64_t power, bool canOverrideDomain);
     int countOwned(const StructureDefinition* structure) const;
+    static double buildCostFactor(const StructureDefinition& structure);
     std::vector<ResourceCost> priceOf(const StructureDefinition& structure, int64_t buildCount, double factor) const;
 
     void setPower(int terrainId, int64_t power);

@@ -8,7 +8,6 @@
 #include "model/economy/progression/OstrelProgressionManager.h"
 #include "model/economy/research/Upgrades.h"
 #include "model/world/EnemyDefinition.h"
-#include "model/world/Payment.h"
 #include "model/world/StructureDatabase.h"
 #include "model/world/TerrainManager.h"
 
@@ -25,7 +24,7 @@ Def<StructureDefinition> nextLevelOf(const TerrainEntity& terrainEntity) {
 
 } // namespace
 
-double EntityManager::GetBuildCostFactor(const StructureDefinition& structure) {
+double EntityManager::buildCostFactor(const StructureDefinition& structure) {
     const OstrelProgressionManager& progression = OstrelProgressionManager::Instance();
     return structure.IsTownHall() ? progression.GetTownHallCostReduction() : progression.GetBuildingCostReduction();
 }
@@ -40,7 +39,7 @@ std::vector<ResourceCost> EntityManager::priceOf(
 }
 
 std::vector<ResourceCost> EntityManager::GetBuildPrice(const StructureDefinition& structure, int64_t buildCount) const {
-    return priceOf(structure, buildCount, GetBuildCostFactor(structure));
+    return priceOf(structure, buildCount, buildCostFactor(structure));
 }
 
 std::vector<ResourceCost> EntityManager::GetProgressiveCost(
@@ -48,16 +47,24 @@ std::vector<ResourceCost> EntityManager::GetProgressiveCost(
     return structure.HasProgressiveCost ? priceOf(structure, buildCount, /*factor=*/1) : structure.BuildCost;
 }
 
+Quote EntityManager::QuoteBuild(const StructureDefinition& structure, int64_t buildCount) const {
+    Quote quote{.Price = GetBuildPrice(structure, buildCount)};
+    if (buildCount <= 0)
+        quote.Refusal.Reason = Refusal::Reasons::NothingThere;
+    else if (!Client::Instance().Inventory.HasResources(quote.Price, 1))
+        quote.Refusal.Reason = Refusal::Reasons::CannotAfford;
+    return quote;
+}
+
 bool EntityManager::TryAttachStructureToTerrain(
     TerrainEntity& terrainEntity, const Def<StructureDefinition>& definition) {
     if (!definition || terrainEntity.InUse() || !definition->IsValidForDomain(terrainEntity.DomainId))
         return false;
 
-    Inventory& inventory = Client::Instance().Inventory;
-    const std::vector<ResourceCost> price = GetBuildPrice(*definition, 1);
-    if (!inventory.HasResources(price, 1))
+    const Quote quote = QuoteBuild(*definition, 1);
+    if (!quote.Refusal.IsAllowed())
         return false;
-    inventory.SubtractResource(price, 1);
+    Client::Instance().Inventory.SubtractResource(quote.Price, 1);
     const std::vector<ResourceCost> listed = GetProgressiveCost(*definition, 1);
 
     AttachStructureToTerrain(terrainEntity, definition, Domain::Player);
@@ -68,26 +75,28 @@ bool EntityManager::TryAttachStructureToTerrain(
     return true;
 }
 
-Refusal EntityManager::GetUpgradeRefusal(const TerrainEntity& terrainEntity) const {
+Quote EntityManager::QuoteUpgrade(const TerrainEntity& terrainEntity) const {
     const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
     if (!target)
-        return {.Reason = Refusal::Reasons::NothingThere};
-    if (Refusal research = Refusal::UnlessResearched(target->RequiredUpgrade); !research.IsAllowed())
-        return research;
+        return {.Refusal = {.Reason = Refusal::Reasons::NothingThere}};
     const double factor = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
-    if (!Client::Instance().Inventory.HasResources(target->BuildCost, factor))
-        return {.Reason = Refusal::Reasons::CannotAfford};
-    return {};
+    Quote quote{.Price = target->BuildCost, .Refusal = Refusal::UnlessResearched(target->RequiredUpgrade)};
+    for (ResourceCost& line : quote.Price)
+        line.Cost = line.PriceFor(1, factor, /*isProgressive=*/false, /*owned=*/0);
+    if (quote.Refusal.IsAllowed() && !Client::Instance().Inventory.HasResources(quote.Price, 1))
+        quote.Refusal.Reason = Refusal::Reasons::CannotAfford;
+    return quote;
 }
 
 bool EntityManager::TryUpgradeStructureOnTerrain(TerrainEntity& terrainEntity) {
-    if (!GetUpgradeRefusal(terrainEntity).IsAllowed())
+    const Quote quote = QuoteUpgrade(terrainEntity);
+    if (!quote.Refusal.IsAllowed())
         return false;
     const auto entity = terrainEntity.Structure;
     const Def<StructureDefinition> old = entity->Definition;
     const Def<StructureDefinition> target = nextLevelOf(terrainEntity);
-    if (!TryPay(target->BuildCost, OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction()))
-        return false;
+    Client::Instance().Inventory.SubtractResource(quote.Price, 1);
+    EventManager::Instance().Raise(ResourceSpentEvent::For(target->BuildCost));
 
     entity->Upgrade(target);
     EventManager::Instance().Raise(StructureUpgradedEvent{.TerrainEntity = &terrainEntity, .OldStructure = old});

@@ -8,7 +8,6 @@
 #include "ui/shell/building/DeployMenu.h"
 #include "ui/shell/tutorial/TutorialManagerView.h"
 #include "ui/shell/tutorial/TutorialMessage.h"
-#include "ui/shell/widgets/CostArea.h"
 #include "view/world/TerrainViewManager.h"
 
 namespace Game {
@@ -61,7 +60,7 @@ void UIManager::ConfirmDeploy() {
         return;
     }
 
-    if (!DeployMenu->CostArea->CanAffordCost())
+    if (!DeployMenu->CanConfirm())
         return;
     restoreTutorialMessage();
     const EntityManager& entities = EntityManager::Instance();

@@ -137,6 +137,25 @@ TEST_F(InventoryTest, PricesAreReducedExceptInCitizens) {
     EXPECT_EQ(Held("Citizen"), 1);
 }
 
+TEST_F(InventoryTest, APriceIsReducedMultipliedAndDoubledOneAtATime) {
+    struct Case {
+        const char* resource;
+        double reduction;
+        int64_t count;
+        bool progressive;
+        int owned;
+        int64_t price;
+    };
+    for (const Case c :
+        {Case{"Wood", 0.75, 1, false, 0, 75}, {"Citizen", 0.75, 1, false, 0, 100}, {"Wood", 1, 3, false, 2, 300},
+            {"Wood", 1, 3, true, 2, 1400}, {"Wood", 1, 1, true, 0, 0}, {"Wood", 1, 2, true, 0, 100},
+            {"Wood", 1, 0, true, 5, 0}, {"Wood", 0.33, 2, true, 1, 33 + 66}, {"Wood", 1, 80, true, 1, INT64_MAX}}) {
+        const ResourceCost line{Resource(c.resource), 100};
+        EXPECT_EQ(line.PriceFor(c.count, c.reduction, c.progressive, c.owned), c.price)
+            << c.resource << " x" << c.count << " after " << c.owned << " at " << c.reduction;
+    }
+}
+
 TEST_F(InventoryTest, TheTicksResultIsTakenWithinTheCap) {
     inventory.IncreaseResourceMax(ResourceTypes::Supply, 100);
     struct Case {

@@ -171,6 +171,46 @@ TEST_F(BuildingWindows, AnUpgradeWaitsForItsResearchAndItsPrice) {
     EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
 }
 
+TEST_F(BuildingWindows, AnUpgradeChargesWhatItsDialogAndItsRowShowUnderEveryReduction) {
+    const auto idOf = [](std::string_view idName) {
+        return OstrelProgressionDatabase::Instance().GetOstrelUpgradeDefinitionByIdName(idName)->Id;
+    };
+    const int management = idOf(Features::BuildingManagement), spareParts = idOf("ReduceUpgradeCost");
+    for (const int level : {0, 3, 10}) {
+        game.EditRecord([&](PlayerSessionData& record) {
+            record.OstrelUpgradeMap = Text::Format("{{\"{0}\":1,\"{1}\":{2}}}", management, spareParts, level);
+        });
+        const std::vector<ResourceCost> listed = structure("House2")->BuildCost;
+        Sandbox::Research("House2");
+        TerrainCell& house = Sandbox::Place("House1");
+        game.Tap(house);
+        std::vector<ResourceCost> shown;
+        for (const LiveCostWidget* line : UIManager::Instance->BuildingInfoDialog->UpgradeCostList)
+            if (line->IsActiveSelf())
+                shown.push_back({line->Resource(), line->TotalCost()});
+        ASSERT_EQ(shown.size(), listed.size());
+        EXPECT_EQ(shown[0].Cost<listed[0].Cost, level> 0) << "level " << level;
+        game.Driver.Back();
+
+        for (const ResourceCost& line : shown)
+            Sandbox::Hold(line.Resource->Id, line.Cost);
+        Sandbox::Hold(shown[0].Resource->Id, shown[0].Cost - 1);
+        openManagement();
+        EXPECT_FALSE(canTap(houses + "Building: 0/UpgradeButton")) << "one short at level " << level;
+        Sandbox::Hold(shown[0].Resource->Id, shown[0].Cost);
+        game.Driver.Frames(2);
+        EXPECT_TRUE(canTap(houses + "Building: 0/UpgradeButton")) << "level " << level;
+        game.Driver.Back();
+        game.Driver.Back();
+
+        game.Tap(house);
+        game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
+        EXPECT_EQ(idOn(house), "House2") << "level " << level;
+        for (const ResourceCost& line : shown)
+            EXPECT_EQ(Sandbox::Held(line.Resource->Id), 0) << line.Resource->Id << " at level " << level;
+    }
+}
+
 TEST_F(BuildingWindows, BonusesAreListedOnlyForBuildingsThatTheyRaise) {
     buyOstrelUpgrade("BonusNaturalResources");
     Inventory& inventory = Client::Instance().Inventory;

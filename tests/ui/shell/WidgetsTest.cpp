@@ -81,26 +81,6 @@ TEST_F(WidgetsTest, AmountsAreShortenedAndFollowTheInventoryOnlyWhileShown) {
     EXPECT_EQ(live.Amount->Text(), "7");
 }
 
-TEST_F(WidgetsTest, CostsAreReducedMultipliedAndDoubled) {
-    struct Case {
-        const char* resource;
-        double reduction;
-        int64_t count;
-        bool progressive;
-        int owned;
-        const char* shown;
-    };
-    LiveCostWidget& widget = show<LiveCostWidget>(CostStyle{.ShowCurrentInventory = false});
-    for (const Case c : {Case{"Wood", 0.75, 1, false, 0, "75"}, {"Citizen", 0.75, 1, false, 0, "100"},
-             {"Wood", 1, 3, false, 2, "300"}, {"Wood", 1, 3, true, 2, "1400"}, {"Wood", 1, 1, true, 0, "0"},
-             {"Wood", 1, 2, true, 0, "100"}, {"Wood", 1, 0, true, 5, "0"}}) {
-        widget.SetCost(resource(c.resource), 100, c.reduction, c.count, c.progressive, c.owned);
-        EXPECT_EQ(widget.Amount->Text(), c.shown);
-    }
-    widget.SetCost(resource("Wood"), 100, 1, 80, true, 1);
-    EXPECT_FALSE(widget.CanAffordCost) << "a total beyond 64 bits";
-}
-
 TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
     Reload("OstrelUpgrades", R"([{"Id": 1, "IdName": "ReduceTownHallCost", "Active": true, "Amount": 0.042},
         {"Id": 2, "IdName": "ReduceBuildingCost", "Active": true, "Amount": 0.033}])");
@@ -148,24 +128,24 @@ TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
     }
 }
 
-TEST_F(WidgetsTest, APriceTurnsRedWhileItCannotBePaid) {
-    CostArea& area = show<CostArea>(CostStyle{.UseCannotAffordEffect = true});
+TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
+    CostArea& area = show<CostArea>();
     EXPECT_TRUE(area.CanAffordCost());
     hold("Wood", 49);
-    area.SetCostFromList({{resource("Wood"), 25}}, 2, false, 0, 1);
+    area.SetCostFromList({{resource("Wood"), 50}});
     const LiveCostWidget& line = *Inspector::Find("CostArea/CostWidget: Wood")->Get<LiveCostWidget>();
     EXPECT_EQ(line.Amount->Text(), "49/50");
     EXPECT_EQ(line.Amount->Color, Palette::Red);
-    EXPECT_TRUE(line.Amount->Style().Bold);
+    EXPECT_FALSE(line.Amount->Style().Bold);
+    EXPECT_EQ(line.Icon->Tint, Color::White) << "a short cost keeps its icon";
 
     hold("Wood", 50);
     EXPECT_EQ(line.Amount->Color, Color::Black);
-    EXPECT_EQ(line.Icon->Tint, Color::White);
     area.SetPurchaseCount(3);
-    EXPECT_FALSE(line.CanAffordCost);
+    EXPECT_EQ(line.Amount->Text(), "50/50") << "a list is shown as it was given";
 
-    inventory.GetResourceInfo("Wood").SetOverageValue(75);
-    EXPECT_TRUE(area.CanAffordCost()) << "without an event";
+    inventory.GetResourceInfo("Wood").SetOverageValue(49);
+    EXPECT_FALSE(area.CanAffordCost()) << "without an event";
 }
 
 TEST_F(WidgetsTest, ProductionShowsItsSignByFormatAndColour) {

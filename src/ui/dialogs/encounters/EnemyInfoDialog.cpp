@@ -107,7 +107,7 @@ void EnemyInfoDialog::updatePacifistCost() {
     PacifistCostArea->SetActive(listensToReason);
     if (listensToReason)
         PacifistCostArea->SetCostFromList(
-            EntityManager::Instance().GetPacifyCostOnTerrain(*terrainCell->TerrainEntity), 1, false, 0, 1.0);
+            EntityManager::Instance().GetPacifyCostOnTerrain(*terrainCell->TerrainEntity));
 }
 
 void EnemyInfoDialog::updatePacifistButton() {

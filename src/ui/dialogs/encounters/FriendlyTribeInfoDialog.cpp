@@ -40,8 +40,7 @@ void FriendlyTribeInfoDialog::SetInfo(TerrainCell& cell) {
     Name->SetText(ally.LocalizedName());
     Icon->Sprite = SpriteAt(ally.Icon);
     FlavorText->SetText(ally.LocalizedFlavor());
-    AssistCostArea->SetCostFromList(
-        EntityManager::Instance().GetAssistCostOnTerrain(*cell.TerrainEntity), 1, false, 0, 1.0);
+    AssistCostArea->SetCostFromList(EntityManager::Instance().GetAssistCostOnTerrain(*cell.TerrainEntity));
     updateAssistButton();
 }
 

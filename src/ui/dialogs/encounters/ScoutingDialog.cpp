@@ -19,8 +19,7 @@ constexpr std::array Provisions{ResourceIds::Wood, ResourceIds::Food};
 Node ScoutingDialog::layout() {
     Node price = Theme::CenteredRow().Gap(28);
     for (size_t i = 0; i < Provisions.size(); ++i)
-        price.Add(Make<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true})
-                      .As(Binding(ScoutCostList[i], Provisions[i])));
+        price.Add(Make<LiveCostWidget>().As(Binding(ScoutCostList[i], Provisions[i])));
     return Theme::Dialog(Key{"Title Scouting"}, OnTap(&ScoutingDialog::Hide),
         Encounter::Introduction("Art/ResourceIcons/scouting icon.png", Theme::Body(Key{"Label Scouting Info"})),
         Theme::Card(Theme::SectionTitle(BIND(DistanceText)), std::move(price),
@@ -42,7 +41,7 @@ void ScoutingDialog::SetInfo(TerrainCell& cell) {
     const std::vector<ResourceCost> price = terrain.GetScoutingPrice(*cell.TerrainEntity);
     for (size_t i = 0; i < ScoutCostList.size(); ++i) {
         ScoutCostList[i]->SetActive(isResearched);
-        ScoutCostList[i]->SetCost(price[i].Resource, price[i].Cost, 1.0, 1, false, 0);
+        ScoutCostList[i]->SetCost(price[i]);
     }
 }
 

@@ -96,8 +96,8 @@ void ProgressionItem::updateView() {
         setButton(Localize("Label Unlock"), Color::White, /*isForSale=*/true);
     else
         setButton(gainText(definition->Amount), Palette::Yellow, /*isForSale=*/true);
-    UpgradeCost->SetCost(ResourceDatabase::Instance().GetDefinitionById(ResourceIds::VictoryPoints),
-        definition->GetUpgradeCost(bought), /*costReduction=*/1, /*count=*/1, /*isProgressive=*/false, /*owned=*/0);
+    UpgradeCost->SetCost({ResourceDatabase::Instance().GetDefinitionById(ResourceIds::VictoryPoints),
+        definition->GetUpgradeCost(bought)});
 }
 
 void ProgressionItem::setButton(std::string caption, Color color, bool isForSale) {

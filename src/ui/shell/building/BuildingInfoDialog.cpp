@@ -61,9 +61,7 @@ Node BuildingInfoDialog::featureButtons() {
 Node BuildingInfoDialog::upgradeCard() {
     Node costs = Grid(2).Gap(Theme::SmallGap).Padding(8).Background(Theme::Surfaces::Inset).As(BIND(UpgradeCostGrid));
     for (int entry = 0; entry < MostCostEntries; ++entry) {
-        Node cost =
-            Make<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true, .Amount = {.IconSize = 32, .FontSize = 22}})
-                .Justify(Align::Center);
+        Node cost = Make<LiveCostWidget>(CostStyle{.Amount = {.IconSize = 32, .FontSize = 22}}).Justify(Align::Center);
         UpgradeCostList.push_back(&cost.Get<LiveCostWidget>());
         costs.Add(std::move(cost));
     }
@@ -176,11 +174,11 @@ void BuildingInfoDialog::showNextLevel(const StructureDefinition& next) {
     UpgradeIcon->Sprite = SpriteAt(next.UIIcon);
     UpgradeStatsArea->SetStats(next, isOnPlayerLand());
 
-    const Refusal refusal = EntityManager::Instance().GetUpgradeRefusal(*terrainCell->TerrainEntity);
-    const bool isResearched = refusal.Reason != Refusal::Reasons::NeedsResearch;
+    const Quote quote = EntityManager::Instance().QuoteUpgrade(*terrainCell->TerrainEntity);
+    const bool isResearched = quote.Refusal.Reason != Refusal::Reasons::NeedsResearch;
     // A price that cannot be paid yet leaves the button to say so when tapped.
     UpgradeButton->SetInteractable(isResearched);
-    UpgradeCostGrid->SetActive(isResearched && !next.BuildCost.empty());
+    UpgradeCostGrid->SetActive(isResearched && !quote.Price.empty());
     if (!isResearched) {
         const auto research = UpgradeDatabase::Instance().GetDefinitionById(next.RequiredUpgrade);
         UpgradeButtonText->SetText(
@@ -189,20 +187,18 @@ void BuildingInfoDialog::showNextLevel(const StructureDefinition& next) {
     }
 
     UpgradeButtonText->SetText("Upgrade:");
-    UpgradeCostGrid->EditLayout().Columns = next.BuildCost.size() % 2 == 1 ? 3 : 2;
-    const double reduction = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
+    UpgradeCostGrid->EditLayout().Columns = quote.Price.size() % 2 == 1 ? 3 : 2;
     for (size_t entry = 0; entry < UpgradeCostList.size(); ++entry) {
-        const bool isUsed = entry < next.BuildCost.size();
+        const bool isUsed = entry < quote.Price.size();
         UpgradeCostList[entry]->SetActive(isUsed);
         if (isUsed)
-            UpgradeCostList[entry]->SetCost(next.BuildCost[entry].Resource, next.BuildCost[entry].Cost, reduction,
-                /*count=*/1, /*isProgressive=*/false, /*owned=*/0);
+            UpgradeCostList[entry]->SetCost(quote.Price[entry]);
     }
 }
 
 void BuildingInfoDialog::UpgradeBuilding() {
     EntityManager& entities = EntityManager::Instance();
-    if (entities.GetUpgradeRefusal(*terrainCell->TerrainEntity).Reason == Refusal::Reasons::CannotAfford) {
+    if (entities.QuoteUpgrade(*terrainCell->TerrainEntity).Refusal.Reason == Refusal::Reasons::CannotAfford) {
         UIManager::Instance->ShowErrorPopup("Error - Not Enough For Upgrade");
         return;
     }

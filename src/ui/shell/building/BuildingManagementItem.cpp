@@ -1,11 +1,8 @@
 #include "ui/shell/building/BuildingManagementItem.h"
 
 #include "core/data/LocalizationDatabase.h"
-#include "core/state/Client.h"
-#include "model/economy/inventory/Inventory.h"
-#include "model/economy/progression/OstrelProgressionManager.h"
-#include "model/economy/research/Upgrades.h"
-#include "model/world/StructureDatabase.h"
+#include "model/world/EntityManager.h"
+#include "model/world/StructureDefinition.h"
 #include "model/world/StructureEntity.h"
 #include "ui/shell/building/BuildingManagementGroup.h"
 #include "ui/shell/theme/Theme.h"
@@ -32,19 +29,16 @@ void BuildingManagementItem::SetStructure(std::shared_ptr<StructureEntity> struc
     Icon->Sprite = SpriteAt(definition.UIIcon);
     BuildingLevel->SetText(Localize("Format Level X", definition.Level));
     UpgradeText->SetText(Localize("Button Upgrade"));
-    upgradeToDefinition =
-        definition.UpgradeTo.empty() ? nullptr : StructureDatabase::Instance().GetDefinitionById(definition.UpgradeTo);
-    upgradeCostReduction = OstrelProgressionManager::Instance().GetBuildingUpgradeCostReduction();
     UpdateUpgradeState();
 }
 
 void BuildingManagementItem::UpdateUpgradeState() {
-    Client& client = Client::Instance();
-    CanBeUpgraded = upgradeToDefinition && client.Upgrades.IsResearched(upgradeToDefinition->RequiredUpgrade);
+    using enum Refusal::Reasons;
+    const Refusal refusal = EntityManager::Instance().QuoteUpgrade(*Structure->TerrainEntity).Refusal;
+    CanBeUpgraded = refusal.Reason != NothingThere && refusal.Reason != NeedsResearch;
     UpgradeButton->SetActive(CanBeUpgraded);
     if (CanBeUpgraded)
-        UpgradeButton->SetInteractable(
-            client.Inventory.HasResources(upgradeToDefinition->BuildCost, upgradeCostReduction));
+        UpgradeButton->SetInteractable(refusal.IsAllowed());
 }
 
 } // namespace Game

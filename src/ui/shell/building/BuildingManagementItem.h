@@ -35,8 +35,6 @@ private:
     Node layout() override;
 
     BuildingManagementGroup& group;
-    Def<StructureDefinition> upgradeToDefinition;
-    double upgradeCostReduction = 1;
 };
 
 } // namespace Game

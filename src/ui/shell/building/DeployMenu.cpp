@@ -3,6 +3,7 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/services/AudioManager.h"
 #include "core/state/GameEvents.h"
+#include "model/world/EntityManager.h"
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/popups/GenericDialog.h"
@@ -39,6 +40,7 @@ void DeployMenu::OnBackKey() {
 
 void DeployMenu::SetDeployStructure(const Def<StructureDefinition>& definition) {
     begin(/*isPlacing=*/true, "Label Total Build Cost");
+    structure = definition;
     Icon->Sprite = SpriteAt(definition->UIIcon);
     HintText->SetText(Localize("Format Placement Hint", definition->LocalizedName()));
     CostArea->SetCostFromStructure(definition, 0);
@@ -52,6 +54,7 @@ void DeployMenu::SetDeleteMode() {
 
 void DeployMenu::begin(bool isPlacing, const char* titleKey) {
     isDeployMode = isPlacing;
+    structure = nullptr;
     selectCount = 0;
     TitleText->SetText(Localize(titleKey));
     CostArea->SetActive(isPlacing);
@@ -59,6 +62,7 @@ void DeployMenu::begin(bool isPlacing, const char* titleKey) {
 }
 
 void DeployMenu::ClearDeployStructure() {
+    structure = nullptr;
     CostArea->SetActive(false);
     CostArea->ClearCost();
     setCanConfirm(false);
@@ -75,8 +79,14 @@ void DeployMenu::onResourceChanged(const ResourceChangedEvent&) {
         updateConfirmButton();
 }
 
+bool DeployMenu::CanConfirm() const {
+    if (!isDeployMode)
+        return selectCount > 0;
+    return structure && EntityManager::Instance().QuoteBuild(*structure, selectCount).Refusal.IsAllowed();
+}
+
 void DeployMenu::updateConfirmButton() {
-    setCanConfirm(selectCount > 0 && (!isDeployMode || CostArea->CanAffordCost()));
+    setCanConfirm(CanConfirm());
 }
 
 void DeployMenu::setCanConfirm(bool canConfirm) {

@@ -28,6 +28,8 @@ public:
     void SetDeleteMode();
     // The caller has already told the cost area.
     void SetSelectCount(int count);
+    // Something is selected, and for a building, all of it can be paid for now.
+    bool CanConfirm() const;
 
 private:
     Node layout() override;
@@ -40,6 +42,7 @@ private:
 
     bool isDeployMode = false;
     int selectCount = 0;
+    Def<StructureDefinition> structure;
 };
 
 } // namespace Game

@@ -14,27 +14,25 @@ Node CostArea::layout() {
         .As(BIND(costWidgets));
 }
 
-void CostArea::SetCostFromStructure(const Def<StructureDefinition>& definition, int64_t purchaseCount) {
-    const bool isProgressive = definition->HasProgressiveCost;
-    const int existing = isProgressive ? EntityManager::Instance().GetStructuresOwnedByTypeCount(definition) : 0;
-    SetCostFromList(
-        definition->BuildCost, purchaseCount, isProgressive, existing, EntityManager::GetBuildCostFactor(*definition));
+void CostArea::ClearCost() {
+    structure = nullptr;
+    costWidgets->Clear();
 }
 
-void CostArea::SetCostFromList(const std::vector<ResourceCost>& costList, int64_t purchaseCount,
-    bool hasProgressiveCost, int existingStructureCount, double costReduction) {
+void CostArea::SetCostFromStructure(const Def<StructureDefinition>& definition, int64_t purchaseCount) {
+    SetCostFromList(EntityManager::Instance().QuoteBuild(*definition, purchaseCount).Price);
+    structure = definition;
+}
+
+void CostArea::SetCostFromList(const std::vector<ResourceCost>& price) {
     ClearCost();
-    for (const ResourceCost& line : costList) {
-        costWidgets->Add("CostWidget: " + line.Resource->Id)
-            .SetCost(
-                line.Resource, line.Cost, costReduction, purchaseCount, hasProgressiveCost, existingStructureCount);
-    }
+    for (const ResourceCost& line : price)
+        costWidgets->Add("CostWidget: " + line.Resource->Id).SetCost(line);
 }
 
 void CostArea::SetPurchaseCount(int64_t count) {
-    for (LiveCostWidget* widget : Widgets()) {
-        widget->SetPurchaseCount(count);
-    }
+    if (structure)
+        SetCostFromStructure(Def<StructureDefinition>(structure), count);
 }
 
 bool CostArea::CanAffordCost() {

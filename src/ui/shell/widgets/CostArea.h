@@ -10,16 +10,18 @@ struct StructureDefinition;
 
 namespace Game {
 
-// A whole price: one cost widget for each resource, in a row that wraps.
+// A whole price: one cost widget for each resource, in a row that wraps. It shows a price as the model quotes it,
+// and works out nothing of its own.
 class CostArea : public GameView {
 public:
     explicit CostArea(const CostStyle& style = {}) : style(style) {}
 
-    void ClearCost() { costWidgets->Clear(); }
-    // What building that many costs the player now.
+    void ClearCost();
+    // What building that many costs the player now, which is what building them charges.
     void SetCostFromStructure(const Def<StructureDefinition>& definition, int64_t purchaseCount);
-    void SetCostFromList(const std::vector<ResourceCost>& costList, int64_t purchaseCount, bool hasProgressiveCost,
-        int existingStructureCount, double costReduction);
+    // A price as it will be charged.
+    void SetCostFromList(const std::vector<ResourceCost>& price);
+    // Asks again for the building last shown, for that many.
     void SetPurchaseCount(int64_t count);
     // Asks the inventory afresh. An empty price is affordable.
     bool CanAffordCost();
@@ -31,6 +33,7 @@ private:
 
     CostStyle style;
     PooledList<LiveCostWidget>* costWidgets = nullptr;
+    Def<StructureDefinition> structure;
 };
 
 } // namespace Game

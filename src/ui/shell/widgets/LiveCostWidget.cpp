@@ -7,23 +7,12 @@ namespace Game {
 LiveCostWidget::LiveCostWidget(const CostStyle& style)
     : LiveResourceWidget(style.Amount),
       CanAffordColor(style.Amount.TextColor),
-      ShowCurrentInventory(style.ShowCurrentInventory),
-      UseCannotAffordEffect(style.UseCannotAffordEffect) {}
+      ShowCurrentInventory(style.ShowCurrentInventory) {}
 
-void LiveCostWidget::SetCost(
-    Def<ResourceDefinition> definition, int64_t cost, double reduction, int64_t count, bool isProgressive, int owned) {
-    unitCost = {definition, cost};
-    costReduction = reduction;
-    purchaseCount = count;
-    existingItems = owned;
-    hasProgressiveCost = isProgressive;
+void LiveCostWidget::SetCost(const ResourceCost& line) {
+    price = line;
     paintAffordability(false);
-    SetResource(std::move(definition));
-}
-
-void LiveCostWidget::SetPurchaseCount(int64_t count) {
-    purchaseCount = count;
-    updateResourceView(leftValue.Value.value_or(0), 0);
+    SetResource(line.Resource);
 }
 
 void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
@@ -41,17 +30,9 @@ void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
     }
 }
 
-int64_t LiveCostWidget::TotalCost() const {
-    return unitCost.Resource ? unitCost.PriceFor(purchaseCount, costReduction, hasProgressiveCost, existingItems) : 0;
-}
-
 void LiveCostWidget::paintAffordability(bool canAfford) {
     CanAffordCost = canAfford;
     Amount->Color = canAfford ? CanAffordColor : Palette::Red;
-    if (UseCannotAffordEffect) {
-        Amount->SetBold(!canAfford);
-        Icon->Tint = canAfford ? Color::White : Palette::Red;
-    }
 }
 
 } // namespace Game

@@ -8,11 +8,11 @@ namespace Game {
 // How a cost looks. The amount's text colour is the one for a cost that can be paid.
 struct CostStyle {
     bool ShowCurrentInventory = true;
-    bool UseCannotAffordEffect = false;
     AmountStyle Amount{};
 };
 
-// One line of a price, red while the player cannot pay it.
+// One line of a price, as the model charges it. Its figures turn red while the player cannot pay it, and its icon
+// stays as it is, in every window.
 class LiveCostWidget : public LiveResourceWidget {
 public:
     explicit LiveCostWidget(const CostStyle& style = {});
@@ -20,16 +20,12 @@ public:
     Color CanAffordColor;
     // The amount held over the total, instead of the total alone.
     bool ShowCurrentInventory;
-    // An unaffordable cost also turns bold and tints its icon.
-    bool UseCannotAffordEffect;
     // As last painted.
     bool CanAffordCost = false;
 
-    void SetCost(Def<ResourceDefinition> definition, int64_t cost, double reduction, int64_t count, bool isProgressive,
-        int owned);
-    void SetPurchaseCount(int64_t count);
+    void SetCost(const ResourceCost& line);
     // What the whole purchase comes to.
-    int64_t TotalCost() const;
+    int64_t TotalCost() const { return price.Cost; }
 
 protected:
     void updateResourceView(int64_t held, int64_t) override;
@@ -37,12 +33,7 @@ protected:
 private:
     void paintAffordability(bool canAfford);
 
-    // The listed price of one, before the reduction.
-    ResourceCost unitCost;
-    double costReduction = 1;
-    int64_t purchaseCount = 0;
-    int existingItems = 0;
-    bool hasProgressiveCost = false;
+    ResourceCost price;
 };
 
 } // namespace Game
