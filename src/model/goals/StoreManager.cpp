@@ -2,6 +2,8 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
+#include "core/util/Numeric.h"
+#include "core/util/Ticks.h"
 #include "model/economy/StoredState.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/SavedState.h"
@@ -72,6 +74,18 @@ bool StoreManager::CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTim
 bool StoreManager::CanWatchAdBoost(int64_t currentTicks, int64_t lastAdBoostWatchTime) {
     const int cooldown = Client::Instance().CurrentAppVariables->AdBoostCooldown;
     return AdWatchInfo::IsCooldownOver(currentTicks, lastAdBoostWatchTime, cooldown);
+}
+
+int64_t StoreManager::AdCooldownLeft(const ShopDefinition& offer) {
+    const bool isForGems = offer.CostTypeEnum == CostTypes::AdGems;
+    const int64_t lastWatch = isForGems ? LastAdGemWatchTime() : LastAdBoostWatchTime();
+    const AppVariablesDefinition& settings = *Client::Instance().CurrentAppVariables;
+    const int64_t minutes = isForGems ? settings.AdGemCooldown : settings.AdBoostCooldown;
+    const int64_t cooldown = Numeric::SaturatingMultiply(minutes, TicksPerMinute);
+    if (lastWatch == 0)
+        return 0;
+    return std::max<int64_t>(
+        0, Numeric::SaturatingSubtract(Numeric::SaturatingAdd(lastWatch, cooldown), Client::Instance().CurrentTicks));
 }
 
 void StoreManager::onSaveGameState(const GameStateSaveEvent& e) {

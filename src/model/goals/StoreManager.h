@@ -55,6 +55,9 @@ public:
     bool CanWatchAdBoost();
     static bool CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTime);
     static bool CanWatchAdBoost(int64_t currentTicks, int64_t lastAdBoostWatchTime);
+    // How long until the offer's video may be watched, in ticks; 0 once it may. Every offer paid by the same kind of
+    // video shares one cooldown, so a video watched for one holds back all of them.
+    int64_t AdCooldownLeft(const ShopDefinition& offer);
 
     // When each kind of ad last paid out, as its cooldown counts it; 0 is never. A watch stamped later than now, by a
     // clock that ran ahead, is taken as made now, and its cooldown runs from then on.

@@ -15,6 +15,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/dialogs/inbox/InboxMessageDialog.h"
 #include "ui/dialogs/inbox/InboxMessageItem.h"
+#include "ui/dialogs/store/StoreItem.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/widgets/TimeTexts.h"
 
@@ -126,6 +127,34 @@ TEST_F(Store, AVideoPaysOnlyWhenWatchedToTheEndAndThenCoolsDown) {
     EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd Available Time", "2m"));
     game.Driver.Advance(91);
     EXPECT_EQ(Sandbox::TextOf(caption), Localize("Shop WatchAd"));
+}
+
+TEST_F(Store, AVideoHoldsBackEveryOfferOfItsKindWhereverItIsListedAndSaysForHowLong) {
+    const std::string freeGems = "StoreItem: FreeGems/SingleCostButton",
+                      freeBoost = "StoreItem: FreeBoost/SingleCostButton";
+    const auto waitText = [] {
+        const int64_t left = StoreManager::Instance().AdCooldownLeft(*offer("FreeGems"));
+        return Localize("Shop WatchAd Available Time", TimeTexts::Short(left / TicksPerSecond));
+    };
+    openTab("GemsTab");
+    game.Driver.Tap("StoreItem: GemPouch/SingleCostButton");
+    game.Driver.Wait("LootResultsDialog");
+    game.Driver.Tap("LootResultsDialog/OkayButton");
+    game.Driver.Tap("FreebieTab");
+    EXPECT_EQ(Sandbox::TextOf(freeGems + "Text"), waitText());
+    EXPECT_THROW(game.Driver.Tap(freeGems), std::runtime_error);
+    EXPECT_EQ(Sandbox::TextOf(freeBoost + "Text"), Localize("Shop WatchAd")) << "a video of another kind";
+
+    Inspector::Find("StoreItem: FreeGems")->Get<StoreItem>()->Purchase(false);
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"),
+        Localize("Error - Video Not Ready",
+            TimeTexts::Short(StoreManager::Instance().AdCooldownLeft(*offer("FreeGems")) / TicksPerSecond)));
+    game.Driver.Tap("GenericDialog/ConfirmButton");
+
+    game.ReturnToHud();
+    UIManager::Instance->ShowPremiumCurrencyUpsell();
+    game.Driver.Frames(2);
+    EXPECT_EQ(Sandbox::TextOf("UpsellDialog/StoreItem: GemPouch/SingleCostButtonText"), waitText());
 }
 
 TEST_F(Store, AVideoWatchedWhileTheClockRanAheadCoolsDownFromWhenTheClockIsBack) {

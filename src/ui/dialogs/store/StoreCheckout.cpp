@@ -39,11 +39,11 @@ void StoreCheckout::onAdCompleted(const StoreAdCompletedEvent& e) {
     ui.HideWaitingOnServerIcon();
     if (!e.GotReward)
         return;
-    // The cooldown starts even if the claim fails, and it holds for every offer of the same kind.
+    // The cooldown starts even if the claim fails, and it holds for every offer of the same kind: items on a tab or in
+    // a window out of sight show it too when they come back.
     CommandController::Instance().GetAdLoot(e.Definition, ui.WaitForServer([&ui](bool /*wasAwarded*/) {
         for (StoreItem* item : ui.Object().GetAllInChildren<StoreItem>())
-            if (item->IsActive())
-                item->OnAdFinished();
+            item->OnAdFinished();
     }));
 }
 

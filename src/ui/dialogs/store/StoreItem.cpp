@@ -40,16 +40,6 @@ Def<ConsumableDefinition> firstConsumable(const ShopDefinition& offer) {
     return offer.Items.empty() ? nullptr : offer.Items.front().Consumable;
 }
 
-int64_t cooldownLeft(const ShopDefinition& offer) {
-    StoreManager& store = StoreManager::Instance();
-    const Client& client = Client::Instance();
-    const AppVariablesDefinition& settings = *client.CurrentAppVariables;
-    const bool isForGems = offer.CostTypeEnum == CostTypes::AdGems;
-    const int64_t lastWatch = isForGems ? store.LastAdGemWatchTime() : store.LastAdBoostWatchTime();
-    const int64_t cooldown = (isForGems ? settings.AdGemCooldown : settings.AdBoostCooldown) * TicksPerMinute;
-    return Numeric::SaturatingSubtract(Numeric::SaturatingAdd(lastWatch, cooldown), client.CurrentTicks);
-}
-
 } // namespace
 
 Node StoreItem::layout() {
@@ -182,7 +172,7 @@ void StoreItem::setBuyButton(std::string text, bool isInteractable) {
 }
 
 void StoreItem::UpdateAdTimers() {
-    if (Offers::IsPaidByVideo(*definition))
+    if (definition && Offers::IsPaidByVideo(*definition))
         updateAdButtonText();
 }
 
@@ -197,12 +187,12 @@ void StoreItem::OnAdFinished() {
 }
 
 void StoreItem::updateAdButtonText() {
-    if (waitingOnAdTimer) {
-        if (const int64_t left = cooldownLeft(*definition); left > 0)
-            return setBuyButton(
-                Localize("Shop WatchAd Available Time", TimeTexts::Short(left / TicksPerSecond)), false);
-        waitingOnAdTimer = false;
+    // Another offer's video may have started the cooldown that this one shares, whatever this button last showed.
+    if (const int64_t left = StoreManager::Instance().AdCooldownLeft(*definition); left > 0) {
+        waitingOnAdTimer = waitingOnAdToLoad = true;
+        return setBuyButton(Localize("Shop WatchAd Available Time", TimeTexts::Short(left / TicksPerSecond)), false);
     }
+    waitingOnAdTimer = false;
     if (waitingOnAdToLoad) {
         const AdManager& ads = *AdManager::Instance;
         waitingOnAdToLoad = !ads.HasAdAvailable() || ads.IsShowingAd();
@@ -235,6 +225,12 @@ void StoreItem::Purchase(bool isMultiItem) {
 void StoreItem::onPurchaseResult(const Def<ShopDefinition>& offer, bool succeeded) {
     UIManager& ui = *UIManager::Instance;
     if (Offers::IsPaidByVideo(*offer)) {
+        if (const int64_t left = StoreManager::Instance().AdCooldownLeft(*offer); !succeeded && left > 0) {
+            updateAdButtonText();
+            return ui.ShowPopupDialog(Localize("Title Whoops"),
+                Localize("Error - Video Not Ready", TimeTexts::Short(left / TicksPerSecond)), Localize("Button Okay"),
+                {});
+        }
         if (!succeeded || !AdManager::Instance->HasAdAvailable())
             return ui.ShowErrorPopup("Error - Ad View Issue");
         waitingOnAdTimer = waitingOnAdToLoad = true;
