@@ -12,7 +12,10 @@ namespace Model {
 AirshipFillInfo::AirshipFillInfo(int64_t startTime) {
     const VariablesDefinition& variables = *Client::Instance().CurrentVariables;
     const int64_t duration = FillDuration();
-    const int64_t elapsed = Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, startTime);
+    // A clock set back puts the start ahead of now: the loading has not begun, and it neither unloads nor costs more
+    // than a whole load.
+    const int64_t elapsed =
+        std::max<int64_t>(0, Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, startTime));
     TimeRemaining = Numeric::SaturatingSubtract(duration, elapsed);
 
     const int64_t frames = TimeRemaining / TicksPerMinute / std::max(1, variables.AirshipFillTimeframeInMinutes);

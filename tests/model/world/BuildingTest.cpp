@@ -139,6 +139,12 @@ TEST_F(Building, TheAirshipFillsOverTimeOrAtOnce) {
     tile.Structure->FillAirship();
     EXPECT_EQ(entities.GetAirshipFillInfo()->TimeRemaining, -20 * TicksPerMinute);
     EXPECT_EQ(entities.GetAirshipFillInfo()->FillCost, 5);
+
+    // As after the device's clock was set back.
+    tile.Structure->CreationTime = client.CurrentTicks + 100 * TicksPerMinute;
+    EXPECT_EQ(entities.GetAirshipFillInfo()->TimeRemaining, 60 * TicksPerMinute);
+    EXPECT_EQ(entities.GetAirshipFillInfo()->FillAmount, 0);
+    EXPECT_EQ(entities.GetAirshipFillInfo()->FillCost, AirshipFillInfo(client.CurrentTicks).FillCost) << "a whole load";
 }
 
 TEST_F(Demolition, LosingLandTakesTheBuildingsThatNoOtherBaseCovers) {

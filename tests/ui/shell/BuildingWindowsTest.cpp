@@ -240,9 +240,15 @@ TEST_F(BuildingWindows, TheAirshipCountsDownFillsForGemsAndFlies) {
     TerrainCell& cell = Sandbox::Place("Airship1");
     StructureEntity& airship = *cell.TerrainEntity->Structure;
     const int64_t launchedAt = airship.CreationTime;
-    airship.CreationTime += 26 * TicksPerHour + 30 * TicksPerMinute - AirshipFillInfo::FillDuration();
+    // As after the device's clock went back by a day: nothing is loaded yet, and finishing costs a whole load.
+    airship.CreationTime += 26 * TicksPerHour;
     game.Tap(cell);
-    EXPECT_THAT(Sandbox::TextOf("TimeRemainingTimeText"), StartsWith("26:29:"));
+    const Ticks::Span whole = Ticks::ToSpan(AirshipFillInfo::FillDuration());
+    EXPECT_EQ(Sandbox::TextOf("TimeRemainingTimeText"),
+        Localize("Format Hour:Minute:Second", whole.TotalHours(), whole.Minutes, whole.Seconds));
+    EXPECT_EQ(Sandbox::TextOf("AirshipLoadedText"), Localize("Format Airship Load", "0.00", "0"));
+    EXPECT_EQ(
+        Sandbox::TextOf("QuickFillCost"), std::to_string(AirshipFillInfo(Client::Instance().CurrentTicks).FillCost));
     airship.CreationTime = launchedAt;
     Sandbox::Hold(ResourceIds::Gem, 0);
     game.Driver.Tap("QuickFillButton");
