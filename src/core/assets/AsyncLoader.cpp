@@ -160,6 +160,8 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
                 Log::Warning("Download of " + asset.Url + " failed: " + (error.empty() ? "wrong content" : error));
                 AsyncDownloadAsset failed = takeAt(active, i);
                 failed.WWW = nullptr;
+                // The figure counts what has arrived to stay; a retry counts its own transfer afresh.
+                progress->BytesDownloaded -= std::exchange(failed.BytesDownloaded, 0);
                 if (++failed.RetryCount > MaxRetryFails)
                     gaveUp = true;
                 else
@@ -170,8 +172,11 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
             const int64_t received = std::max(asset.BytesDownloaded, asset.WWW->BytesReceived());
             progress->BytesDownloaded += received - std::exchange(asset.BytesDownloaded, received);
             if (done) {
-                if (auto failure = takeAt(active, i).TrySave())
+                AsyncDownloadAsset finished = takeAt(active, i);
+                if (auto failure = finished.TrySave()) {
                     writeFailure = std::move(failure);
+                    progress->BytesDownloaded -= finished.BytesDownloaded;
+                }
                 co_await EndOfFrame{};
             }
         }

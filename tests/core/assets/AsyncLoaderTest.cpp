@@ -79,6 +79,7 @@ TEST_F(Loading, ADownloadHasFourAttemptsAndABadOneNeverReplacesTheFile) {
         startDownloads();
 
         EXPECT_EQ(finish(), failures == 3 ? "done" : "failed");
+        EXPECT_EQ(loader.GetDownloadProgress(), failures == 3 ? 100 : 0);
         EXPECT_EQ(server.Requests().size(), 4);
         EXPECT_EQ(SafeFile::Read(folder / "file"), failures == 3 ? "good" : "old");
         EXPECT_EQ(delivered, failures == 3 ? "good" : "");
@@ -104,6 +105,7 @@ TEST_F(Loading, AFailedWriteSaysWhyAndTheOthersStillArrive) {
         loader.QueueDownload("file://" + folder / "source", folder / "new/folder/copy", 4, 4, {}, {});
         startDownloads();
         EXPECT_EQ(finish(), c.outcome);
+        EXPECT_EQ(loader.GetDownloadProgress(), 50) << "a file that was not kept has not arrived";
         EXPECT_EQ(SafeFile::Read(folder / "new/folder/copy"), "text");
         std::filesystem::remove(folder / "new/folder/copy");
     }
