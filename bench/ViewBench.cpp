@@ -11,11 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <span>
 
 namespace {
@@ -105,23 +102,6 @@ void emptyFrame(benchmark::State& state) {
         Application::RasteriseFrame(false);
 }
 
-double residentMegabytes() {
-    size_t pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return static_cast<double>(resident * static_cast<size_t>(sysconf(_SC_PAGESIZE))) / 1e6;
-}
-
-// What the game holds once its first frame is drawn. The figure includes what earlier cases left behind.
-void residentMemory(benchmark::State& state, int side) {
-    Sandbox game;
-    showIsland(side);
-    game.Driver.Frames(2);
-    Application::RasteriseFrame();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(residentMegabytes());
-    state.counters["MB"] = residentMegabytes();
-}
-
 // The first opening of whichever window is slowest, from the call to the end of its layout.
 void openWindow(benchmark::State& state) {
     Sandbox game;
@@ -165,8 +145,6 @@ BENCHMARK_CAPTURE(drawnFrame, , 0, true)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(emptyFrame)->Name("Frame/Empty")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(residentMemory, , 0)->Name("Memory/FirstIsland")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(residentMemory, , MaxMapSide)->Name("Memory/Largest")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("Window/Open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

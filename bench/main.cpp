@@ -1,0 +1,14 @@
+#include "Measurement.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == Bench::MeasureOption)
+        return Bench::TakeMeasurement(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
