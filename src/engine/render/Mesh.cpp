@@ -169,10 +169,11 @@ void Mesh::upload() {
 
     // The graphics card has its own copy, and an island's worth is tens of megabytes. Normals can be worked out again.
     normals = std::vector<glm::vec3>();
-    if (use == Use::Drawn) {
+    if (use == Use::Drawn)
         data = {};
-        released = true;
-    }
+    else
+        data = {.Vertices = std::move(data.Vertices), .Triangles = std::move(data.Triangles)};
+    released = true;
     changed = false;
 }
 

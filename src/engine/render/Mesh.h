@@ -25,8 +25,8 @@ struct MeshData {
     void Clear();
 };
 
-// Triangles to draw and to cast rays against. They go to the graphics card at the first draw after a change; a mesh
-// that no ray is cast against keeps no copy of its own after that.
+// Triangles to draw and to cast rays against. They go to the graphics card at the first draw after a change. After
+// that a mesh keeps only what rays are cast against: its vertices and triangles, or nothing if it is only drawn.
 class Mesh {
 public:
     // The vertex inputs' locations in a shader.
@@ -44,10 +44,10 @@ public:
     void Set(const MeshData& lists);
     void Clear();
     // Gives the mesh normals, smoothed over shared vertices. They are worked out when first read or drawn. Throws
-    // std::logic_error once the mesh has been drawn without them, as its lists are gone.
+    // std::logic_error once the mesh has been drawn without them, as its colours and texture coordinates are gone.
     void RecalculateNormals();
 
-    // Empty once a mesh that is only drawn has been drawn.
+    // Once drawn, empty for a mesh that is only drawn, and without colours and texture coordinates for the others.
     const MeshData& Data() const { return data; }
     const std::vector<glm::vec3>& Normals() const;
     const Engine::Bounds& Bounds() const { return bounds; }
@@ -68,7 +68,7 @@ private:
     size_t indexCount = 0;
     Engine::Bounds bounds;
     bool hasNormals = false;
-    // Only the graphics card has the lists.
+    // Only the graphics card has the lists that rays are not cast against.
     bool released = false;
     mutable std::vector<glm::vec3> normals;
     bool changed = true;

@@ -17,7 +17,8 @@
 namespace Engine {
 namespace {
 
-constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255};
+constexpr Color32 Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Black{0, 0, 0, 255},
+    White{255, 255, 255, 255};
 
 // Lies flat and faces up, with the top of its texture at the far edge.
 MeshData square(glm::vec3 center, float half) {
@@ -132,35 +133,45 @@ TEST_F(World, ChangesAfterADrawReachTheNextOne) {
     MeshData tinted = square({0, 0, 15}, 10);
     tinted.Colors.assign(4, Color::From(Blue));
     mesh.Set(tinted);
+    mesh.RecalculateNormals();
     EXPECT_EQ(colorAt({5, 0, 0}), Black);
     EXPECT_EQ(colorAt({5, 0, 15}), Blue);
-
-    mesh.RecalculateNormals();
     EXPECT_THAT(mesh.Normals(), testing::AllOf(testing::SizeIs(4), testing::Each(glm::vec3(0, 1, 0))));
     tinted.Triangles.back() = 4;
     EXPECT_THROW(mesh.Set(tinted), std::invalid_argument);
     EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
 }
 
-TEST_F(World, AMeshThatIsOnlyDrawnKeepsNoListsOnceDrawnAndDrawsTheSame) {
+TEST_F(World, OnceDrawnAMeshKeepsOnlyWhatRaysNeedAndDrawsTheSame) {
     MeshData blue = square({}, 5);
     blue.Colors.assign(4, Color::From(Blue));
     MeshRenderer& drawnOnly = show(blue, nullptr);
     drawnOnly.Mesh = std::make_shared<Mesh>("Drawn", Mesh::Use::Drawn);
     drawnOnly.Mesh->Set(blue);
     drawnOnly.Mesh->RecalculateNormals();
-    MeshRenderer& ground = show(square({0, 0, 20}, 5), textureOf(1, {Green}));
+    // Its colour and its picture both come from the lists that it drops.
+    MeshData tinted = square({0, 0, 20}, 5);
+    tinted.Colors.assign(4, Color::From(Red));
+    MeshRenderer& ground = show(tinted, textureOf(2, {White, White, Green, Green}));
+    ground.Mesh->RecalculateNormals();
     add<MeshCollider>().Mesh = ground.Mesh;
 
     for (int draw = 0; draw < 2; ++draw) {
         EXPECT_EQ(colorAt({}), Blue);
-        EXPECT_EQ(colorAt({0, 0, 20}), Green);
+        EXPECT_EQ(colorAt({0, 0, 22}), Red);
+        EXPECT_EQ(colorAt({0, 0, 18}), Black);
     }
     EXPECT_TRUE(drawnOnly.Mesh->Data().Vertices.empty());
     EXPECT_TRUE(drawnOnly.Mesh->Data().Colors.empty());
     EXPECT_EQ(drawnOnly.Mesh->TriangleCount(), 2);
     EXPECT_THROW(drawnOnly.Mesh->Raycast({{0, 10, 0}, {0, -1, 0}}), std::logic_error);
     EXPECT_THROW(drawnOnly.Mesh->RecalculateNormals(), std::logic_error);
+
+    const MeshData& kept = ground.Mesh->Data();
+    EXPECT_EQ(kept.Vertices.size(), 4);
+    EXPECT_EQ(kept.Triangles.size(), 6);
+    EXPECT_TRUE(kept.Colors.empty() && kept.UV.empty() && kept.UV2.empty());
+    EXPECT_THROW(ground.Mesh->RecalculateNormals(), std::logic_error);
     EXPECT_FLOAT_EQ(MeshCollider::Raycast({{0, 10, 20}, {0, -1, 0}}).value().Distance, 10);
 
     drawnOnly.Mesh->Set(square({}, 5));

@@ -71,10 +71,13 @@ void HexMesh::rebuild(Mesh& mesh, CellPass pass, VisibleStates leastSeen) {
     for (auto cell = TerrainViewsInMesh.rbegin(); cell != TerrainViewsInMesh.rend(); ++cell)
         if ((*cell)->TerrainEntity->VisibleState >= leastSeen)
             ((*cell)->HexCellMeshData.*pass)(*this, static_cast<int>(lists.Vertices.size()));
-    if (&mesh == LandMesh.get())
+    // Only the land is lit.
+    const bool isLand = &mesh == LandMesh.get();
+    if (isLand)
         sortLandRuns();
     mesh.Set(lists);
-    mesh.RecalculateNormals();
+    if (isLand)
+        mesh.RecalculateNormals();
 }
 
 void HexMesh::sortLandRuns() {
