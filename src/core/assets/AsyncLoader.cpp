@@ -19,6 +19,8 @@ namespace {
 using AsyncLoadAsset = AsyncLoader::AsyncLoadAsset;
 using AssetTypes = AsyncLoadAsset::AssetTypes;
 
+constexpr std::string_view FileScheme = "file://";
+
 template <class T>
 T takeAt(std::vector<T>& list, size_t index) {
     T entry = std::move(list[index]);
@@ -56,13 +58,16 @@ private:
         return true;
     }
 
-    // A bundle holds one clip, as a plain Ogg stream.
+    // A bundle holds one clip, as a plain Ogg stream. One on this device plays from its file rather than from memory.
     bool unpackMusic() {
         if (Asset.AudioClip) {
             Asset.AudioClip->LoadAudioData();
             return true;
         }
-        Asset.AudioClip = std::make_shared<AudioClip>(Asset.FileName, Asset.WWW->Bytes(), AudioClip::Storage::Streamed);
+        Asset.AudioClip =
+            Asset.Path.starts_with(FileScheme)
+                ? AudioClip::Stream(Asset.FileName, Asset.Path.substr(FileScheme.size()))
+                : std::make_shared<AudioClip>(Asset.FileName, Asset.WWW->Bytes(), AudioClip::Storage::Streamed);
         return false;
     }
 };
@@ -70,7 +75,7 @@ private:
 } // namespace
 
 std::string AsyncLoader::ContentUrl(const std::string& relativePath) {
-    return "file://" + FileManifest::LocalFilePath + "/" + relativePath;
+    return std::string(FileScheme) + FileManifest::LocalFilePath + "/" + relativePath;
 }
 
 std::chrono::milliseconds DownloadPace::TimeLimit(int64_t maxBytes) const {

@@ -12,7 +12,13 @@
 namespace Engine {
 
 AudioClip::AudioClip(std::string name, std::string fileBytes, Storage storage)
-    : Name(std::move(name)), fileBytes(std::move(fileBytes)), storage(storage) {}
+    : Name(std::move(name)), fileBytes(Audio::IsOpen() ? std::move(fileBytes) : std::string()), storage(storage) {}
+
+std::shared_ptr<AudioClip> AudioClip::Stream(std::string name, std::string path) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::string(), Storage::Streamed);
+    clip->filePath = std::move(path);
+    return clip;
+}
 
 AudioClip::~AudioClip() {
     UnloadAudioData();
@@ -33,11 +39,15 @@ bool AudioClip::LoadAudioData() {
     if (samples || stream)
         return true;
 
-    SDL_RWops* file = SDL_RWFromConstMem(fileBytes.data(), Numeric::Saturate<int>(fileBytes.size()));
-    if (storage == Storage::Streamed)
+    SDL_RWops* file = filePath.empty() ? SDL_RWFromConstMem(fileBytes.data(), Numeric::Saturate<int>(fileBytes.size()))
+                                       : SDL_RWFromFile(filePath.c_str(), "rb");
+    if (file && storage == Storage::Streamed)
         stream = Mix_LoadMUS_RW(file, /*freesrc=*/1);
-    else
+    else if (file)
         samples = Mix_LoadWAV_RW(file, /*freesrc=*/1);
+    // The samples are a copy; a stream goes on reading.
+    if (storage == Storage::Decoded)
+        fileBytes = std::string();
     if (samples || stream)
         return true;
     Log::Warning("Unreadable sound " + Name + ": " + Mix_GetError());

@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include "core/util/SafeFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "support/SilentWav.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,13 +68,44 @@ TEST(Audio, ASourceThatHasEndedLeavesItsChannelsNextUserAlone) {
     Audio::Close();
 }
 
-TEST(Audio, NoDeviceMeansSilence) {
+TEST(Audio, NoDeviceMeansSilenceAndNoFileKept) {
     openWith("no-such-driver");
     EXPECT_FALSE(Audio::IsOpen());
-    AudioSource source;
-    source.Clip = std::make_shared<AudioClip>("Tick", SilentWav(1000), Decoded);
-    source.Play();
-    EXPECT_FALSE(source.IsPlaying());
+    for (const auto storage : {Decoded, Streamed}) {
+        AudioSource source;
+        source.Clip = std::make_shared<AudioClip>("Tick", SilentWav(1000), storage);
+        source.Play();
+        EXPECT_FALSE(source.IsPlaying());
+        EXPECT_EQ(source.Clip->FileBytesHeld(), 0);
+    }
+}
+
+// A decoded clip has its samples, and a clip streamed from a file reads it as it plays.
+TEST(Audio, OnlyAStreamFromMemoryKeepsItsFileOnceItPlays) {
+    openWith("dummy");
+    const TempFolder folder;
+    SafeFile::Write(folder / "Song.ogg", SilentWav(2000));
+    struct Case {
+        std::shared_ptr<AudioClip> Clip;
+        size_t Held;
+    };
+    for (const Case& c : {Case{std::make_shared<AudioClip>("Tick", SilentWav(2000), Decoded), 0},
+             {std::make_shared<AudioClip>("Song", SilentWav(2000), Streamed), SilentWav(2000).size()},
+             {AudioClip::Stream("Song", folder / "Song.ogg"), 0}}) {
+        AudioSource source;
+        source.Clip = c.Clip;
+        for (int play = 0; play < 2; ++play) {
+            source.Play();
+            EXPECT_TRUE(source.IsPlaying()) << c.Clip->Name << ' ' << play;
+            EXPECT_EQ(c.Clip->FileBytesHeld(), c.Held) << c.Clip->Name;
+        }
+        source.Stop();
+    }
+    AudioSource missing;
+    missing.Clip = AudioClip::Stream("Gone", folder / "Gone.ogg");
+    missing.Play();
+    EXPECT_FALSE(missing.IsPlaying());
+    Audio::Close();
 }
 
 TEST(AudioMixerGroup, TurnsDecibelsIntoGain) {
