@@ -4,6 +4,7 @@
 #include "core/util/Json.h"
 #include "core/util/Log.h"
 #include "core/util/Text.h"
+#include "engine/render/Texture.h"
 
 namespace Game {
 
@@ -18,7 +19,18 @@ void AtlasDatabase::QueueAsyncLoad(const std::string& name) {
     AsyncLoader::Instance->QueueAsyncLoadText(AsyncLoader::ContentUrl(stem + ".json"),
         Guard([this, stem](const auto& asset) { addDescription(stem + ".json", asset.WWW->Bytes()); }));
     AsyncLoader::Instance->QueueAsyncLoadTexture(AsyncLoader::ContentUrl(stem + ".png"),
-        Guard([this, name](const auto& asset) { atlasMap[name] = asset.Texture; }));
+        Guard([this, name](const auto& asset) { atlasMap[name] = keep(name, asset.Texture); }));
+}
+
+std::shared_ptr<Texture> AtlasDatabase::keep(const std::string& name, const std::shared_ptr<Texture>& loaded) {
+    if (!loaded)
+        return nullptr;
+    std::shared_ptr<Texture>& kept = textures[name];
+    if (!kept)
+        kept = loaded;
+    else if (kept != loaded)
+        kept->SetPixels(loaded->TakePendingPixels());
+    return kept;
 }
 
 void AtlasDatabase::addDescription(const std::string& file, const std::string& bytes) {

@@ -29,11 +29,15 @@ public:
     std::shared_ptr<Texture> GetAtlasTexture(const std::string& name) const;
 
 private:
+    std::shared_ptr<Texture> keep(const std::string& name, const std::shared_ptr<Texture>& loaded);
     void addDescription(const std::string& file, const std::string& bytes);
 
     std::list<JsonAtlas::AtlasInfo> atlases;
     std::map<std::string, JsonAtlas::AtlasEntry*, std::less<>> atlasEntryList;
     std::map<std::string, std::shared_ptr<Texture>> atlasMap;
+    // Each atlas keeps one texture for the life of the process, which a reload refills. Sprites taken before it, such
+    // as those of windows that stay hidden across a restart, then share the new picture instead of keeping the old.
+    std::map<std::string, std::shared_ptr<Texture>> textures;
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -75,6 +76,12 @@ void Texture::SetRegion(int x, int y, Bitmap patch) {
     }
     for (int row = 0; row < patch.Height; ++row)
         std::copy_n(&patch.At(0, row), patch.Width, &pendingPixels.At(x, y + row));
+}
+
+Bitmap Texture::TakePendingPixels() {
+    if (pendingPixels.Pixels.empty())
+        throw std::logic_error("The texture's picture has gone to the graphics card");
+    return std::exchange(pendingPixels, {});
 }
 
 void Texture::Bind(int unit) {

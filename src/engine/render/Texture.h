@@ -30,6 +30,9 @@ public:
     void SetPixels(Bitmap pixels);
     // Overwrites the part whose top left corner is (x, y). The patch must fit.
     void SetRegion(int x, int y, Bitmap patch);
+    // Hands over the whole picture given since the last draw, for another texture to show. Throws std::logic_error if
+    // there is none.
+    Bitmap TakePendingPixels();
 
     // Only while drawing. Uploads whatever has changed.
     void Bind(int unit = 0);

@@ -1,3 +1,4 @@
+#include "core/assets/AtlasDatabase.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
@@ -47,6 +48,23 @@ TEST_F(Hud, EveryButtonOpensItsWindowAndTheBackKeyReturns) {
     game.Driver.Tap("ActionMenu/DemolishButton");
     game.Driver.Tap("DeployMenu/CancelButton");
     EXPECT_TRUE(Sandbox::IsShown("ActionMenu"));
+}
+
+// Windows that stay hidden across a restart still hold sprites of the atlases loaded before it.
+TEST_F(Hud, ARestartKeepsOneTextureForEachAtlas) {
+    for (const char* button : {"BuildButton", "UpgradeButton", "ItemsButton", "StoreButton", "SettingsButton"}) {
+        game.Driver.Tap(std::string("ActionMenu/") + button);
+        game.Driver.Back();
+    }
+    const std::array<std::string, 2> atlases{"GameArt", "Icons"};
+    std::vector<std::weak_ptr<Texture>> earlier;
+    for (const std::string& atlas : atlases)
+        earlier.push_back(AtlasDatabase::Instance->GetAtlasTexture(atlas));
+    game.Restart();
+    for (size_t i = 0; i < atlases.size(); ++i) {
+        const std::shared_ptr<Texture> now = AtlasDatabase::Instance->GetAtlasTexture(atlases[i]);
+        EXPECT_TRUE(now && (earlier[i].expired() || earlier[i].lock() == now)) << atlases[i];
+    }
 }
 
 TEST_F(Hud, AnIdleMapDrawsTenFramesASecondAndLaysNothingOut) {
