@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include <sys/stat.h>
@@ -27,6 +29,25 @@ using Files = std::vector<FileManifest::FileInfo>;
 
 // A content file that the store changes, and then fails to deliver.
 constexpr char Target[] = "ConfigData/Shop.json";
+// More than the game may take of the file, and so the most that a store that never ends may send.
+constexpr int64_t FloodBytes = 256 * 1024 * 1024;
+// Held by the process beyond what it held before a restart that downloads one small file, of which about 15 MiB go
+// to the restart itself.
+constexpr int64_t MaxMemoryGrowth = 64 * 1024 * 1024;
+
+// A figure of the process's memory, in bytes, such as "VmRSS" now or "VmHWM" at its peak.
+int64_t memoryFigure(std::string_view name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(std::string(name) + ":"))
+            return std::stoll(line.substr(name.size() + 1)) * 1024;
+    throw std::runtime_error("The process has no " + std::string(name));
+}
+
+// The peak starts again from what the process holds now.
+void forgetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // What a store can do to the game, given the address of the changed file in the store.
 enum class Behaviour { Endless, TooLong, Trickle, Zero, Pipe };
@@ -37,7 +58,7 @@ protected:
     HostileStore() {
         goodUrl = FileManifest::BucketUrl;
         goodManifest = manifest();
-        AsyncLoader::Pace = {.MinimumTime = 1s};
+        AsyncLoader::Pace = {.Window = 1s, .MinimumBytes = 1024};
     }
     ~HostileStore() override { AsyncLoader::Pace = {}; }
 
@@ -101,13 +122,14 @@ TEST_F(HostileStore, AFileThatNeverEndsOrNeverComesFailsTheDownloadAndKeepsEvery
     const std::string good = bed.Store.Read(Target), changed = good + "\n";
     const std::string address = Target + std::string("_") + FileManifest::CalculateMD5(changed);
     std::atomic<Behaviour> behaviour{};
-    const WebServer web([&](const std::string& path, const WebServer::Sender& send) {
-        const std::string wanted = path.substr(1);
+    const WebServer web([&](const WebServer::Request& request, const WebServer::Sender& send) {
+        const std::string wanted = request.Path.substr(1);
         if (wanted != address) {
             const auto bytes = SafeFile::Read(bed.Store.PathOf(wanted));
             send(bytes ? WebServer::Response(*bytes) : WebServer::Response("", 404));
         } else if (behaviour == Behaviour::Endless && send("HTTP/1.1 200 -\r\n\r\n")) {
-            while (send(std::string(256 * 1024, '['))) {
+            const std::string flood(256 * 1024, '[');
+            for (int64_t sent = 0; sent < FloodBytes && send(flood); sent += std::ssize(flood)) {
             }
         } else if (behaviour == Behaviour::TooLong) {
             send(WebServer::Response(changed + std::string(1024 * 1024, ' ')));
@@ -136,8 +158,12 @@ TEST_F(HostileStore, AFileThatNeverEndsOrNeverComesFailsTheDownloadAndKeepsEvery
             FileManifest::BucketUrl = web.Url("/");
         }
         const auto started = std::chrono::steady_clock::now();
+        forgetPeakMemory();
+        const int64_t held = memoryFigure("VmRSS");
         startAgain("There was an error downloading a file!");
         EXPECT_LT(std::chrono::steady_clock::now() - started, 30s);
+        EXPECT_LT(memoryFigure("VmHWM") - held, MaxMemoryGrowth);
+
         if (kind < Behaviour::Zero) {
             EXPECT_EQ(std::ranges::count(web.Requests(), "/" + address), 4 * (static_cast<int>(kind) + 1));
         }
@@ -145,6 +171,50 @@ TEST_F(HostileStore, AFileThatNeverEndsOrNeverComesFailsTheDownloadAndKeepsEvery
         bed.Store.Publish(Target, good);
         mend();
     }
+}
+
+TEST_F(HostileStore, ASlowLineFinishesTheDownloadAndALostConnectionGoesOnFromWhereItStopped) {
+    // About 0.3 Mbit/s, shared by every download.
+    constexpr size_t BytesPerTenth = 3750;
+    // Spaces change the file and not what it says. At that pace it takes about five seconds, longer than an attempt
+    // once had, and the line drops halfway.
+    const std::string changed = bed.Store.Read(Target) + std::string(200 * 1024, ' ');
+    const std::string address = Target + std::string("_") + FileManifest::CalculateMD5(changed);
+    bed.Store.Publish(Target, changed);
+
+    std::mutex line;
+    std::vector<std::string> asked;
+    bool hasDropped = false;
+    const WebServer web([&](const WebServer::Request& request, const WebServer::Sender& send) {
+        const std::string wanted = request.Path.substr(1), range = request.Header("Range");
+        const std::string bytes = SafeFile::Read(bed.Store.PathOf(wanted)).value_or("");
+        const size_t from = range.empty() ? 0 : std::stoul(range.substr(std::string_view("bytes=").size()));
+        size_t end = bytes.size();
+        {
+            const std::lock_guard lock(line);
+            asked.push_back(wanted + " " + range);
+            if (wanted == address && !std::exchange(hasDropped, true))
+                end /= 2;
+        }
+        const std::string head = range.empty() ? "HTTP/1.1 200 -\r\n"
+                                               : Text::Format("HTTP/1.1 206 -\r\nContent-Range: bytes {0}-{1}/{2}\r\n",
+                                                     from, bytes.size() - 1, bytes.size());
+        if (!send(Text::Format("{0}Connection: close\r\nContent-Length: {1}\r\n\r\n", head, bytes.size() - from)))
+            return;
+        for (size_t at = from; at < end; at += BytesPerTenth) {
+            const std::lock_guard lock(line);
+            if (!send(std::string_view(bytes).substr(at, std::min(BytesPerTenth, end - at))))
+                return;
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    FileManifest::BucketUrl = web.Url("/");
+    startAgain("");
+    EXPECT_EQ(FileManifest::CalculateMD5(SafeFile::Read(bed.Game.Folder / Target).value_or("")),
+        FileManifest::CalculateMD5(changed));
+    const std::lock_guard lock(line);
+    EXPECT_THAT(std::vector(asked.end() - 2, asked.end()),
+        testing::ElementsAre(address + " ", Text::Format("{0} bytes={1}-", address, changed.size() / 2)));
 }
 
 TEST_F(HostileStore, AManifestCannotReachBeyondTheContentAndSmallSlipsCostNoDownloads) {

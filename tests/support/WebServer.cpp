@@ -4,13 +4,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <netinet/in.h>
 #include <stdexcept>
 #include <unistd.h>
 
 WebServer::WebServer(Responder responder)
-    : WebServer(
-          [responder = std::move(responder)](const std::string& path, const Sender& send) { send(responder(path)); }) {}
+    : WebServer([responder = std::move(responder)](
+                    const Request& request, const Sender& send) { send(responder(request.Path)); }) {}
 
 WebServer::WebServer(Streamer streamer)
     : streamer(std::move(streamer)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -32,6 +34,15 @@ WebServer::~WebServer() {
     for (const int connection : connections)
         close(connection);
     close(listener);
+}
+
+std::string WebServer::Request::Header(std::string_view name) const {
+    for (const std::string& line : Text::Split(Head, '\n')) {
+        const size_t colon = line.find(':');
+        if (colon != std::string::npos && line.substr(0, colon) == name)
+            return std::string(Text::Trim(line.substr(colon + 1)));
+    }
+    return {};
 }
 
 std::string WebServer::Response(const std::string& body, int status) {
@@ -57,14 +68,16 @@ void WebServer::serve() {
 
 void WebServer::answer(int connection) {
     std::string request(4096, '\0');
-    if (recv(connection, request.data(), request.size(), 0) <= 0)
+    const ssize_t received = recv(connection, request.data(), request.size(), 0);
+    if (received <= 0)
         return;
-    const std::string path = Text::Split(request, ' ').at(1);
+    request.resize(std::min(static_cast<size_t>(received), request.find("\r\n\r\n")));
+    const Request asked{Text::Split(request, ' ').at(1), request};
     {
         const std::lock_guard lock(mutex);
-        requests.push_back(path);
+        requests.push_back(asked.Path);
     }
-    streamer(path, [&](std::string_view bytes) {
+    streamer(asked, [&](std::string_view bytes) {
         return !isClosing && send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
     });
 }

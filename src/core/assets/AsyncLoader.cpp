@@ -78,13 +78,6 @@ std::string AsyncLoader::ContentUrl(const std::string& relativePath) {
     return std::string(FileScheme) + FileManifest::LocalFilePath + "/" + relativePath;
 }
 
-std::chrono::milliseconds DownloadPace::TimeLimit(int64_t maxBytes) const {
-    constexpr int64_t MillisecondsPerSecond = 1000;
-    const int64_t transfer =
-        Numeric::SaturatingMultiply(std::max<int64_t>(maxBytes, 0), MillisecondsPerSecond) / BytesPerSecond;
-    return std::chrono::milliseconds(Numeric::SaturatingAdd(MinimumTime.count(), transfer));
-}
-
 void AsyncLoader::QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
     DownloadComplete onAssetDownloaded, DownloadCheck isIntact) {
     queuedDownloads.push_back({.Url = std::move(url),
@@ -113,7 +106,7 @@ float AsyncLoader::GetDownloadProgress() const {
 bool AsyncLoader::AsyncDownloadAsset::TryBegin() {
     try {
         WWW = std::make_unique<WebRequest>(
-            Url, WebRequest::Limits{.MaxBytes = MaxBytes, .TimeLimit = Pace.TimeLimit(MaxBytes)});
+            Url, WebRequest::Limits{.MaxBytes = MaxBytes, .SlowLimit = Pace}, std::exchange(Partial, {}));
         return true;
     } catch (const std::exception& failure) {
         Log::Error("Cannot download " + Url + ": " + failure.what());
@@ -164,13 +157,17 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
                 const std::string& error = asset.WWW->Error();
                 Log::Warning("Download of " + asset.Url + " failed: " + (error.empty() ? "wrong content" : error));
                 AsyncDownloadAsset failed = takeAt(active, i);
+                failed.Partial = failed.WWW->TakePartial();
                 failed.WWW = nullptr;
                 // The figure counts what has arrived to stay; a retry counts its own transfer afresh.
                 progress->BytesDownloaded -= std::exchange(failed.BytesDownloaded, 0);
                 if (++failed.RetryCount > MaxRetryFails)
                     gaveUp = true;
-                else
+                else if (failed.Partial.empty())
                     pending.push_back(std::move(failed));
+                else
+                    // Next in line, so that no more partial files are held than there are downloads in flight.
+                    pending.insert(pending.begin(), std::move(failed));
                 continue;
             }
 

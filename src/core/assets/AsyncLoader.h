@@ -17,15 +17,6 @@ class Texture;
 
 namespace Game {
 
-// How long one attempt at a download may take: a floor, and then as long as its largest allowed body needs at a modest
-// rate. A store that trickles never holds the start up for longer.
-struct DownloadPace {
-    std::chrono::milliseconds MinimumTime{30'000};
-    int64_t BytesPerSecond = 64 * 1024;
-
-    std::chrono::milliseconds TimeLimit(int64_t maxBytes) const;
-};
-
 // Downloads files and loads local ones in batches, spread over frames. Queue the items, then start the batch.
 class AsyncLoader : public PersistentComponent<AsyncLoader>, public DownloadQueue {
 public:
@@ -33,7 +24,9 @@ public:
     static constexpr size_t MaxConcurrentFilesToLoad = 5;
     static constexpr int MaxRetryFails = 3;
 
-    static inline DownloadPace Pace;
+    // An attempt lasts as long as it keeps arriving at a kilobyte a second, so a slow line finishes a large file,
+    // while a store that stalls or trickles fails it within a stretch.
+    static inline WebRequest::Pace Pace{.Window = std::chrono::seconds(20), .MinimumBytes = 20 * 1024};
 
     struct AsyncLoadAsset;
     using AssetLoadCompleteDelegate = std::function<void(const AsyncLoadAsset& asyncAsset)>;
@@ -88,6 +81,8 @@ private:
         int RetryCount = 0;
         // The most that any attempt has received.
         int64_t BytesDownloaded = 0;
+        // What a failed attempt received, for the next to go on from.
+        std::string Partial;
         std::unique_ptr<WebRequest> WWW;
 
         // False, and given up, when the request cannot even be made.

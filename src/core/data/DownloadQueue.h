@@ -47,7 +47,7 @@ public:
     virtual ~DownloadQueue() = default;
 
     // Adds a download to the next batch. fileSize is what the progress figure expects; a body longer than maxBytes is
-    // a failed attempt, and maxBytes also sets how long an attempt may take. Either callback may be empty.
+    // a failed attempt. Either callback may be empty.
     virtual void QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
         DownloadComplete onAssetDownloaded, DownloadCheck isIntact) = 0;
 

@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -22,6 +23,7 @@ constexpr std::string_view FileScheme = "file://";
 constexpr long MaxRedirects = 5;
 constexpr long BufferSize = 512 * 1024;
 constexpr uint32_t LoopbackNetwork = 127;
+constexpr long HttpPartialContent = 206;
 
 std::string authoritiesFile;
 const ProcessState::Resetter reset([] { authoritiesFile.clear(); });
@@ -57,12 +59,20 @@ struct WebRequest::Transfer {
     CURL* Handle = curl_easy_init();
     std::array<char, CURL_ERROR_SIZE> Message{};
     std::optional<CURLcode> Result;
-    const Clock::time_point Started = Clock::now();
-    Clock::time_point LastProgress = Started;
-    size_t BytesSeen = 0;
+    Clock::time_point LastProgress = Clock::now();
+    Clock::time_point StretchStarted = LastProgress;
+    // Bytes of the body that this transfer itself has brought; then as many when last looked at, and before the
+    // present stretch of the pace began.
+    int64_t Arrived = 0;
+    int64_t ArrivedSeen = 0;
+    int64_t ArrivedBeforeStretch = 0;
     std::string* Bytes = nullptr;
     int64_t MaxBytes = 0;
+    // How much of the body an earlier request brought.
+    size_t ResumesFrom = 0;
+    bool HasBegunBody = false;
     bool IsTooLong = false;
+    bool IsWrongPart = false;
 
     ~Transfer() {
         curl_multi_remove_handle(transfers(), Handle);
@@ -84,22 +94,46 @@ struct WebRequest::Transfer {
     // A body that runs on past its limit is cut off here, before it is held in memory.
     static size_t Append(char* data, size_t size, size_t count, void* transfer) {
         auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.BeginBody())
+            return 0;
         if (std::cmp_greater(self.Bytes->size() + size * count, self.MaxBytes)) {
             self.IsTooLong = true;
             return 0;
         }
         self.Bytes->append(data, size * count);
+        self.Arrived += static_cast<int64_t>(size * count);
         return size * count;
+    }
+
+    // Once the headers are in: the whole file replaces what an earlier request brought, and a part must be the rest
+    // of it, to its very end. False for any other part.
+    bool BeginBody() {
+        if (std::exchange(HasBegunBody, true))
+            return !IsWrongPart;
+        long status = 0;
+        curl_easy_getinfo(Handle, CURLINFO_RESPONSE_CODE, &status);
+        if (status != HttpPartialContent) {
+            Bytes->clear();
+            return true;
+        }
+        long long first = -1, last = -1, total = -1;
+        curl_header* range = nullptr;
+        IsWrongPart = curl_easy_header(Handle, "Content-Range", 0, CURLH_HEADER, -1, &range) != CURLHE_OK ||
+                      std::sscanf(range->value, "bytes %lld-%lld/%lld", &first, &last, &total) != 3 ||
+                      std::cmp_not_equal(first, ResumesFrom) || last < first || total <= last || last != total - 1;
+        return !IsWrongPart;
     }
 };
 
 WebRequest::WebRequest(const std::string& url) : WebRequest(url, Limits{}) {}
 
-WebRequest::WebRequest(const std::string& url, Limits limits) : limits(limits) {
-    if (url.starts_with(FileScheme))
+WebRequest::WebRequest(const std::string& url, Limits limits, std::string received) : limits(limits) {
+    if (url.starts_with(FileScheme)) {
         readFile(url.substr(FileScheme.size()));
-    else
+    } else {
+        bytes = std::move(received);
         startTransfer(url);
+    }
 }
 
 WebRequest::~WebRequest() = default;
@@ -136,8 +170,11 @@ void WebRequest::startTransfer(const std::string& url) {
     transfer = std::make_unique<Transfer>();
     transfer->Bytes = &bytes;
     transfer->MaxBytes = limits.MaxBytes;
+    transfer->ResumesFrom = bytes.size();
     CURL* handle = transfer->Handle;
     curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    if (!bytes.empty())
+        curl_easy_setopt(handle, CURLOPT_RANGE, (std::to_string(bytes.size()) + "-").c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, local ? "http,https" : "https");
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
@@ -162,31 +199,47 @@ bool WebRequest::IsDone() {
         return true;
 
     Transfer::AdvanceAll();
-    const auto since = [now = Clock::now()](Clock::time_point then) {
+    const Clock::time_point now = Clock::now();
+    const auto since = [now](Clock::time_point then) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(now - then);
     };
-    if (transfer->Result == CURLE_OK) {
-        finish({});
-    } else if (transfer->IsTooLong || transfer->Result == CURLE_FILESIZE_EXCEEDED) {
+    Transfer& current = *transfer;
+    if (current.Result == CURLE_OK) {
+        // An empty answer to a request for the rest must not leave the earlier part looking whole.
+        finish(current.BeginBody() ? "" : "The server sent another part of the file than was asked for");
+    } else if (current.IsTooLong || current.Result == CURLE_FILESIZE_EXCEEDED) {
         finish("The file is longer than expected");
-    } else if (transfer->Result) {
-        finish(transfer->Message[0] ? transfer->Message.data() : curl_easy_strerror(*transfer->Result));
-    } else if (bytes.size() != transfer->BytesSeen) {
-        transfer->BytesSeen = bytes.size();
-        transfer->LastProgress = Clock::now();
-    } else if (since(transfer->LastProgress) >= limits.StallLimit) {
-        finish("The transfer has stalled");
+    } else if (current.IsWrongPart) {
+        finish("The server sent another part of the file than was asked for");
+    } else if (current.Result) {
+        // An error status is the server's answer, not a part of the file.
+        finish(current.Message[0] ? current.Message.data() : curl_easy_strerror(*current.Result),
+            /*keepsPartial=*/current.Result != CURLE_HTTP_RETURNED_ERROR);
+    } else if (current.Arrived != current.ArrivedSeen) {
+        current.ArrivedSeen = current.Arrived;
+        current.LastProgress = now;
+    } else if (since(current.LastProgress) >= limits.StallLimit) {
+        finish("The transfer has stalled", /*keepsPartial=*/true);
     }
-    if (transfer && since(transfer->Started) >= limits.TimeLimit)
-        finish("The transfer took too long");
+    if (transfer && since(current.StretchStarted) >= limits.SlowLimit.Window) {
+        if (current.Arrived - current.ArrivedBeforeStretch < limits.SlowLimit.MinimumBytes) {
+            finish("The transfer is too slow", /*keepsPartial=*/true);
+        } else {
+            current.StretchStarted = now;
+            current.ArrivedBeforeStretch = current.Arrived;
+        }
+    }
     return !transfer;
 }
 
-void WebRequest::finish(std::string failure) {
+void WebRequest::finish(std::string failure, bool keepsPartial) {
     transfer.reset();
     error = std::move(failure);
-    if (!error.empty())
+    if (!error.empty()) {
+        if (keepsPartial)
+            partial = std::move(bytes);
         bytes.clear();
+    }
 }
 
 } // namespace Engine

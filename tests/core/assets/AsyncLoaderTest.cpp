@@ -113,12 +113,12 @@ TEST_F(Loading, AFailedWriteSaysWhyAndTheOthersStillArrive) {
 
 TEST_F(Loading, ABodyLongerThanAllowedOrSlowerThanThePaceFails) {
     SafeFile::Write(folder / "source", "text");
-    const WebServer trickle([](const std::string&, const WebServer::Sender& send) {
+    const WebServer trickle([](const WebServer::Request&, const WebServer::Sender& send) {
         if (send("HTTP/1.1 200 -\r\nContent-Length: 4\r\n\r\n"))
             while (send(""))
                 std::this_thread::sleep_for(10ms);
     });
-    const auto pace = std::exchange(AsyncLoader::Pace, {.MinimumTime = 200ms, .BytesPerSecond = 1000});
+    const auto pace = std::exchange(AsyncLoader::Pace, {.Window = 200ms, .MinimumBytes = 1});
     loader.QueueDownload("file://" + folder / "source", folder / "copy", 3, 3, {}, {});
     loader.QueueDownload(trickle.Url("/"), folder / "slow", 4, 4, {}, {});
     startDownloads();

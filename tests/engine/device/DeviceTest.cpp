@@ -2,6 +2,7 @@
 
 #include "core/util/DeviceClock.h"
 #include "core/util/SafeFile.h"
+#include "core/util/Text.h"
 #include "core/util/Ticks.h"
 #include "engine/device/DesktopAddresses.h"
 #include "engine/device/NotificationSchedule.h"
@@ -16,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <mutex>
 #include <thread>
 
 namespace Engine {
@@ -107,7 +109,8 @@ TEST(WebRequest, FetchesWhatIsSafeAndFailsEverythingElse) {
     SafeFile::Write(folder / "a b%41", "local");
     SafeFile::Write(folder / "long", "eleven bytes");
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    const WebServer server([&](const std::string& path, const WebServer::Sender& send) {
+    const WebServer server([&](const WebServer::Request& request, const WebServer::Sender& send) {
+        const std::string& path = request.Path;
         if (path == "/stall")
             send("HTTP/1.1 200 -\r\nContent-Length: 9\r\n\r\nhalf");
         else if (path == "/away")
@@ -139,7 +142,7 @@ TEST(WebRequest, FetchesWhatIsSafeAndFailsEverythingElse) {
              {server.Url("/stall"), "", "stalled", {.StallLimit = 200ms}},
              {server.Url("/endless"), "", "longer than expected", {.MaxBytes = 1'000'000}},
              {server.Url("/trickle"), "", "longer than expected", {.MaxBytes = 99}},
-             {server.Url("/trickle"), "", "took too long", {.TimeLimit = 300ms}},
+             {server.Url("/trickle"), "", "too slow", {.SlowLimit = {.Window = 300ms, .MinimumBytes = 100}}},
              {server.Url("/away"), "", "Protocol \"file\""},
              {"http://example.invalid/file", "", "Protocol \"http\""},
              {"http://127.0.0.1@example.invalid/file", "", "Protocol \"http\""},
@@ -153,6 +156,69 @@ TEST(WebRequest, FetchesWhatIsSafeAndFailsEverythingElse) {
         EXPECT_EQ(request.Error().empty(), c.error.empty()) << c.url;
         EXPECT_THAT(request.Error(), HasSubstr(c.error)) << c.url;
     }
+}
+
+TEST(WebRequest, GoesOnFromWhatArrivedOnlyWithTheRestOfTheSameFile) {
+    const std::string file = "0123456789";
+    const auto answer = [&](int status, const std::string& range, const std::string& body) {
+        return Text::Format("HTTP/1.1 {0} -\r\nConnection: close\r\nContent-Length: {1}\r\n{2}\r\n{3}", status,
+            body.size(), range.empty() ? "" : "Content-Range: bytes " + range + "\r\n", body);
+    };
+    const std::string rest = answer(206, "5-9/10", "56789");
+    std::vector<std::string> ranges;
+    std::mutex mutex;
+    const WebServer server([&](const WebServer::Request& request, const WebServer::Sender& send) {
+        {
+            const std::lock_guard lock(mutex);
+            ranges.push_back(request.Header("Range"));
+        }
+        const std::string& path = request.Path;
+        if (path == "/cut")
+            send(Text::Format("HTTP/1.1 200 -\r\nContent-Length: 10\r\nConnection: close\r\n\r\n{0}", "01234"));
+        else if (path == "/stall")
+            send(rest.substr(0, rest.find("\r\n\r\n") + 5));
+        else if (path == "/rest")
+            send(rest);
+        else if (path == "/whole")
+            send(answer(200, "", file));
+        else if (path == "/empty")
+            send(answer(200, "", ""));
+        else if (path == "/overlap")
+            send(answer(206, "3-9/10", "3456789"));
+        else if (path == "/middle")
+            send(answer(206, "5-7/10", "567"));
+        else if (path == "/unknown-length")
+            send(answer(206, "5-9/*", "56789"));
+        else
+            send(answer(416, "*/10", ""));
+    });
+    const auto fetch = [](const std::string& url, std::string received = {}) {
+        auto request = std::make_unique<WebRequest>(url, WebRequest::Limits{.StallLimit = 300ms}, std::move(received));
+        while (!request->IsDone())
+            WebRequest::AwaitNetwork(10ms);
+        return request;
+    };
+
+    const auto cut = fetch(server.Url("/cut"));
+    EXPECT_EQ(cut->Bytes(), "");
+    const std::string partial = cut->TakePartial();
+    ASSERT_EQ(partial, "01234");
+    EXPECT_EQ(cut->TakePartial(), "");
+
+    struct Case {
+        std::string path, bytes, partial;
+    };
+    for (const Case& c :
+        std::vector<Case>{{"/rest", file, ""}, {"/whole", file, ""}, {"/empty", "", ""}, {"/stall", "", partial + "5"},
+            {"/overlap", "", ""}, {"/middle", "", ""}, {"/unknown-length", "", ""}, {"/beyond", "", ""}}) {
+        const auto request = fetch(server.Url(c.path), partial);
+        EXPECT_EQ(request->Bytes(), c.bytes) << c.path;
+        EXPECT_EQ(request->Error().empty(), !c.bytes.empty() || c.path == "/empty") << c.path << request->Error();
+        EXPECT_EQ(request->TakePartial(), c.partial) << c.path;
+        const std::lock_guard lock(mutex);
+        EXPECT_EQ(ranges.back(), "bytes=5-") << c.path;
+    }
+    EXPECT_EQ(ranges.front(), "");
 }
 
 } // namespace
