@@ -99,8 +99,12 @@ int32_t drawPlayerId() {
 
 } // namespace
 
-GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed)
-    : store(databaseFile), random(seed ? FastRandom(*seed) : FastRandom()), allowsCheats(allowCheats) {}
+GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed,
+    RegistrationBudget::Settings registrations)
+    : store(databaseFile),
+      random(seed ? FastRandom(*seed) : FastRandom()),
+      allowsCheats(allowCheats),
+      registrations(registrations) {}
 
 NetLink::Bytes GameServer::Answer(NetLink::Bytes message, Caller& caller) {
     try {
@@ -157,8 +161,9 @@ Player GameServer::findOrRegister(const std::string& deviceId, const Caller& cal
     RejectUnless(!deviceId.empty() && deviceId.size() <= MaxDeviceIdLength);
     if (std::optional<Player> known = store.FindByDevice(deviceId))
         return *known;
-    RefuseUnless(!caller.LastRegistration ||
-                 std::chrono::steady_clock::now() - *caller.LastRegistration >= RegistrationInterval);
+    const auto now = RegistrationBudget::Clock::now();
+    RefuseUnless(!caller.LastRegistration || now - *caller.LastRegistration >= RegistrationInterval);
+    RefuseUnless(registrations.TryTake(now));
 
     isNew = true;
     int32_t playerId = drawPlayerId();

@@ -4,6 +4,7 @@
 #include "net/link/BinaryServerPayload.h"
 #include "server/Caller.h"
 #include "server/PlayerStore.h"
+#include "server/RegistrationBudget.h"
 
 #include <chrono>
 #include <optional>
@@ -20,7 +21,8 @@ public:
     static constexpr std::chrono::seconds RegistrationInterval{60};
 
     // A seed makes the islands and the loot repeatable.
-    GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {});
+    GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {},
+        RegistrationBudget::Settings registrations = {});
 
     NetLink::Bytes Answer(NetLink::Bytes message, Caller& caller);
 
@@ -34,6 +36,7 @@ private:
     // Seeded once, when the server starts: from the seed if there is one, otherwise from the clock.
     FastRandom random;
     const bool allowsCheats;
+    RegistrationBudget registrations;
 };
 
 } // namespace Server

@@ -19,6 +19,7 @@ struct Options {
     std::string Host = "127.0.0.1";
     bool AllowCheats = false;
     std::optional<int32_t> Seed;
+    Server::RegistrationBudget::Settings Registrations;
 };
 
 void serve(const Options& options) {
@@ -29,7 +30,7 @@ void serve(const Options& options) {
     Model::FileManifest::LocalFilePath = options.ContentFolder;
     Model::PlainHost::LoadDatabases();
 
-    Server::GameServer game(options.Database, options.AllowCheats, options.Seed);
+    Server::GameServer game(options.Database, options.AllowCheats, options.Seed, options.Registrations);
     Server::WebSocketServer server(
         options.Host, NetLink::ServerPort, std::bind_front(&Server::GameServer::Answer, &game));
     server.StopOnSignal();
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
     app.add_flag("--allow-cheats", options.AllowCheats,
         "Let players skip islands, and take \"advance SECONDS\" and \"freeze TICKS\" on standard input");
     app.add_option("--seed", options.Seed, "Roll the same islands and loot on every run");
+    app.add_option("--new-player-burst", options.Registrations.Burst,
+           "How many new devices may register at once, counted over all connections")
+        ->check(CLI::Range(1, Server::RegistrationBudget::MaxBurst))
+        ->capture_default_str();
+    app.add_option("--new-players-per-hour", options.Registrations.PerHour,
+           "How many new devices may register an hour once the burst is spent. A known device is never refused")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     try {
         app.parse(argc, argv);
         serve(options);

@@ -75,6 +75,42 @@ TEST_F(GameServerTest, ADeviceKeepsItsPlayerAndIslandAndAnotherGetsItsOwn) {
     EXPECT_NE(startSession("another device").PlayerId, playerId);
 }
 
+TEST(RegistrationBudget, TakesABurstAndThenKeepsToItsPace) {
+    using namespace std::chrono_literals;
+    Server::RegistrationBudget budget({.Burst = 3, .PerHour = 3600});
+    const auto start = Server::RegistrationBudget::Clock::now();
+    struct Case {
+        std::chrono::milliseconds at;
+        int granted;
+    };
+    for (const Case c : {Case{0ms, 3}, {500ms, 0}, {1000ms, 1}, {2500ms, 1}, {3000ms, 1}, {1h, 3}}) {
+        int granted = 0;
+        while (granted < 10 && budget.TryTake(start + c.at))
+            ++granted;
+        EXPECT_EQ(granted, c.granted) << c.at.count() << " ms";
+    }
+    for (const Server::RegistrationBudget::Settings settings : {Server::RegistrationBudget::Settings{.Burst = 0},
+             {.PerHour = 0}, {.Burst = Server::RegistrationBudget::MaxBurst + 1}})
+        EXPECT_THROW(Server::RegistrationBudget{settings}, std::invalid_argument);
+}
+
+TEST_F(GameServerTest, NewDevicesPastTheBudgetAreRefusedOnEveryConnectionAndAKnownOneNever) {
+    Server::GameServer limited{database, /*allowCheats=*/false, {}, {.Burst = 3, .PerHour = 1}};
+    const auto signIn = [&](const std::string& device) {
+        BinaryPayload request;
+        request.WriteInt32(NetLink::GetInt32Hash("GetPlayerSessionDataWithUUID"))
+            .WriteInt32(0)
+            .AppendBytes(args(device));
+        Server::Caller newConnection;
+        return NetLink::BinaryClientPayload(limited.Answer(request.GetFinalizedBytes(), newConnection)).CommandResult;
+    };
+    std::vector<NetLink::CommandResults> results;
+    for (const char* device : {"first", "second", "third", "fourth", "fifth", Device, "first"})
+        results.push_back(signIn(device));
+    EXPECT_THAT(results, ElementsAre(Success, Success, Success, Failure, Failure, Success, Success));
+    EXPECT_FALSE(Server::PlayerStore(database).FindByDevice("fourth"));
+}
+
 TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     EditStored([](Server::Player& player) {
         player.Record.GemCount = 29;

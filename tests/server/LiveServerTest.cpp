@@ -18,6 +18,7 @@
 #include "net/commands/CommandController.h"
 #include "net/link/AsyncWebSocketClient.h"
 #include "net/link/Logger.h"
+#include "server/RegistrationBudget.h"
 #include "support/Paths.h"
 #include "support/model/TutorialWatcher.h"
 
@@ -275,7 +276,8 @@ TEST_F(LiveServerTest, NothingAcknowledgedIsLostToAKillAndAWaitingRequestGoesOut
 
 TEST_F(LiveServerTest, HostileClientsAreTurnedAwayAndHoldNobodyUp) {
     const std::string script = Paths::Source("tests/server/hostile_clients.py");
-    EXPECT_EQ(std::system(("/usr/bin/python3 '" + script + "' " + server.Host()).c_str()), 0);
+    const int32_t burst = Server::RegistrationBudget::Settings{}.Burst;
+    EXPECT_EQ(std::system(Text::Format("/usr/bin/python3 '{0}' {1} {2}", script, server.Host(), burst).c_str()), 0);
     earnTutorialGems();
 }
 

@@ -9,6 +9,8 @@ import time
 import websockets
 
 HOST = sys.argv[1]
+# How many new devices the server takes at once, over all connections.
+NEW_PLAYER_BURST = int(sys.argv[2])
 URL = f"ws://{HOST}:8090"
 VERSION_REPLY = struct.pack("<Hi", 3, 14)
 SUCCESS, FAILURE = b"\x03\0", b"\x04\0"
@@ -80,6 +82,16 @@ async def main():
             other = request("GetPlayerSessionDataWithUUID", 0, text(f"hostile device {device}"))
             assert await ask(registering, other) == FAILURE
         assert (await ask(registering, session))[:2] == SUCCESS
+
+    # A new connection for each new device gets no further than the burst, and a known device is still welcome.
+    results = []
+    for device in range(NEW_PLAYER_BURST + 20):
+        async with websockets.connect(URL) as newcomer:
+            newcomer_session = request("GetPlayerSessionDataWithUUID", 0, text(f"newcomer {device}"))
+            results.append((await ask(newcomer, newcomer_session))[:2])
+    assert results.count(SUCCESS) <= NEW_PLAYER_BURST and results[-10:] == [FAILURE] * 10, results
+    async with websockets.connect(URL) as returning:
+        assert (await ask(returning, session))[:2] == SUCCESS
 
     await asyncio.sleep(REQUEST_TIMEOUT + 1 - (time.monotonic() - held_since))
     assert not any(connection.open for connection in held), "a connection that never asked was kept"

@@ -116,6 +116,8 @@ private:
     void requestPlayerSessionSync();
     void onLiveServerVersion(int32_t version);
     void onPlayerSessionData(const std::string& json);
+    // The server is taking no new players, and this device is new to it.
+    void onRegistrationRefused();
     void sendUnsentStatistics();
     // Nothing when no id can be kept; the player has then been told why.
     std::optional<std::string> chooseDeviceId();

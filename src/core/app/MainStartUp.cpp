@@ -210,7 +210,7 @@ void Main::onLiveServerVersion(int32_t version) {
         return;
     Client::Instance().DeviceId = UserStore::GetUUID(*deviceId);
     CommandController::Instance().GetPlayerSessionDataWithUUID(
-        Client::Instance().DeviceId, step(&Main::onPlayerSessionData));
+        Client::Instance().DeviceId, step(&Main::onPlayerSessionData), step(&Main::onRegistrationRefused));
 }
 
 std::optional<std::string> Main::chooseDeviceId() {
@@ -274,6 +274,13 @@ void Main::onPlayerSessionData(const std::string& json) {
     StatTracker::Instance().StartSession();
     LoadState();
     allowPlayerToPlayIfReady();
+}
+
+void Main::onRegistrationRefused() {
+    UIManager::Instance->HideWaitingOnServerIcon();
+    showRestartDialog(textOr("Title Server Full", "No Room Yet"),
+        textOr("Label Server Full", "The server is taking no new players just now. Try again in a few minutes."),
+        textOr("Button Try Again", "Try Again"));
 }
 
 void Main::OnServerMismatch() {

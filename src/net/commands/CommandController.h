@@ -60,7 +60,9 @@ public:
 
     // The session and the campaign.
     void GetLiveServerVersion(IntResult onResult);
-    void GetPlayerSessionDataWithUUID(const std::string& uuid, JsonResult onResult);
+    // A server that takes no more new players for now refuses a device that it does not know, and onRefused hears
+    // of it in place of onResult.
+    void GetPlayerSessionDataWithUUID(const std::string& uuid, JsonResult onResult, VoidResult onRefused = {});
     void StartNewCampaign(int32_t island, VoidResult onResult);
     void GetCampaignIslandInfo(JsonResult onResult);
     void StartCampaignIsland();

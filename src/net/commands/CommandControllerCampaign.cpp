@@ -59,9 +59,16 @@ void CommandController::GetLiveServerVersion(IntResult onResult) {
         [onResult] { Report(onResult, FallbackServerVersion); });
 }
 
-void CommandController::GetPlayerSessionDataWithUUID(const std::string& uuid, JsonResult onResult) {
+void CommandController::GetPlayerSessionDataWithUUID(
+    const std::string& uuid, JsonResult onResult, VoidResult onRefused) {
     SendServerCommand(CommandNames::GetPlayerSessionDataWithUUID, WithoutSave,
-        Arguments().WriteString(uuid).GetFinalizedBytes(), passOnText(std::move(onResult)));
+        Arguments().WriteString(uuid).GetFinalizedBytes(),
+        [onRecord = passOnText(std::move(onResult)), onRefused = std::move(onRefused)](Reply& reply) {
+            if (onRefused && reply.CommandResult == NetLink::CommandResults::Failure)
+                onRefused();
+            else
+                onRecord(reply);
+        });
 }
 
 void CommandController::StartNewCampaign(int32_t island, VoidResult onResult) {

@@ -128,7 +128,7 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
         std::function<void()> spoil, mend = [] {};
     };
     const Case cases[] = {
-        {"Title Load Error", [&] { wire.Replace("GetPlayerSessionDataWithUUID", Failure); }},
+        {"Title Server Full", [&] { wire.Replace("GetPlayerSessionDataWithUUID", Failure); }},
         {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", InvalidData); }},
         {"Title Server Not Found", [&] { driver.Server()->Kill(); }, [&] { driver.Server()->Start(); }},
         {"Title Load Error",
