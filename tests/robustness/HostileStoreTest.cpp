@@ -209,7 +209,15 @@ TEST_F(HostileStore, ASlowLineFinishesTheDownloadAndALostConnectionGoesOnFromWhe
         }
     });
     FileManifest::BucketUrl = web.Url("/");
-    startAgain("");
+    std::vector<float> figures;
+    Main::Instance->RestartSession();
+    ASSERT_TRUE(driver.RunUntil([&] {
+        if (Main::Instance->IsDownloading())
+            figures.push_back(AsyncLoader::Instance->GetDownloadProgress());
+        return IsPlaying() || !TitleOfPopup().empty();
+    }));
+    EXPECT_TRUE(IsPlaying()) << TitleOfPopup() << ": " << Sandbox::TextOf("ContentText");
+    EXPECT_TRUE(std::ranges::is_sorted(figures)) << "the bar falls back when the line drops";
     EXPECT_EQ(FileManifest::CalculateMD5(SafeFile::Read(bed.Game.Folder / Target).value_or("")),
         FileManifest::CalculateMD5(changed));
     const std::lock_guard lock(line);

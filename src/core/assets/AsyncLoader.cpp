@@ -157,11 +157,13 @@ Routine AsyncLoader::download(std::vector<AsyncDownloadAsset> pending, std::shar
                 const std::string& error = asset.WWW->Error();
                 Log::Warning("Download of " + asset.Url + " failed: " + (error.empty() ? "wrong content" : error));
                 AsyncDownloadAsset failed = takeAt(active, i);
-                failed.Partial = failed.WWW->TakePartial();
+                const bool isGivenUp = ++failed.RetryCount > MaxRetryFails;
+                failed.Partial = isGivenUp ? "" : failed.WWW->TakePartial();
                 failed.WWW = nullptr;
-                // The figure counts what has arrived to stay; a retry counts its own transfer afresh.
-                progress->BytesDownloaded -= std::exchange(failed.BytesDownloaded, 0);
-                if (++failed.RetryCount > MaxRetryFails)
+                // The figure counts what has arrived to stay, which includes the part that a retry goes on from.
+                const int64_t kept = std::ssize(failed.Partial);
+                progress->BytesDownloaded -= std::exchange(failed.BytesDownloaded, kept) - kept;
+                if (isGivenUp)
                     gaveUp = true;
                 else if (failed.Partial.empty())
                     pending.push_back(std::move(failed));
