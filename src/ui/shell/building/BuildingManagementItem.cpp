@@ -4,6 +4,7 @@
 #include "model/world/EntityManager.h"
 #include "model/world/StructureDefinition.h"
 #include "model/world/StructureEntity.h"
+#include "model/world/TerrainEntity.h"
 #include "ui/shell/building/BuildingManagementGroup.h"
 #include "ui/shell/theme/Theme.h"
 
@@ -34,7 +35,11 @@ void BuildingManagementItem::SetStructure(std::shared_ptr<StructureEntity> struc
 
 void BuildingManagementItem::UpdateUpgradeState() {
     using enum Refusal::Reasons;
-    const Refusal refusal = EntityManager::Instance().QuoteUpgrade(*Structure->TerrainEntity).Refusal;
+    // A building lost to a hazard or to another demolition keeps its row until the rows are built again.
+    const TerrainEntity* tile = Structure->TerrainEntity;
+    const bool isStanding = tile && tile->Structure == Structure;
+    const Refusal refusal =
+        isStanding ? EntityManager::Instance().QuoteUpgrade(*tile).Refusal : Refusal{.Reason = NothingThere};
     CanBeUpgraded = refusal.Reason != NothingThere && refusal.Reason != NeedsResearch;
     UpgradeButton->SetActive(CanBeUpgraded);
     if (CanBeUpgraded)
