@@ -31,9 +31,9 @@ using Files = std::vector<FileManifest::FileInfo>;
 constexpr char Target[] = "ConfigData/Shop.json";
 // More than the game may take of the file, and so the most that a store that never ends may send.
 constexpr int64_t FloodBytes = 256 * 1024 * 1024;
-// Held by the process beyond what it held before a restart that downloads one small file, of which about 15 MiB go
-// to the restart itself.
-constexpr int64_t MaxMemoryGrowth = 64 * 1024 * 1024;
+// Held by the process beyond what it held before a restart that downloads one small file. The restart itself takes
+// about 15 MiB, and up to 50 MiB under the address sanitizer, which holds freed memory back for a while.
+constexpr int64_t MaxMemoryGrowth = 128 * 1024 * 1024;
 
 // A figure of the process's memory, in bytes, such as "VmRSS" now or "VmHWM" at its peak.
 int64_t memoryFigure(std::string_view name) {
