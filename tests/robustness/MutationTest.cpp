@@ -36,7 +36,7 @@ class Mutations : public testing::Test {
 protected:
     Mutations() {
         bed.FillThePurse();
-        bed.SailTo(PickFrom(std::array{3, 5, 7, 9, 10}, bed.Random));
+        bed.Game.SailTo(PickFrom(std::array{3, 5, 7, 9, 10}, bed.Random));
         bed.FillTheIsland();
         EXPECT_TRUE(player.Play(ActionsAfterLoad));
         bed.Game.Restart();

@@ -60,7 +60,7 @@ TEST_P(RichPlayer, CanAlwaysGoOn) {
     playRounds(bed, [&] {
         const size_t buildings = EntityManager::Instance().GetStructuresInDomain(Domain::Player).size();
         if (buildings < BuildingsOfARichIsland || !Sandbox::IsShown("ActionMenu")) {
-            bed.SailTo(GetParam());
+            bed.Game.SailTo(GetParam());
             bed.FillTheIsland();
         }
     });

@@ -81,13 +81,6 @@ FastRandom Testbed::Dice(int seed) {
 Testbed::Testbed(int seed, Sandbox::Tutorial tutorial)
     : Random(Dice(seed)), Game(tutorial, 540, 960, startClock(Random, Store.Url())) {}
 
-void Testbed::SailTo(int islandNumber) {
-    CommandController::Instance().AdvanceToIsland(islandNumber, {});
-    Game.Driver.RunUntil([] { return !CommandController::Instance().HasRequestInFlight(); });
-    Game.Restart();
-    Game.ReturnToHud();
-}
-
 void Testbed::FillThePurse() {
     Game.EditRecord([](PlayerSessionData& record) {
         record.GemCount = 5'000;

@@ -35,7 +35,6 @@ public:
 
     Testbed(int seed, Sandbox::Tutorial tutorial);
 
-    void SailTo(int islandNumber);
     // Gems, points, Ostrel upgrades and some of every item, on the server.
     void FillThePurse();
     // Research, supplies, and one of every kind of building, ruins, enemy and ally.

@@ -70,6 +70,13 @@ void Sandbox::ReturnToHud() {
     }
 }
 
+void Sandbox::SailTo(int islandNumber) {
+    CommandController::Instance().AdvanceToIsland(islandNumber, {});
+    Driver.RunUntil([] { return !CommandController::Instance().HasRequestInFlight(); });
+    Restart();
+    ReturnToHud();
+}
+
 bool Sandbox::IsShown(std::string_view name) {
     return Inspector::Find(name) != nullptr;
 }

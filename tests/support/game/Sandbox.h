@@ -34,6 +34,9 @@ public:
     void EditRecord(const std::function<void(PlayerSessionData&)>& edit);
     // Closes whatever is open.
     void ReturnToHud();
+    // Moves on to that island of the campaign as the server builds it for a player who arrives there, onto the bare
+    // HUD.
+    void SailTo(int islandNumber);
 
     static bool IsShown(std::string_view name);
     // Empty when the label is not showing.

@@ -116,10 +116,20 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"},
             {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
                 R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":12,\"height\":42}]")",
-                "is a base that the flood does not reach in a day"},
+                "is a base whose land the flood does not reach in a day"},
+            // Up to the ring around each base's land, and no further.
             {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
-                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":50,\"height\":42}]")",
-                "is a base that the flood takes"}}) {
+                R"("FloodZones": "[{\"x\":23,\"y\":9,\"width\":3,\"height\":7},)"
+                R"({\"x\":33,\"y\":4,\"width\":3,\"height\":7}]")",
+                "at 39,7 is a base whose land the flood does not reach in a day"},
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":50,\"height\":42}]")", "is a base that the flood takes"},
+            // All the land of a base but its hall.
+            {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
+                R"("FloodZones": "[{\"x\":33,\"y\":4,\"width\":6,\"height\":7},{\"x\":40,\"y\":4,\"width\":6,)"
+                R"(\"height\":7},{\"x\":39,\"y\":4,\"width\":1,\"height\":3},{\"x\":39,\"y\":8,\"width\":1,)"
+                R"(\"height\":3}]")",
+                "at 39,7 has no ground for Forager1 that the flood leaves"}}) {
         const Slipped slipped(content.Path, slip);
         EXPECT_THAT(CheckContent(content.Path), Contains(HasSubstr(slip.Complaint)));
     }

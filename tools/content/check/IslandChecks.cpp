@@ -25,13 +25,17 @@ constexpr int CampClearance = 5;
 constexpr int LavaClearance = 16;
 
 constexpr int MostTribeSites = 6;
-// A flood must be at the border of each base within a day of ten-minute steps, or the player never sees it.
+// A flood must come onto the land of each base within a day of ten-minute steps, or the player never meets it.
 constexpr int FloodStepsInADay = 144;
 
 // One map, checked for what any island needs of it and for what one island's objective and hazard need.
 class MapInspector {
 public:
-    MapInspector(Inspection& check, const MapFile& map) : check(check), map(map), grid(map) {}
+    MapInspector(Inspection& check, const MapFile& map, HazardTypes hazard)
+        : check(check),
+          map(map),
+          grid(map),
+          flooded(hazard == HazardTypes::Flood ? map.Zones(ZoneList::Flood) : std::vector<ZoneRect>{}) {}
 
     void CheckPlaces() {
         check.Expect(!places(PlaceList::Structures).empty(), "has no base");
@@ -80,20 +84,22 @@ public:
 private:
     // It takes some of every base's land, and none of a hall, a tribe or a goal.
     void checkFlood() {
-        const std::vector<ZoneRect> floods = map.Zones(ZoneList::Flood);
-        if (!check.Expect(!floods.empty(), "has no flood zone"))
+        if (!check.Expect(!flooded.empty(), "has no flood zone"))
             return;
         for (const MapPlace& place : map.Places(PlaceList::Structures)) {
             const Spot base{place.X, place.Y};
             const auto hall = StructureDatabase::Instance().GetDefinitionById(place.Name);
-            const std::optional<int> arrival = grid.FloodedBefore(floods, base, hall ? hall->DomainRadius : 0);
-            expectAt(base, arrival && *arrival <= FloodStepsInADay, "is a base that the flood does not reach in a day");
-            expectAt(base, !grid.FloodedBefore(floods, base, 0), "is a base that the flood takes");
+            // A radius claims the tiles closer than it.
+            const int land = hall ? hall->DomainRadius - 1 : 0;
+            const std::optional<int> arrival = grid.FloodedBefore(flooded, base, land);
+            expectAt(
+                base, arrival && *arrival < FloodStepsInADay, "is a base whose land the flood does not reach in a day");
+            expectAt(base, !grid.FloodedBefore(flooded, base, 0), "is a base that the flood takes");
         }
         for (const Spots& vital : {places(PlaceList::Allies), zones(ZoneList::Goal)})
             for (const Spot spot : vital)
                 expectAt(
-                    spot, !grid.FloodedBefore(floods, spot, SiteRadius), "is a tribe or goal that the flood takes");
+                    spot, !grid.FloodedBefore(flooded, spot, SiteRadius), "is a tribe or goal that the flood takes");
     }
 
     void checkBase(const MapPlace& place) {
@@ -109,12 +115,19 @@ private:
                 base.IsClearOf(places(PlaceList::Enemies, "Base"), hall->DomainRadius + SiteRadius),
             "is a base with enemies on its land");
 
-        // What can be built from the start must fit inside the first border, and all else within reach of it.
+        // What can be built from the start must fit inside the first border, on ground that a flood leaves, and all
+        // else within reach of it.
         for (const auto& building : StructureDatabase::Instance().GetAllDefinitions()) {
             const auto research = UpgradeDatabase::Instance().GetDefinitionById(building->RequiredUpgrade);
-            const int radius = research && research->RequiredUpgrade.empty() ? hall->DomainRadius - 1 : SecondTownReach;
-            if (building->Buildable)
-                expectAt(base, countFitting(building->Id, base, radius) > 0, "has no ground for " + building->Id);
+            const bool isFirst = research && research->RequiredUpgrade.empty();
+            if (!building->Buildable)
+                continue;
+            if (isFirst)
+                expectAt(base, countFitting(building->Id, base, hall->DomainRadius - 1, /*onDryGround=*/true) > 0,
+                    "has no ground for " + building->Id + (flooded.empty() ? "" : " that the flood leaves"));
+            else
+                expectAt(
+                    base, countFitting(building->Id, base, SecondTownReach) > 0, "has no ground for " + building->Id);
         }
     }
 
@@ -135,10 +148,13 @@ private:
         return check.Expect(holds, "at {0},{1} {2}", spot.X, spot.Y, complaint);
     }
 
-    int64_t countFitting(const std::string& buildingId, Spot centre, int radius) const {
+    int64_t countFitting(const std::string& buildingId, Spot centre, int radius, bool onDryGround = false) const {
         const auto building = StructureDatabase::Instance().GetDefinitionById(buildingId);
-        return std::ranges::count_if(grid.Ring(centre, 0, radius),
-            [&](Spot spot) { return std::ranges::count(building->ValidTerrain, grid[spot].Type) > 0; });
+        return std::ranges::count_if(grid.Ring(centre, 0, radius), [&](Spot spot) {
+            return std::ranges::count(building->ValidTerrain, grid[spot].Type) > 0 &&
+                   !(onDryGround && std::ranges::any_of(
+                                        flooded, [&](const ZoneRect& zone) { return zone.Contains(spot.X, spot.Y); }));
+        });
     }
 
     Spots places(PlaceList list, std::string_view onlyNamed = {}) const {
@@ -159,6 +175,8 @@ private:
     Inspection& check;
     const MapFile& map;
     const TileGrid grid;
+    // The zones that the island's flood will take, if it has one.
+    const std::vector<ZoneRect> flooded;
 };
 
 void checkMap(Inspection& check, const std::string& name, MapObjectiveTypes objective, HazardTypes hazard) {
@@ -166,7 +184,7 @@ void checkMap(Inspection& check, const std::string& name, MapObjectiveTypes obje
     if (!check.About("map " + name).Expect(map != nullptr, "is missing"))
         return;
     map->Validate();
-    MapInspector inspector(check, *map);
+    MapInspector inspector(check, *map, hazard);
     inspector.CheckPlaces();
     inspector.CheckObjective(objective);
     inspector.CheckHazard(hazard);

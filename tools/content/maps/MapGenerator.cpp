@@ -19,7 +19,8 @@ struct Need {
     int Count;
 };
 
-// What a settlement finds inside its first border (HomeRadius), and what it finds a second town hall away.
+// What a settlement finds inside its first border (HomeRadius), even after a flood, and what it finds a second town
+// hall away.
 constexpr Need HomeNeeds[] = {{TerrainTypes::Forest, 6}, {TerrainTypes::Mountain, 2}, {TerrainTypes::FertileGrass, 3},
     {TerrainTypes::Dirt, 2}, {TerrainTypes::Grass, 16}};
 constexpr int HinterlandRadius = 7;
@@ -36,6 +37,7 @@ public:
     Gardener(TileGrid& grid, FastRandom& random) : grid(grid), random(random) {}
 
     void Tend(const SitePlan& plan) {
+        floodZones = plan.FloodZones;
         for (const Spots& places : {plan.Camps, plan.Troops, plan.Ruins})
             for (const Spot place : places)
                 set({place}, grid[place].Type == TerrainTypes::Forest ? TerrainTypes::Grass : grid[place].Type);
@@ -49,7 +51,7 @@ public:
         }
         for (const Spot base : plan.Bases) {
             set(grid.Ring(base, 0, 1), TerrainTypes::Grass);
-            provide(base, HomeRadius, HomeNeeds);
+            provide(base, HomeRadius, HomeNeeds, /*mustStayDry=*/true);
         }
         for (const Spot base : plan.Bases)
             provide(base, HinterlandRadius, HinterlandNeeds);
@@ -63,24 +65,34 @@ private:
         }
     }
 
-    void provide(Spot centre, int radius, std::span<const Need> needs) {
+    void provide(Spot centre, int radius, std::span<const Need> needs, bool mustStayDry = false) {
+        Spots around = grid.Ring(centre, 0, radius);
+        if (mustStayDry)
+            std::erase_if(around, [&](Spot spot) { return willFlood(spot); });
+        const auto countOf = [&](TerrainTypes type) {
+            return std::ranges::count(around, type, [&](Spot spot) { return grid[spot].Type; });
+        };
         const auto canSpare = [&](TerrainTypes type) {
             const auto need = std::ranges::find(needs, type, &Need::Type);
-            return type != TerrainTypes::Water &&
-                   (need == needs.end() || grid.CountAround(centre, radius, type) > need->Count);
+            return type != TerrainTypes::Water && (need == needs.end() || countOf(type) > need->Count);
         };
         for (const Need& need : needs) {
-            while (grid.CountAround(centre, radius, need.Type) < need.Count) {
-                Spots spare = grid.Ring(centre, 0, radius);
+            while (countOf(need.Type) < need.Count) {
+                Spots spare = around;
                 std::erase_if(spare, [&](Spot spot) { return isSettled(spot) || !canSpare(grid[spot].Type); });
                 if (spare.empty())
                     break;
                 set({bestFor(need.Type, spare)}, need.Type);
             }
         }
-        for (const Spot spot : grid.Ring(centre, 0, radius))
+        for (const Spot spot : around)
             if (std::ranges::count(needs, grid[spot].Type, &Need::Type) > 0 && radius < HinterlandRadius)
                 settled.push_back(spot);
+    }
+
+    bool willFlood(Spot spot) const {
+        return std::ranges::any_of(
+            floodZones, [&](const Model::ZoneRect& zone) { return zone.Contains(spot.X, spot.Y); });
     }
 
     bool isSettled(Spot spot) const { return std::ranges::count(settled, spot) > 0; }
@@ -103,6 +115,7 @@ private:
     FastRandom& random;
     // Tiles that have been given their terrain for a reason.
     Spots settled;
+    std::vector<Model::ZoneRect> floodZones;
 };
 
 std::string placeList(const Spots& places, std::string_view name) {

@@ -26,11 +26,10 @@ constexpr int Elbowroom = 3;
 constexpr int DryGround = 42;
 // A flood comes along the rows of each base, this many on either side of it. So many tiles go under, one every ten
 // minutes, before it reaches the base's land, so that the player sees it come in the first hours of the island; it
-// takes the western edge of that land and leaves what a settlement needs within its first border.
+// takes the western edge of that land and leaves the rest dry.
 constexpr int FloodBand = 3;
 constexpr int FloodLead = 12;
-constexpr int BaseBorder = 4;
-// However the bands of the bases lie, the flood is at the border of each within this many tiles: eighteen hours.
+// However the bands of the bases lie, the flood is on the land of each within this many tiles: eighteen hours.
 constexpr int FloodArrival = 108;
 // Tribes and goals keep this far from any tile that a flood may take.
 constexpr int FloodClearance = 3;
@@ -110,31 +109,33 @@ private:
         });
     }
 
-    // Each band reaches back west from the base's border until it holds the lead, or to the sea.
+    // Each row of a band runs from the western edge of the base's land back west until the band holds the lead, or to
+    // the sea.
     bool planFlood() {
         if (!recipe.Floods)
             return true;
         for (const Spot base : plan.Bases) {
             const int top = std::max(base.Y - FloodBand, 0), bottom = std::min(base.Y + FloodBand, recipe.Height - 1);
-            int west = std::max(base.X - BaseBorder, 0);
+            std::vector<int> edges;
+            for (int y = top; y <= bottom; ++y) {
+                int x = base.X;
+                while (x > 0 && Spot{x - 1, y}.DistanceTo(base) <= HomeRadius)
+                    --x;
+                edges.push_back(x);
+            }
+            int west = std::ranges::min(edges);
             for (int lead = 0; west > 0 && lead < FloodLead;) {
                 --west;
                 for (int y = top; y <= bottom; ++y)
                     lead += grid.IsLand({west, y}) ? 1 : 0;
             }
-            int east = base.X;
-            do {
-                --east;
-            } while (
-                east >= west && grid.FloodedBefore({{west, top, east - west + 1, bottom - top + 1}}, base, HomeRadius));
-            plan.FloodZones.push_back({west, top, std::max(east - west + 1, 1), bottom - top + 1});
+            for (int y = top; y <= bottom; ++y)
+                plan.FloodZones.push_back({west, y, edges[y - top] - west + 1, 1});
         }
-        // It must come to every base in time, and take no hall.
+        // It must come onto the land of every base in time, and leave all of it but the outermost ring dry.
         return std::ranges::all_of(plan.Bases, [&](Spot base) {
-            const std::optional<int> arrival = grid.FloodedBefore(plan.FloodZones, base, BaseBorder);
-            return arrival && *arrival <= FloodArrival &&
-                   std::ranges::none_of(
-                       plan.FloodZones, [&](const Model::ZoneRect& zone) { return zone.Contains(base.X, base.Y); });
+            const std::optional<int> arrival = grid.FloodedBefore(plan.FloodZones, base, HomeRadius);
+            return arrival && *arrival < FloodArrival && !grid.FloodedBefore(plan.FloodZones, base, HomeRadius - 1);
         });
     }
 

@@ -16,7 +16,7 @@ inline constexpr int HomeRadius = 3;
 // Where things may stand on a map. Any choice among the places of one kind goes with any choice among the others.
 struct SitePlan {
     Spots Volcanoes, Bases, Allies, Goals, Camps, Troops, Ruins;
-    // Where a flood may take the land, from the west: a band along the rows of each base.
+    // Where a flood may take the land, from the west: a band along the rows of each base, one zone a row.
     std::vector<Model::ZoneRect> FloodZones;
 
     // Draws the places on the main island. Nothing if no draw leaves room for all that the recipe asks for.
