@@ -126,6 +126,9 @@ public:
     void ProcessUpdates(int64_t updatesToProcess);
     // Ticks since the last step.
     int64_t GetTimeInHazard() const;
+    // Whether the next step would change nothing: a flood that has taken all the land of its zones, or a heat wave that
+    // has dried all the free vegetation (until a building on some goes).
+    bool HasNothingLeftToStrike();
 
 private:
     static constexpr int MaxTileCount = MAX_MAP_WIDTH * MAX_MAP_HEIGHT;
@@ -146,6 +149,7 @@ private:
     void readFloodZones();
     std::vector<TerrainEntity*> floodableTilesInColumn(int x);
     void floodWorld(int count);
+    std::vector<TerrainEntity*> heatableTiles();
     void heatWorld(int count);
     void eruptVolcano(int count);
     void prepareZombieInvasionHazard();

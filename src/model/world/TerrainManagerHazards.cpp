@@ -66,6 +66,18 @@ int64_t TerrainManager::GetTimeInHazard() const {
     return Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, Info.MapStartTime) % HazardTriggerTimeTicks;
 }
 
+bool TerrainManager::HasNothingLeftToStrike() {
+    switch (Info.HazardType) {
+    case HazardTypes::Flood:
+        for (int x = std::max(Info.HazardX, 0); x < MapWidth; ++x)
+            if (!floodableTilesInColumn(x).empty())
+                return false;
+        return true;
+    case HazardTypes::HeatWave: return heatableTiles().empty();
+    default: return false;
+    }
+}
+
 void TerrainManager::ProcessUpdates(int64_t /*updatesToProcess*/) {
     const int64_t sinceStart = Numeric::SaturatingSubtract(Client::Instance().CurrentTicks, Info.MapStartTime);
     const int stepsSinceStart = Numeric::Saturate<int>(sinceStart / HazardTriggerTimeTicks);
@@ -140,14 +152,18 @@ void TerrainManager::floodWorld(int count) {
     }
 }
 
-void TerrainManager::heatWorld(int count) {
-    std::vector<TerrainEntity*> candidates;
+std::vector<TerrainEntity*> TerrainManager::heatableTiles() {
+    std::vector<TerrainEntity*> found;
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x)
             if (TerrainEntity* tile = FindTerrainEntityAt(x, y);
                 tile && !tile->InUse() && isVegetation(tile->TerrainType))
-                candidates.push_back(tile);
+                found.push_back(tile);
+    return found;
+}
 
+void TerrainManager::heatWorld(int count) {
+    std::vector<TerrainEntity*> candidates = heatableTiles();
     for (int step = 0; step < count && !candidates.empty(); ++step) {
         TerrainEntity* tile = candidates[RandomIndex(candidates, Client::Instance().ViewRandom)];
         if (tile->HeatWave())

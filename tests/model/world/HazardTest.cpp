@@ -70,9 +70,14 @@ TEST_F(Hazard, AFloodTakesATileEveryTenMinutesColumnByColumn) {
     EXPECT_EQ(terrain.Info.HazardTriggerCount, 63);
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 3 + 36);
     EXPECT_EQ(terrain.Info.HazardX, 2);
-    Wait(600);
+    EXPECT_FALSE(terrain.HasNothingLeftToStrike());
+    Wait(90);
+    EXPECT_EQ(TilesOf(TerrainTypes::Water), 2 * Side);
+    EXPECT_EQ(terrain.Info.HazardX, 2) << "no step has yet looked further east";
+    EXPECT_TRUE(terrain.HasNothingLeftToStrike()) << "from the step that took the last tile";
     Wait(600);
     EXPECT_EQ(TilesOf(TerrainTypes::Water), 2 * Side);
+    EXPECT_EQ(terrain.Info.HazardX, Side);
 }
 
 TEST_F(Hazard, AHeatWaveDriesFreeVegetationInStages) {
@@ -84,11 +89,13 @@ TEST_F(Hazard, AHeatWaveDriesFreeVegetationInStages) {
     Tile(5, 5).TerrainType = Tile(20, 20).TerrainType = TerrainTypes::Forest;
 
     EventLog<TerrainChangedEvent> changes;
+    EXPECT_FALSE(terrain.HasNothingLeftToStrike());
     Wait(600);
     EXPECT_EQ(changes.Count(), 2u + 3u);
     EXPECT_EQ(Tile(1, 0).TerrainType, TerrainTypes::Sand);
     EXPECT_EQ(Tile(5, 5).TerrainType, TerrainTypes::Dirt);
     EXPECT_EQ(Tile(20, 20).TerrainType, TerrainTypes::Forest);
+    EXPECT_TRUE(terrain.HasNothingLeftToStrike()) << "the forest under the hall is out of its reach";
 }
 
 TEST_F(Hazard, EachLavaFlowReachesOneRingFurther) {

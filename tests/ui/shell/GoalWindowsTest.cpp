@@ -25,8 +25,9 @@ TEST(ObjectivesDialog, ListsTheObjectivesAndWarnsOfHazardsThatDestroy) {
         bool warns, countsDown;
     };
     Sandbox game;
+    // The first island's map gives a flood nowhere to go, so there is nothing to count down to.
     for (const Case c :
-        {Case{DefeatAllBases, HazardTypes::None, 1, false, false}, {ResearchObject, HazardTypes::Flood, 2, true, true},
+        {Case{DefeatAllBases, HazardTypes::None, 1, false, false}, {ResearchObject, HazardTypes::Flood, 2, true, false},
             {ResearchObject, HazardTypes::HeatWave, 1, false, true},
             {TidesOfResistance, HazardTypes::TidesOfResistance, 2, false, false},
             {TidesOfResistance, HazardTypes::Volcano, 3, true, true},
@@ -68,6 +69,34 @@ TEST(ObjectivesDialog, CountsDownToTheNextWaveAndKeepsLockedObjectivesSecret) {
     EXPECT_EQ(row.ProgressImage->FillAmount, 1);
     row.SetStatus({.Title = "Builder"});
     EXPECT_FALSE(Sandbox::IsShown("Condition: 8/ProgressArea") || Sandbox::IsShown("Condition: 8/CompletedMark"));
+}
+
+// The flood island of the campaign's first round, as the server builds it for a player who arrives there.
+TEST(ObjectivesDialog, CountsDownToEachFloodUntilTheLastTileHasGoneUnder) {
+    Sandbox game;
+    game.SailTo(5);
+    ASSERT_EQ(TerrainManager::Instance().Info.HazardType, HazardTypes::Flood);
+    const auto water = [] {
+        return std::ranges::count(
+            TerrainManager::Instance().GetTerrainCollection(), TerrainTypes::Water, &TerrainEntity::TerrainType);
+    };
+
+    game.Driver.Tap("ObjectivesButton");
+    int64_t before = water();
+    for (int step = 0; step < 2 * 24 * 6 && Sandbox::IsShown("HazardFillArea"); ++step) {
+        EXPECT_NE(Sandbox::TextOf("HazardFillText").find(Localize("Label Challenge Next Flood")), std::string::npos);
+        before = water();
+        game.Driver.Advance(10 * 60);
+    }
+    EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(water(), before + 1) << "the countdown ends with the step that takes the last tile";
+    game.Driver.Advance(24 * 60 * 60);
+    EXPECT_EQ(water(), before + 1);
+
+    game.ReturnToHud();
+    game.Driver.Tap("ObjectivesButton");
+    EXPECT_TRUE(Sandbox::IsShown("HazardArea"));
+    EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
 }
 
 class TutorialOverlay : public testing::Test {

@@ -136,7 +136,7 @@ void MapObjectivesDialog::showHazard() {
     const auto* look = std::ranges::find(HazardLooks, TerrainManager::Instance().Info.HazardType, &HazardLook::Type);
     const bool hasHazard = look != std::end(HazardLooks);
     HazardArea->SetActive(hasHazard);
-    HazardFillArea->SetActive(hasHazard && look->NextWaveKey);
+    HazardFillArea->SetActive(hasHazard && look->NextWaveKey && !TerrainManager::Instance().HasNothingLeftToStrike());
     WarningArea->SetActive(hasHazard && look->CanEndCampaign);
     if (!hasHazard)
         return;
@@ -162,6 +162,9 @@ void MapObjectivesDialog::updateCountdown() {
     const int seconds = Numeric::Saturate<int>((Period - elapsed) / TicksPerSecond);
     if (std::exchange(lastTotalSeconds, seconds) == seconds)
         return;
+    // A step that will change nothing is not worth waiting for, and the last one may have come while the menu was open.
+    if (TerrainManager::Instance().HasNothingLeftToStrike())
+        return HazardFillArea->SetActive(false);
     const Ticks::Span left = Ticks::ToSpan(Period - elapsed);
     HazardFillText->SetText(
         Text::Format("{0} {1}", nextWaveText, Localize("Format Minute:Second", left.Minutes, left.Seconds)));
