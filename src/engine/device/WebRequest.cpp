@@ -70,6 +70,8 @@ struct WebRequest::Transfer {
     int64_t MaxBytes = 0;
     // How much of the body an earlier request brought.
     size_t ResumesFrom = 0;
+    // The whole file's length, as the part sent for the rest gives it.
+    std::optional<long long> WholeSize;
     bool HasBegunBody = false;
     bool IsTooLong = false;
     bool IsWrongPart = false;
@@ -121,6 +123,7 @@ struct WebRequest::Transfer {
         IsWrongPart = curl_easy_header(Handle, "Content-Range", 0, CURLH_HEADER, -1, &range) != CURLHE_OK ||
                       std::sscanf(range->value, "bytes %lld-%lld/%lld", &first, &last, &total) != 3 ||
                       std::cmp_not_equal(first, ResumesFrom) || last < first || total <= last || last != total - 1;
+        WholeSize = total;
         return !IsWrongPart;
     }
 };
@@ -205,8 +208,10 @@ bool WebRequest::IsDone() {
     };
     Transfer& current = *transfer;
     if (current.Result == CURLE_OK) {
-        // An empty answer to a request for the rest must not leave the earlier part looking whole.
-        finish(current.BeginBody() ? "" : "The server sent another part of the file than was asked for");
+        // An empty or a short answer to a request for the rest must not leave the file looking whole.
+        const bool isWhole =
+            current.BeginBody() && (!current.WholeSize || std::cmp_equal(*current.WholeSize, bytes.size()));
+        finish(isWhole ? "" : "The server sent another part of the file than was asked for");
     } else if (current.IsTooLong || current.Result == CURLE_FILESIZE_EXCEEDED) {
         finish("The file is longer than expected");
     } else if (current.IsWrongPart) {

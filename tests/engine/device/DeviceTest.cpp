@@ -187,6 +187,8 @@ TEST(WebRequest, GoesOnFromWhatArrivedOnlyWithTheRestOfTheSameFile) {
             send(answer(206, "3-9/10", "3456789"));
         else if (path == "/middle")
             send(answer(206, "5-7/10", "567"));
+        else if (path == "/short")
+            send(answer(206, "5-9/10", "56"));
         else if (path == "/unknown-length")
             send(answer(206, "5-9/*", "56789"));
         else
@@ -208,9 +210,9 @@ TEST(WebRequest, GoesOnFromWhatArrivedOnlyWithTheRestOfTheSameFile) {
     struct Case {
         std::string path, bytes, partial;
     };
-    for (const Case& c :
-        std::vector<Case>{{"/rest", file, ""}, {"/whole", file, ""}, {"/empty", "", ""}, {"/stall", "", partial + "5"},
-            {"/overlap", "", ""}, {"/middle", "", ""}, {"/unknown-length", "", ""}, {"/beyond", "", ""}}) {
+    for (const Case& c : std::vector<Case>{{"/rest", file, ""}, {"/whole", file, ""}, {"/empty", "", ""},
+             {"/stall", "", partial + "5"}, {"/overlap", "", ""}, {"/middle", "", ""}, {"/short", "", ""},
+             {"/unknown-length", "", ""}, {"/beyond", "", ""}}) {
         const auto request = fetch(server.Url(c.path), partial);
         EXPECT_EQ(request->Bytes(), c.bytes) << c.path;
         EXPECT_EQ(request->Error().empty(), !c.bytes.empty() || c.path == "/empty") << c.path << request->Error();
