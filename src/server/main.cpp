@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--new-players-per-hour", options.Registrations.PerHour,
            "How many new devices may register an hour once the burst is spent. A known device is never refused")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()))
         ->capture_default_str();
     try {
         app.parse(argc, argv);
