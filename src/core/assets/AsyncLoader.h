@@ -56,7 +56,8 @@ public:
     void QueueDownload(std::string url, std::string savePath, int64_t fileSize, int64_t maxBytes,
         DownloadComplete onAssetDownloaded, DownloadCheck isIntact) override;
     void StartDownloads(LoadCompleteDelegate onQueueDownloaded, DownloadFailDelegate onDownloadError) override;
-    // From 0 to 100, for the batch started last. It never falls during a batch.
+    // From 0 to 100, for the batch started last. It counts what has arrived to stay, so it falls back only by what a
+    // failed attempt received and its retry does not go on from.
     float GetDownloadProgress() const;
 
     void QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad,
