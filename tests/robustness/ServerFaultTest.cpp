@@ -92,7 +92,7 @@ private:
             return nullptr;
         if (GetParam() == Fault::Disagreeing)
             return "Title Server Data Mismatch";
-        return step.NeedsAnAnswerToStart ? "Title Load Error" : nullptr;
+        return step.NeedsAnAnswerToStart ? "Title Server Reply Error" : nullptr;
     }
 };
 

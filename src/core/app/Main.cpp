@@ -10,7 +10,6 @@
 #include "core/state/SaveFile.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Log.h"
-#include "core/util/SafeFile.h"
 #include "core/util/Ticks.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -100,8 +99,8 @@ void Main::SaveGameState() {
     } catch (const std::exception& failure) {
         Log::Error(std::string("Cannot save the game: ") + failure.what());
         if (!std::exchange(hasReportedSaveFailure, true))
-            UIManager::Instance->ShowErrorPopup(
-                SafeFile::IsOutOfSpace(failure) ? "Error - Save Out Of Space" : "Error - Save Failed");
+            UIManager::Instance->ShowPopupDialog(
+                Localize("Title Whoops"), saveFile().DescribeFailure(failure), Localize("Button Okay"), {});
     }
     isSavingState = false;
 }

@@ -7,7 +7,6 @@
 #include "core/state/GameEvents.h"
 #include "core/state/SaveFile.h"
 #include "core/state/TimeManager.h"
-#include "core/util/Json.h"
 #include "core/util/Log.h"
 #include "engine/device/Application.h"
 #include "model/economy/inventory/Inventory.h"
@@ -21,6 +20,7 @@
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
+#include "net/commands/ServerReply.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/InfoToast.h"
 #include "ui/shell/hud/ResourceBar.h"
@@ -162,7 +162,7 @@ void Main::loadWithoutIsland() {
 }
 
 void Main::onIslandInfo(const std::string& json) {
-    const auto mapInfo = Json::Read<CampaignMapInfo>(json);
+    const auto mapInfo = ReadReply<CampaignMapInfo>(json);
     Client::Instance().ClearRuntimeState();
     Client::Instance().StartNewMap(mapInfo);
     FinishLoadingMap();

@@ -20,6 +20,7 @@
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
 #include "net/commands/PlayerSessionData.h"
+#include "net/commands/ServerReply.h"
 #include "net/link/AsyncWebSocketClient.h"
 #include "ui/shell/UIManager.h"
 #include "view/world/TerrainViewManager.h"
@@ -98,8 +99,14 @@ void Main::failStart(const std::exception& failure) {
 
     LoadingScreen& screen = *LoadingScreen::Instance;
     screen.StartLoad();
-    screen.ShowErrorDialog(textOr("Title Load Error", "Loading Failed"),
-        textOr("Label Load Error", "Some of the game's data could not be read. Your island is safe."),
+    // A reply that cannot be read is the server's fault, and asking again may mend it.
+    const bool isServersFault = dynamic_cast<const UnreadableReply*>(&failure) != nullptr;
+    screen.ShowErrorDialog(isServersFault ? textOr("Title Server Reply Error", "Garbled Answer")
+                                          : textOr("Title Load Error", "Loading Failed"),
+        isServersFault ? textOr("Label Server Reply Error",
+                             "The server's answer could not be read, so the game cannot go on with it. Your island is "
+                             "safe. Try again in a little while.")
+                       : textOr("Label Load Error", "Some of the game's data could not be read. Your island is safe."),
         textOr("Button Try Again", "Try Again"), restartAction());
 }
 

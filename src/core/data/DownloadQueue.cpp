@@ -6,10 +6,11 @@
 
 namespace Model {
 
-DownloadFailure DownloadFailure::OfWrite(const std::system_error& error, const std::string& path) {
+DownloadFailure DownloadFailure::OfWrite(
+    const std::system_error& error, const std::string& path, const std::string& temporaryPath) {
     if (SafeFile::IsOutOfSpace(error))
         return {Causes::OutOfSpace, path};
-    if (std::string obstacle = SafeFile::FindObstacle(path); !obstacle.empty())
+    if (std::string obstacle = SafeFile::FindObstacle(path, temporaryPath); !obstacle.empty())
         return {Causes::InTheWay, std::move(obstacle)};
     return {Causes::CannotWrite, path, error.code().message()};
 }

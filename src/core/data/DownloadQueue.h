@@ -26,8 +26,10 @@ struct DownloadFailure {
     // For a failed write, the system's own words.
     std::string Reason{};
 
-    // Why writing the file at path failed, from the error that SafeFile reported.
-    static DownloadFailure OfWrite(const std::system_error& error, const std::string& path);
+    // Why writing the file at path, through its temporary file if it is named, failed, from the error that SafeFile
+    // reported.
+    static DownloadFailure OfWrite(
+        const std::system_error& error, const std::string& path, const std::string& temporaryPath = {});
     // What the player is told, in the player's language.
     std::string Message() const;
 

@@ -1,5 +1,7 @@
 #include "core/state/SaveFile.h"
 
+#include "core/data/DownloadQueue.h"
+#include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/Json.h"
@@ -82,6 +84,20 @@ void SaveFile::Write(const GameState& gameState) const {
     out.Reserve(2 * partBytes + 1024);
     Json::WriteValue(out, gameState);
     SafeFile::Write(path, out.Finish(), temporaryPath);
+}
+
+std::string SaveFile::DescribeFailure(const std::exception& failure) const {
+    const auto* writeFailure = dynamic_cast<const std::system_error*>(&failure);
+    if (!writeFailure)
+        return Localize("Error - Save Failed");
+    const DownloadFailure cause = DownloadFailure::OfWrite(*writeFailure, path, temporaryPath);
+    switch (cause.Cause) {
+    case DownloadFailure::Causes::OutOfSpace: return Localize("Error - Save Out Of Space");
+    case DownloadFailure::Causes::InTheWay: return Localize("Error - Save Blocked", cause.Path);
+    case DownloadFailure::Causes::CannotWrite: return Localize("Error - Save Write Error", cause.Path, cause.Reason);
+    case DownloadFailure::Causes::Download: break;
+    }
+    return Localize("Error - Save Failed");
 }
 
 std::string SaveFile::MoveAside(std::string_view reason) const {

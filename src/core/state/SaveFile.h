@@ -29,6 +29,8 @@ public:
 
     // A failure throws std::system_error and keeps the old file.
     void Write(const GameState& gameState) const;
+    // What the player is told when Write has failed: what stands in its way, or why the disk refused it.
+    std::string DescribeFailure(const std::exception& failure) const;
     // Renames the save, even a folder in its place, to the first name of the form "data.qmd.REASON-N" that is free,
     // and returns that name. It never replaces a file; a failure throws std::system_error.
     std::string MoveAside(std::string_view reason = "unreadable") const;

@@ -1,11 +1,11 @@
 #include "net/commands/PlayerSessionData.h"
 
-#include "core/util/Json.h"
+#include "net/commands/ServerReply.h"
 
 namespace Model {
 
 PlayerSessionData PlayerSessionData::Parse(std::string_view json) {
-    return Json::Read<PlayerSessionData>(json);
+    return ReadReply<PlayerSessionData>(json);
 }
 
 std::unique_ptr<Json::Document> PlayerSessionData::GetJsonData(std::string_view json) {

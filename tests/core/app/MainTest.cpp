@@ -129,6 +129,17 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
     };
     const Case cases[] = {
         {"Title Server Full", [&] { wire.Replace("GetPlayerSessionDataWithUUID", Failure); }},
+        {"Title Server Reply Error",
+            [&] {
+                wire.Edit("GetPlayerSessionDataWithUUID", [](NetLink::Bytes reply) {
+                    NetLink::BinaryClientPayload answer(std::move(reply));
+                    const std::string record = answer.ReadString();
+                    return BinaryPayload()
+                        .WriteChar(static_cast<char16_t>(answer.CommandResult))
+                        .WriteString(record + record)
+                        .GetFinalizedBytes();
+                });
+            }},
         {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", InvalidData); }},
         {"Title Server Not Found", [&] { driver.Server()->Kill(); }, [&] { driver.Server()->Start(); }},
         {"Title Load Error",
@@ -153,10 +164,21 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
 }
 
 TEST_F(Session, ABadIslandRecordIsNeverSaved) {
-    wire.Replace("GetCampaignIslandInfo", Success, BinaryPayload().WriteString(R"({"BaseIndex":9999})"));
-    expectDialog("Title Load Error");
-    Main::Instance->SaveGameState();
-    EXPECT_EQ(saved(), "");
+    struct Case {
+        const char* record;
+        const char* title;
+    };
+    bool hasStarted = false;
+    for (const Case c :
+        {Case{R"({"BaseIndex":9999})", "Title Load Error"}, {R"({"BaseIndex":)", "Title Server Reply Error"}}) {
+        SCOPED_TRACE(c.record);
+        wire.Replace("GetCampaignIslandInfo", Success, BinaryPayload().WriteString(c.record));
+        if (std::exchange(hasStarted, true))
+            driver.Tap(TryAgain);
+        expectDialog(c.title);
+        Main::Instance->SaveGameState();
+        EXPECT_EQ(saved(), "");
+    }
     driver.Tap(TryAgain);
     play();
 }
@@ -645,7 +667,7 @@ TEST_F(Session, SavesEveryThirtySecondsAndOnRequestAndReportsAFailureOnce) {
     const std::string obstacle = folder / "ss/data_temp.qmd", good = saved();
     std::filesystem::create_directories(obstacle + "/in the way");
     Main::Instance->SaveGameState();
-    EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Failed"));
+    EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Blocked", obstacle));
     driver.Tap("ConfirmButton");
     driver.Advance(5);
     Main::Instance->SaveGameState();

@@ -15,7 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace Model {
 namespace {
@@ -164,6 +166,39 @@ TEST_F(Saving, AnUnreadableSaveNeverReplacesAnEarlierOne) {
     SafeFile::Write(save.Path(), "second");
     EXPECT_EQ(SafeFile::Read(save.MoveAside()), "second");
     EXPECT_EQ(SafeFile::Read(first), "first");
+}
+
+TEST_F(Saving, AFailedSaveNamesWhatStandsInItsWay) {
+    Reload("Localization-EN", R"([{"Id": "Error - Save Failed", "Text": "failed"},
+        {"Id": "Error - Save Out Of Space", "Text": "full"}, {"Id": "Error - Save Blocked", "Text": "blocked by {0}"},
+        {"Id": "Error - Save Write Error", "Text": "{0}: {1}"}])");
+    const TempFolder folder;
+    const SaveFile save(folder.Path, false);
+    const auto describe = [&](const std::exception& failure) { return save.DescribeFailure(failure); };
+    const auto describeWrite = [&]() -> std::string {
+        try {
+            save.Write({});
+        } catch (const std::exception& failure) {
+            return describe(failure);
+        }
+        return "saved";
+    };
+
+    // A folder where the temporary file goes, a file where the save's folder should be, a folder in the save's place.
+    for (const std::string& obstacle : {folder / "ss/data_temp.qmd", folder / "ss", folder / "ss/data.qmd"}) {
+        std::filesystem::remove_all(folder / "ss");
+        if (obstacle.ends_with("ss"))
+            SafeFile::Write(obstacle, "");
+        else
+            std::filesystem::create_directories(obstacle);
+        EXPECT_EQ(describeWrite(), "blocked by " + obstacle);
+    }
+    std::filesystem::remove_all(folder / "ss");
+    EXPECT_EQ(describeWrite(), "saved");
+
+    EXPECT_EQ(describe(std::system_error(ENOSPC, std::generic_category())), "full");
+    EXPECT_EQ(describe(std::system_error(EROFS, std::generic_category())), save.Path() + ": Read-only file system");
+    EXPECT_EQ(describe(DataError("no such building")), "failed");
 }
 
 TEST(Diagnostics, AreSilentUntilSwitchedOn) {
