@@ -19,7 +19,7 @@ constexpr float NoProgressFigure = -1;
 constexpr int64_t MaxChecksumBytes = 1024;
 constexpr int64_t MaxManifestBytes = 1024 * 1024;
 // Every download is held in memory whole, so a manifest may not ask for more than this of any one file.
-constexpr int64_t MaxContentFileBytes = 64 * 1024 * 1024;
+constexpr int64_t MaxContentFileBytes = SafeFile::LargestFile;
 
 std::string localPathOf(const char* name) {
     return FileManifest::LocalFilePath + "/" + name;
@@ -28,7 +28,8 @@ std::string localPathOf(const char* name) {
 // One of the update's own files; empty when it is missing or cannot be read.
 std::string readLocal(const char* name) {
     try {
-        return SafeFile::Read(localPathOf(name)).value_or("");
+        // The cache lists no more than the manifest does.
+        return SafeFile::Read(localPathOf(name), MaxManifestBytes).value_or("");
     } catch (const std::system_error& error) {
         Log::Warning(error.what());
         return "";

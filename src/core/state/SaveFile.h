@@ -7,8 +7,9 @@ namespace Model {
 // The save on disk, in the current format or the legacy one, and its way from and to the managers.
 class SaveFile {
 public:
-    // Far beyond the largest island's save, which takes a few megabytes. A longer file is damaged, and is not read.
-    static constexpr size_t MaxBytes = size_t{256} << 20;
+    // The largest island's save takes 1.5 MB with 2,000 buildings, and about 3 MB with one on every tile. A longer
+    // file is damaged, and is not read.
+    static constexpr size_t MaxBytes = size_t{8} << 20;
 
     SaveFile(const std::string& dataFolder, bool isLegacy);
 

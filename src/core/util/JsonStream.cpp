@@ -18,7 +18,8 @@
 #endif
 
 // Saves are megabytes of JSON with the managers' JSON texts nested in them as strings, so both ends work on whole runs
-// of bytes: a string is escaped and unescaped run by run, and the parser keeps its values in a few large blocks.
+// of bytes: a string is escaped and unescaped run by run, and the parser keeps its values in one block of exactly
+// their number.
 namespace Json {
 namespace {
 
@@ -62,6 +63,31 @@ Block scan(const char* bytes) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         found.Special |= static_cast<uint32_t>(Escapes[c] != 0) << i;
         found.Control |= static_cast<uint32_t>(c < 0x20) << i;
+    }
+    return found;
+#endif
+}
+
+// Only what tells where a text ends: its quotes, its backslashes and the zero bytes after the whole document.
+struct StringBlock {
+    uint32_t Quotes;
+    uint32_t Backslashes;
+    uint32_t Zeros;
+};
+
+StringBlock scanString(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const auto bitsOf = [&](char c) {
+        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+    };
+    return {bitsOf('"'), bitsOf('\\'), bitsOf('\0')};
+#else
+    StringBlock found{};
+    for (size_t i = 0; i < BlockSize; ++i) {
+        found.Quotes |= static_cast<uint32_t>(bytes[i] == '"') << i;
+        found.Backslashes |= static_cast<uint32_t>(bytes[i] == '\\') << i;
+        found.Zeros |= static_cast<uint32_t>(bytes[i] == '\0') << i;
     }
     return found;
 #endif
@@ -266,12 +292,14 @@ std::string Writer::Finish() {
 
 namespace {
 
-// One parsed value. An object's children are its members' names and values, alternately.
+// One parsed value, in twelve bytes: a document holds one for every value that it reads, and is held in memory whole.
+// An object's children are its members' names and values, alternately.
+#pragma pack(push, 4)
 struct Node {
     enum class Kind : uint8_t { Null, False, True, Integer, Real, String, Array, Object };
 
-    Kind Is;
-    uint32_t Size; // of a string, an array or an object
+    uint32_t Size : 29; // of a string, an array or an object
+    Kind Is : 3;
     union {
         int64_t Integer;
         double Real;
@@ -279,6 +307,12 @@ struct Node {
         const Node* Children;
     };
 };
+#pragma pack(pop)
+
+// Nothing written by the game comes close; the deepest nesting of any real document is four.
+constexpr size_t MaxDepth = 64;
+// So that any size fits in a node.
+constexpr size_t MaxTextLength = (size_t{1} << 29) - 1;
 
 const Node& parsed(const void* node) {
     return *static_cast<const Node*>(node);
@@ -314,112 +348,220 @@ int64_t magnitude(std::string_view number) {
     return power;
 }
 
+bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Whatever may follow a number or a word.
+constexpr std::array<bool, 256> EndsScalar = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : std::string_view(",]}:\"[{ \n\r\t\0", 12))
+        ends[c] = true;
+    return ends;
+}();
+
+// Reads a text in two passes, so that what it holds is known to the byte before any of it is kept: the first counts
+// each container's children, the second parses and checks every value and puts it straight into its place. A
+// document then holds its text and one node a value, and no more while it is read.
 class Parser {
 public:
     // The text must end in a block of zero bytes and hold no other.
     explicit Parser(char* text) : start(text), at(text) {}
 
-    // Containers nest without recursion, so no depth of brackets can overflow the stack.
+    // Containers nest without recursion, and no deeper than MaxDepth.
     Node Parse() {
+        countChildren();
+        Nodes = std::make_unique_for_overwrite<Node[]>(nodeCount);
+        free = Nodes.get();
+        open.reserve(MaxDepth);
+        at = start;
+
         skipSpace();
         if (*at == '\0')
             fail("the text is empty");
+        Node root;
+        Node* slot = &root;
         while (true) {
-            Node value;
             if (*at == '[' || *at == '{') {
                 const bool isObject = *at++ == '{';
-                open.push_back({pending.size(), isObject});
+                openContainer(*slot, isObject);
                 skipSpace();
                 if (*at != (isObject ? '}' : ']')) {
                     if (isObject)
                         parseName();
+                    slot = nextSlot();
                     continue;
                 }
                 ++at;
-                value = close();
+                closeContainer();
             } else {
-                value = parseScalar();
+                *slot = parseScalar();
             }
 
             while (true) {
+                skipSpace();
                 if (open.empty()) {
-                    skipSpace();
                     if (*at != '\0')
                         fail("more follows the end of the value");
-                    return value;
+                    return root;
                 }
-                pending.push_back(value);
-                skipSpace();
                 const bool isObject = open.back().IsObject;
                 if (*at == ',') {
                     ++at;
                     skipSpace();
                     if (isObject)
                         parseName();
+                    slot = nextSlot();
                     break;
                 }
                 if (*at != (isObject ? '}' : ']'))
                     fail(isObject ? "expected ',' or '}'" : "expected ',' or ']'");
                 ++at;
-                value = close();
+                closeContainer();
             }
         }
     }
 
-    std::vector<std::unique_ptr<Node[]>> Blocks;
+    std::unique_ptr<Node[]> Nodes;
 
 private:
     struct Container {
-        size_t First; // in pending
+        Node* Children;
+        uint32_t Count;
+        uint32_t Filled = 0;
         bool IsObject;
     };
 
-    // Small documents are the most common, and a save holds hundreds of thousands of values.
-    static constexpr size_t LargestBlockSize = 65536;
-
     char* const start;
     char* at;
-    std::vector<Node> pending;
+    // For each container in the order in which they open, how many names and values it holds.
+    std::vector<uint32_t> childCounts;
+    size_t nodeCount = 0;
+    size_t nextContainer = 0;
     std::vector<Container> open;
     Node* free = nullptr;
-    size_t freeCount = 0;
-    size_t nextBlockSize = 64;
 
     [[noreturn]] void fail(const char* what) const {
         throw DataError(fmt::format("malformed JSON at byte {}: {}", at - start, what));
     }
 
     void skipSpace() {
-        while (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')
+        while (isSpace(*at))
             ++at;
     }
 
-    // Moves the children of the innermost container into a block of their own.
-    Node close() {
-        const Container container = open.back();
-        open.pop_back();
-        const size_t count = pending.size() - container.First;
-        Node node;
-        node.Is = container.IsObject ? Node::Kind::Object : Node::Kind::Array;
-        node.Size = static_cast<uint32_t>(container.IsObject ? count / 2 : count);
-        if (count > freeCount) {
-            freeCount = std::max(count, nextBlockSize);
-            nextBlockSize = std::min(2 * nextBlockSize, LargestBlockSize);
-            Blocks.push_back(std::make_unique_for_overwrite<Node[]>(freeCount));
-            free = Blocks.back().get();
+    // Only the shape: whatever else is wrong the second pass finds, and a text that the two passes see differently is
+    // malformed too.
+    void countChildren() {
+        std::vector<size_t> nesting;
+        nesting.reserve(MaxDepth);
+        const auto countOne = [&] {
+            if (!nesting.empty())
+                ++childCounts[nesting.back()];
+        };
+        while (*at != '\0') {
+            switch (*at) {
+            case '[':
+            case '{':
+                countOne();
+                if (nesting.size() == MaxDepth)
+                    fail("the values nest too deeply");
+                nesting.push_back(childCounts.size());
+                childCounts.push_back(0);
+                ++at;
+                break;
+            case ']':
+            case '}':
+                if (!nesting.empty()) {
+                    nodeCount += childCounts[nesting.back()];
+                    nesting.pop_back();
+                }
+                ++at;
+                break;
+            case '"':
+                countOne();
+                skipString();
+                break;
+            case ',':
+            case ':':
+            case ' ':
+            case '\n':
+            case '\r':
+            case '\t': ++at; break;
+            default:
+                countOne();
+                do
+                    ++at;
+                while (!EndsScalar[static_cast<unsigned char>(*at)]);
+            }
         }
-        std::copy(pending.begin() + static_cast<ptrdiff_t>(container.First), pending.end(), free);
+        for (const size_t unclosed : nesting)
+            nodeCount += childCounts[unclosed];
+    }
+
+    // Looks at each block once. Where no two backslashes meet, as in the managers' texts nested in a save, the byte
+    // after each one is escaped and no more needs to be known.
+    void skipString() {
+        char* block = at + 1;
+        uint32_t escapedFirst = 0;
+        while (true) {
+            const StringBlock found = scanString(block);
+            const uint32_t backslashes = found.Backslashes & ~escapedFirst;
+            if ((backslashes & backslashes >> 1) == 0) {
+                if (const uint32_t ends = (found.Quotes & ~(backslashes << 1 | escapedFirst)) | found.Zeros) {
+                    at = block + std::countr_zero(ends);
+                    at += *at == '"';
+                    return;
+                }
+                escapedFirst = backslashes >> (BlockSize - 1);
+            } else {
+                uint32_t special = ((backslashes | found.Quotes) & ~escapedFirst) | found.Zeros;
+                escapedFirst = 0;
+                while (special) {
+                    const int first = std::countr_zero(special);
+                    special &= special - 1;
+                    if (block[first] != '\\') {
+                        at = block + first + (block[first] == '"');
+                        return;
+                    }
+                    if (first + 1 < static_cast<int>(BlockSize))
+                        special &= ~(1u << (first + 1));
+                    else
+                        escapedFirst = 1;
+                }
+            }
+            block += BlockSize;
+        }
+    }
+
+    void openContainer(Node& node, bool isObject) {
+        if (nextContainer == childCounts.size() || open.size() == MaxDepth)
+            fail("the values nest differently than they did");
+        const uint32_t count = childCounts[nextContainer++];
+        node.Is = isObject ? Node::Kind::Object : Node::Kind::Array;
+        node.Size = isObject ? count / 2 : count;
         node.Children = free;
+        open.push_back({.Children = free, .Count = count, .IsObject = isObject});
         free += count;
-        freeCount -= count;
-        pending.resize(container.First);
-        return node;
+    }
+
+    void closeContainer() {
+        if (open.back().Filled != open.back().Count)
+            fail("the values nest differently than they did");
+        open.pop_back();
+    }
+
+    Node* nextSlot() {
+        Container& container = open.back();
+        if (container.Filled == container.Count)
+            fail("the values nest differently than they did");
+        return &container.Children[container.Filled++];
     }
 
     void parseName() {
         if (*at != '"')
             fail("expected a member's name");
-        pending.push_back(parseString());
+        *nextSlot() = parseString();
         skipSpace();
         if (*at++ != ':') {
             --at;
@@ -489,7 +631,6 @@ private:
         return node;
     }
 
-    // Unescapes in place: the text never grows, so what is written stays behind what is still to be read.
     // Unescapes in place: the text never grows, so what is written stays behind what is still to be read.
     Node parseString() {
         char* const text = ++at;
@@ -684,21 +825,21 @@ Value Value::MemberValue(size_t index) const {
 
 struct Document::Tree {
     std::string Text; // parsed in place, so the values' texts point into it
-    std::vector<std::unique_ptr<Node[]>> Blocks;
+    std::unique_ptr<Node[]> Nodes;
     Node Root;
 };
 
 Document::Document(std::string_view text) : tree(std::make_unique<Tree>()) {
     if (const size_t zero = text.find('\0'); zero != text.npos)
         throw DataError(fmt::format("malformed JSON at byte {}: a zero byte", zero));
-    if (text.size() >= std::numeric_limits<uint32_t>::max())
+    if (text.size() > MaxTextLength)
         throw DataError("malformed JSON: the text is too long");
     tree->Text.reserve(text.size() + BlockSize);
     tree->Text = text;
     tree->Text.append(BlockSize - 1, '\0');
     Parser parser(tree->Text.data());
     tree->Root = parser.Parse();
-    tree->Blocks = std::move(parser.Blocks);
+    tree->Nodes = std::move(parser.Nodes);
 }
 
 Document::~Document() = default;

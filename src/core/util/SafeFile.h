@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,9 +8,13 @@
 // Whole-file reads, and writes that leave either the old file or the new one, whenever the power goes.
 namespace SafeFile {
 
+// Longer than any file that the game reads, the largest content file included. A damaged or hostile file of any
+// length then costs no more than this; a reader that expects far less gives its own limit.
+constexpr size_t LargestFile = size_t{64} << 20;
+
 // Nothing if there is no such file. Only a plain file is read: a device, a pipe or a folder fails at once, as does a
 // file longer than maxBytes (with EFBIG). Any failure throws std::system_error.
-std::optional<std::string> Read(const std::string& path, size_t maxBytes = std::numeric_limits<size_t>::max());
+std::optional<std::string> Read(const std::string& path, size_t maxBytes = LargestFile);
 
 // Creates the folder, writes and syncs a temporary file (path + ".tmp" unless named) and renames it over the target.
 // A failure throws std::system_error and leaves the target as it was.

@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* LockFileName = "lock";
+// The id and a line end; anything much longer is no id.
+constexpr size_t MaxIdFileBytes = 4096;
 constexpr std::string_view OpenableSchemes[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
 
 std::string dataFolder;
@@ -119,7 +121,7 @@ std::string UniqueId() {
 std::optional<std::string> KeptUniqueId() {
     std::optional<std::string> bytes;
     try {
-        bytes = SafeFile::Read(DataPath(IdFileName));
+        bytes = SafeFile::Read(DataPath(IdFileName), MaxIdFileBytes);
     } catch (const std::system_error& failure) {
         Log::Warning(std::string("The device id cannot be read: ") + failure.what());
     }

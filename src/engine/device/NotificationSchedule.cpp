@@ -18,6 +18,9 @@ namespace {
 
 using Entries = std::vector<NotificationSchedule::Entry>;
 
+// A few reminders take a few hundred bytes. A longer file is damaged.
+constexpr size_t MaxBytes = 1 << 20;
+
 // A reminder that cannot be kept must not stop the save that follows it.
 void write(const Entries& entries) {
     try {
@@ -35,7 +38,7 @@ bool remove(Entries& entries, int id) {
 
 Entries NotificationSchedule::Read() {
     try {
-        return Json::Read<Entries>(SafeFile::Read(Device::DataPath(FileName)).value_or("[]"));
+        return Json::Read<Entries>(SafeFile::Read(Device::DataPath(FileName), MaxBytes).value_or("[]"));
     } catch (const std::runtime_error& failure) {
         Log::Warning(std::string("Cannot read the notifications: ") + failure.what());
         return {};

@@ -21,6 +21,9 @@ struct Values {
     BOOST_DESCRIBE_CLASS(Values, (), (Integers, Numbers, Texts), (), ())
 };
 
+// The settings take a few hundred bytes, and the statistics kept at quit a few kilobytes. A longer file is damaged.
+constexpr size_t MaxBytes = 1 << 20;
+
 Values values;
 bool changed = false;
 bool lastSaveFailed = false;
@@ -106,7 +109,7 @@ void Load() {
     if (Device::DataFolder().empty())
         return;
     try {
-        values = Json::Read<Values>(SafeFile::Read(Device::DataPath(FileName)).value_or("{}"));
+        values = Json::Read<Values>(SafeFile::Read(Device::DataPath(FileName), MaxBytes).value_or("{}"));
     } catch (const std::runtime_error& failure) {
         Log::Warning(std::string("Starting with fresh preferences: ") + failure.what());
     }

@@ -392,6 +392,9 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 fs::create_symlink("/proc/self/mem", savePath);
             },
             "unreadable", "Error - Save Unreadable"},
+        {"several times longer than the largest island's save",
+            [&] { SafeFile::Write(savePath, good + std::string(size_t{10} << 20, ' ')); }, "unreadable",
+            "Error - Save Unreadable"},
         {"more than memory holds",
             [&] {
                 SafeFile::Write(savePath, good);

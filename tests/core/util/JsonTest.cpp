@@ -5,6 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -125,7 +131,7 @@ TEST(Json, ReadsWhatTheLibraryReads) {
         R"("])",
         R"({"a":1,"a":2,"":{},"b":[[],[{}]],"c":null,"d":true,"e":false})",
         "\t\r\n[\n1\n]\n",
-        std::string(10'000, '[') + std::string(10'000, ']'),
+        std::string(64, '[') + std::string(64, ']'),
         // Refused.
         "",
         " ",
@@ -170,6 +176,77 @@ TEST(Json, ReadsWhatTheLibraryReads) {
         const auto reference = ReferenceJson::Parse(text);
         EXPECT_EQ(readAndWrite(text), reference ? std::optional(ReferenceJson::Write(*reference, false)) : std::nullopt)
             << text.substr(0, 80);
+    }
+    // Unlike the library, it refuses values nested deeper than any document of the game.
+    std::string members;
+    for (int level = 0; level < 64; ++level)
+        members += R"({"a":)";
+    for (const std::string& text : {std::string(65, '[') + std::string(65, ']'),
+             "[" + members + "0" + std::string(64, '}') + "]", std::string(10'000, '[') + std::string(10'000, ']')})
+        EXPECT_EQ(readAndWrite(text), std::nullopt) << text.substr(0, 80);
+    EXPECT_EQ(readAndWrite(members + "0" + std::string(64, '}')).value_or("").size(), 64 * 5 + 1 + 64);
+}
+
+// What reading a text adds to the resident memory at its peak, measured in a process of its own so that nothing else
+// that the tests hold or free is counted.
+size_t peakGrowthWhileReading(const std::string& text) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        // Large blocks come straight from the system, and what the heap holds free is given back to it, so that
+        // whatever is used again is counted again.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+        malloc_trim(0);
+        const auto kilobytes = [](std::string_view field) {
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.starts_with(field))
+                    return std::stoul(line.substr(field.size()));
+            return 0ul;
+        };
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const size_t before = kilobytes("VmRSS:");
+        try {
+            const Json::Document document(text);
+        } catch (const DataError&) {
+        }
+        const size_t growth = (kilobytes("VmHWM:") - before) * 1024;
+        static_cast<void>(write(ends[1], &growth, sizeof growth));
+        _exit(0);
+    }
+    close(ends[1]);
+    size_t growth = 0;
+    static_cast<void>(read(ends[0], &growth, sizeof growth));
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return growth;
+}
+
+// A damaged file costs what its length allows and no more: the reader keeps its own copy of the text and a node of
+// twelve bytes for each value, the densest text holds a value in every two bytes, and brackets stop nesting early.
+TEST(Json, ReadingAnyTextHoldsASmallMultipleOfItsLength) {
+    constexpr size_t Length = 8 << 20;
+    const auto repeated = [](std::string_view open, std::string_view piece, std::string_view close) {
+        std::string text(open);
+        while (text.size() + piece.size() + close.size() < Length)
+            text += piece;
+        text.pop_back();
+        return text += close;
+    };
+    struct Case {
+        const char* shape;
+        std::string text;
+        size_t multiple;
+    };
+    // With room for the sanitizers' own bookkeeping.
+    for (const Case& c : {Case{"zeros", repeated("[", "0,", "]"), 9}, {"brackets", std::string(Length, '['), 2},
+             {"empty arrays", repeated("[", "[],", "]"), 9}, {"members", repeated("{", R"("":0,)", "}"), 9},
+             {"texts", repeated("[", R"("",)", "]"), 9}}) {
+        const size_t growth = peakGrowthWhileReading(c.text);
+        EXPECT_GT(growth, c.text.size() / 2) << c.shape;
+        EXPECT_LE(growth, c.multiple * c.text.size()) << c.shape << ": " << growth / c.text.size() << " times";
     }
 }
 

@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -71,6 +72,35 @@ TEST_F(DataFolder, KeepsTheDeviceIdAndThePreferences) {
 
     Device::OpenDataFolder(folder / "another");
     EXPECT_NE(Device::UniqueId(), id);
+}
+
+// A file is damaged when it is longer than anything it holds could be, however well formed, and it is never read
+// whole: a sparse file of a gigabyte would otherwise slow every start.
+TEST_F(DataFolder, AFileLongerThanAnyItHoldsIsNotRead) {
+    const std::string id = Device::UniqueId();
+    Preferences::SetInt("Volume", 3);
+    Preferences::Save();
+    NotificationSchedule().Schedule({.Id = 1, .Text = "kept"});
+    struct Case {
+        const char* file;
+        size_t limit;
+        std::function<bool()> isRead;
+    };
+    const Case cases[] = {
+        {Preferences::FileName, 1 << 20, [] { return Preferences::HasKey("Volume"); }},
+        {NotificationSchedule::FileName, 1 << 20, [] { return !NotificationSchedule::Read().empty(); }},
+        {Device::IdFileName, 4096, [&] { return Device::KeptUniqueId() == id; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = Device::DataPath(c.file), kept = *SafeFile::Read(path);
+        reopen();
+        EXPECT_TRUE(c.isRead());
+        SafeFile::Write(path, kept + std::string(c.limit - kept.size() + 1, ' '));
+        reopen();
+        EXPECT_FALSE(c.isRead());
+        SafeFile::Write(path, kept);
+    }
 }
 
 TEST_F(DataFolder, ListsScheduledNotificationsById) {
