@@ -3,9 +3,11 @@
 #include "core/util/DeviceClock.h"
 #include "core/util/Log.h"
 #include "net/commands/CommandNames.h"
+#include "net/commands/ServerReply.h"
 #include "net/link/WireText.h"
 #include "server/commands/Commands.h"
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <tuple>
@@ -91,6 +93,16 @@ NetLink::Bytes reply(CommandResults code, const BinaryPayload& fields = {}) {
         .GetFinalizedBytes();
 }
 
+// The game shows the player the file and what to do with it.
+Model::StoreFault faultOf(const Sqlite::Failure& failure) {
+    using enum Model::StoreFault::Problems;
+    const auto problem = failure.IsDamaged()        ? Damaged
+                         : failure.IsOutOfSpace()   ? Full
+                         : failure.IsWriteRefused() ? ReadOnly
+                                                    : Unusable;
+    return {.Problem = problem, .File = std::filesystem::absolute(failure.File), .Reason = failure.Reason};
+}
+
 // The id is all that a request shows for its sender, so it must not be easy to guess.
 int32_t drawPlayerId() {
     std::random_device source;
@@ -101,10 +113,17 @@ int32_t drawPlayerId() {
 
 GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed,
     RegistrationBudget::Settings registrations)
-    : store(databaseFile),
+    : databaseFile(databaseFile),
       random(seed ? FastRandom(*seed) : FastRandom()),
       allowsCheats(allowCheats),
-      registrations(registrations) {}
+      registrations(registrations) {
+    try {
+        openStore();
+    } catch (const Sqlite::Failure& failure) {
+        Log::Error(
+            std::string("The players' database cannot be used, and each game will be told why: ") + failure.what());
+    }
+}
 
 NetLink::Bytes GameServer::Answer(NetLink::Bytes message, Caller& caller) {
     try {
@@ -112,6 +131,10 @@ NetLink::Bytes GameServer::Answer(NetLink::Bytes message, Caller& caller) {
         return reply(CommandResults::Success, carryOut(request, caller));
     } catch (const Refusal& refusal) {
         return reply(refusal.Code);
+    } catch (const Sqlite::Failure& failure) {
+        Log::Error(std::string("The players' database failed: ") + failure.what());
+        store.reset();
+        return reply(CommandResults::ServerDown, BinaryPayload().WriteString(Json::Write(faultOf(failure))));
     } catch (const std::exception& error) {
         Log::Error(std::string("A command failed: ") + error.what());
         return reply(CommandResults::ServerDown);
@@ -130,11 +153,12 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
     const Handler handler = startsSession ? [](Exchange& exchange, BinaryPayload&) { Commands::StartSession(exchange); }
                                           : handlerFor(request.FunctionHash);
 
-    PlayerStore::Transaction transaction(store);
+    PlayerStore& players = openStore();
+    PlayerStore::Transaction transaction(players);
     bool isNew = false;
     std::optional<Player> player = startsSession
                                        ? findOrRegister(std::get<0>(readArguments<std::string>(request)), caller, isNew)
-                                       : store.Find(request.PlayerId);
+                                       : players.Find(request.PlayerId);
     RejectUnless(player.has_value());
     Exchange exchange = exchangeFor(*player, isFirstOnConnection);
     // Times left later than now by a clock that ran ahead count as now from here on, whatever becomes of the command.
@@ -145,12 +169,12 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
         handler(exchange, request);
     } catch (const Refusal&) {
         if (clamped) {
-            store.Save(*clamped);
+            players.Save(*clamped);
             transaction.Commit();
         }
         throw;
     }
-    store.Save(*player);
+    players.Save(*player);
     transaction.Commit();
     if (isNew)
         caller.LastRegistration = std::chrono::steady_clock::now();
@@ -159,7 +183,8 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
 
 Player GameServer::findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew) {
     RejectUnless(!deviceId.empty() && deviceId.size() <= MaxDeviceIdLength);
-    if (std::optional<Player> known = store.FindByDevice(deviceId))
+    PlayerStore& players = *store;
+    if (std::optional<Player> known = players.FindByDevice(deviceId))
         return *known;
     const auto now = RegistrationBudget::Clock::now();
     RefuseUnless(!caller.LastRegistration || now - *caller.LastRegistration >= RegistrationInterval);
@@ -167,18 +192,24 @@ Player GameServer::findOrRegister(const std::string& deviceId, const Caller& cal
 
     isNew = true;
     int32_t playerId = drawPlayerId();
-    while (store.Find(playerId))
+    while (players.Find(playerId))
         playerId = drawPlayerId();
     Player player = Player::Create(playerId, DeviceClock::UtcTicks());
     Exchange exchange = exchangeFor(player, /*mayBeResent=*/false);
     Commands::StartNewCampaign(exchange, 1);
-    store.Add(deviceId, player);
+    players.Add(deviceId, player);
     return player;
+}
+
+PlayerStore& GameServer::openStore() {
+    if (!store)
+        store.emplace(databaseFile);
+    return *store;
 }
 
 Exchange GameServer::exchangeFor(Player& player, bool mayBeResent) {
     return {.Player = player,
-        .Store = store,
+        .Store = *store,
         .Random = random,
         .Now = DeviceClock::UtcTicks(),
         .AllowsCheats = allowsCheats,

@@ -20,7 +20,8 @@ public:
     // A game registers its device once, so a connection that keeps registering new ones is refused for a while.
     static constexpr std::chrono::seconds RegistrationInterval{60};
 
-    // A seed makes the islands and the loot repeatable.
+    // A seed makes the islands and the loot repeatable. A database that cannot be used stops nothing: every command
+    // that needs it is answered with the reason, until it can be used again.
     GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {},
         RegistrationBudget::Settings registrations = {});
 
@@ -31,8 +32,12 @@ private:
     // A device that is seen for the first time is registered, and isNew is set.
     Player findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew);
     Exchange exchangeFor(Player& player, bool mayBeResent);
+    // Opens the database unless it is open. One that failed is opened again by the next command, so that a file put
+    // back or a disk with room again is used as soon as it is there.
+    PlayerStore& openStore();
 
-    PlayerStore store;
+    const std::string databaseFile;
+    std::optional<PlayerStore> store;
     // Seeded once, when the server starts: from the seed if there is one, otherwise from the clock.
     FastRandom random;
     const bool allowsCheats;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace Server {
 namespace {
@@ -19,6 +21,21 @@ int bind(sqlite3_stmt* statement, int position, std::string_view text) {
 }
 
 } // namespace
+
+Sqlite::Failure::Failure(const std::string& file, int code, int systemError, const std::string& reason)
+    : std::runtime_error(file + ": " + reason), File(file), Code(code), SystemError(systemError), Reason(reason) {}
+
+bool Sqlite::Failure::IsDamaged() const {
+    return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB;
+}
+
+bool Sqlite::Failure::IsOutOfSpace() const {
+    return Code == SQLITE_FULL || SystemError == ENOSPC || SystemError == EDQUOT;
+}
+
+bool Sqlite::Failure::IsWriteRefused() const {
+    return Code == SQLITE_READONLY || SystemError == EROFS || SystemError == EACCES || SystemError == EPERM;
+}
 
 void Sqlite::Release::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -68,8 +85,13 @@ sqlite3_stmt* Sqlite::prepared(const std::string& sql) {
 }
 
 void Sqlite::check(int status) const {
-    if (status != SQLITE_OK)
-        throw std::runtime_error(path + ": " + sqlite3_errmsg(connection.get()));
+    if (status == SQLITE_OK)
+        return;
+    std::string reason = connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(status);
+    const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+    if (systemError != 0)
+        reason += " (" + std::error_code(systemError, std::generic_category()).message() + ")";
+    throw Failure(path, status & 0xff, systemError, reason);
 }
 
 } // namespace Server

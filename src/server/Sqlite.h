@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,10 +15,26 @@ struct sqlite3_stmt;
 
 namespace Server {
 
-// One open SQLite database. Values reach it only as bound parameters. Every failure throws std::runtime_error.
+// One open SQLite database. Values reach it only as bound parameters. Every failure throws Sqlite::Failure.
 class Sqlite {
 public:
     using Parameter = std::variant<int64_t, std::string_view>;
+
+    struct Failure : std::runtime_error {
+        Failure(const std::string& file, int code, int systemError, const std::string& reason);
+
+        std::string File;
+        // SQLite's primary result code.
+        int Code;
+        // What the system answered, where it refused to read or write; otherwise 0.
+        int SystemError;
+        // SQLite's words, and the system's.
+        std::string Reason;
+
+        bool IsDamaged() const;
+        bool IsOutOfSpace() const;
+        bool IsWriteRefused() const;
+    };
 
     // Creates the file if there is none.
     explicit Sqlite(std::string file);

@@ -94,9 +94,9 @@ protected:
                 EXPECT_TRUE(player.Play(ActionsAfterLoad));
             } else {
                 EXPECT_FALSE(isSaveSpoiled) << "whatever is wrong with the save, the island plays";
-                EXPECT_THAT(
-                    TitleOfPopup(), testing::AnyOf("Loading Failed", "Download Error",
-                                        Localize("Title New App Version"), Localize("Title Server Data Mismatch")));
+                EXPECT_THAT(TitleOfPopup(),
+                    testing::AnyOf("Loading Failed", "Download Error", Localize("Title New App Version"),
+                        Localize("Title Server Data Mismatch"), Localize("Title Server Reply Error")));
                 EXPECT_EQ(saved(), before);
             }
         }

@@ -3,10 +3,14 @@
 #include "ServerTest.h"
 #include "core/util/Json.h"
 #include "core/util/RuntimeEnums.h"
+#include "core/util/SafeFile.h"
 #include "core/util/Text.h"
+#include "net/commands/ServerReply.h"
 #include "net/link/BinaryClientPayload.h"
 #include "net/link/WireText.h"
 #include "server/IslandPlanner.h"
+
+#include <filesystem>
 
 using namespace Model;
 using NetLink::BinaryPayload;
@@ -296,6 +300,53 @@ TEST_F(GameServerTest, ADamagedRecordIsReportedAndHarmsNobodyElse) {
     EditStored([](Server::Player& player) { player.Record.ItemMap = "{damaged"; });
     EXPECT_EQ(ask("UseItem", args(0, "Chest")).CommandResult, ServerDown);
     EXPECT_EQ(startSession("another device").Map, 1);
+}
+
+// A database that cannot be used stops no server and is never written over: each command that needs it says why, and
+// the first after it is mended goes through.
+TEST_F(GameServerTest, ADatabaseThatCannotBeUsedIsReportedAndLeftAsItIs) {
+    using Problems = StoreFault::Problems;
+    struct Case {
+        const char* damage;
+        std::function<void(const std::string& file)> spoil;
+        Problems problem;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"rubbish", [](const std::string& file) { SafeFile::Write(file, std::string(8192, 'x')); }, Problems::Damaged,
+            "file is not a database"},
+        {"a folder in its place", [](const std::string& file) { std::filesystem::create_directories(file + "/in"); },
+            Problems::Unusable, "unable to open database file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const std::string file = folder / (std::string(c.damage) + ".db");
+        c.spoil(file);
+        const auto contents = [&] {
+            return std::filesystem::is_directory(file) ? "a folder" : SafeFile::Read(file).value_or("");
+        };
+        const std::string before = contents();
+        Server::GameServer broken(file, /*allowCheats=*/false);
+        const auto answer = [&](std::string_view name, const NetLink::Bytes& arguments = {}) {
+            BinaryPayload request;
+            request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(0).AppendBytes(arguments);
+            Server::Caller caller;
+            return NetLink::BinaryClientPayload(broken.Answer(request.GetFinalizedBytes(), caller));
+        };
+        EXPECT_EQ(answer("GetLiveServerVersion").ReadInt32(), PlayerSessionData::SupportedServerVersion);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            NetLink::BinaryClientPayload reply = answer("GetPlayerSessionDataWithUUID", args(Device));
+            ASSERT_EQ(reply.CommandResult, ServerDown);
+            const auto fault = Json::Read<StoreFault>(reply.ReadString());
+            EXPECT_EQ(fault.Problem, c.problem);
+            EXPECT_EQ(fault.File, file);
+            EXPECT_THAT(fault.Reason, testing::StartsWith(c.reason));
+        }
+        EXPECT_EQ(contents(), before);
+
+        std::filesystem::remove_all(file);
+        EXPECT_EQ(answer("GetPlayerSessionDataWithUUID", args(Device)).CommandResult, Success);
+    }
 }
 
 TEST_F(GameServerTest, IslandsFollowTheirDefinitionsAndGrowMoreHostile) {

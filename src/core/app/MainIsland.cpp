@@ -46,6 +46,8 @@ void resetCampaign() {
 
 constexpr Main::SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
 constexpr Main::SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
+// The server has made a new player of the very device that saved the island, as when its records were emptied.
+constexpr Main::SetAside OfForgottenPlayer{"forgotten-by-server", "Error - Save Of Forgotten Player"};
 
 void centerOnHome() {
     const TerrainManager& terrain = TerrainManager::Instance();
@@ -99,11 +101,15 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
         std::optional<GameState> gameState;
         if (continuesIsland())
             gameState = SaveFile::Parse(bytes);
-        if (!isOwnSave(gameState ? *gameState : SaveFile::ParseOwner(bytes))) {
+        const GameState ownerOnly = gameState ? GameState{} : SaveFile::ParseOwner(bytes);
+        const GameState& owner = gameState ? *gameState : ownerOnly;
+        if (!isOwnSave(owner)) {
             // A damaged record names a stranger too. Only once the server has answered to this player is the save
             // moved out of the way.
-            Log::Error("The save belongs to another player");
-            pendingSetAside = &OfAnotherPlayer;
+            const bool isForgotten = !owner.DeviceId.empty() && owner.DeviceId == Client::Instance().DeviceId;
+            Log::Error(isForgotten ? "The server no longer knows the player whose island this device saved"
+                                   : "The save belongs to another player");
+            pendingSetAside = isForgotten ? &OfForgottenPlayer : &OfAnotherPlayer;
             resetCampaign();
         } else if (gameState) {
             Client::LogWithSW("loaded save file");

@@ -292,6 +292,12 @@ void Main::onRegistrationRefused() {
 
 void Main::OnServerMismatch() {
     UIManager::Instance->HideWaitingOnServerIcon();
+    // A server whose database fails says why, and the player can put that right.
+    if (const std::optional<StoreFault>& fault = CommandController::Instance().FaultOfServerStore()) {
+        showRestartDialog(textOr("Title Server Store Error", "Server Storage Problem"), fault->Message(),
+            textOr("Button Try Again", "Try Again"));
+        return;
+    }
     showRestartDialog(
         Localize("Title Server Data Mismatch"), Localize("Label Server Data Mismatch"), Localize("Button Reload"));
 }

@@ -1,6 +1,7 @@
 #include "net/commands/CommandController.h"
 
 #include "core/state/Client.h"
+#include "core/util/Json.h"
 #include "net/link/WireText.h"
 
 #include <utility>
@@ -14,6 +15,19 @@ using NetLink::CommandResults;
 bool isMismatch(CommandResults code) {
     return code == CommandResults::ServerDown || code == CommandResults::ServerMismatch ||
            code == CommandResults::InvalidData || code == CommandResults::UnknownCommand;
+}
+
+// Only a server that is down for its database says why; older ones send nothing after the code.
+std::optional<StoreFault> faultOfServerStore(NetLink::BinaryClientPayload& reply) {
+    if (reply.CommandResult != CommandResults::ServerDown || reply.UnreadCount() == 0)
+        return std::nullopt;
+    const std::string text = reply.ReadString();
+    try {
+        return Json::Read<StoreFault>(text);
+    } catch (const DataError& error) {
+        Client::LogWarning(std::string("The server's reason cannot be read: ") + error.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -52,7 +66,11 @@ void CommandController::SendServerCommand(std::string_view commandName, bool sho
             NetLink::BinaryClientPayload& reply) {
             if (isMismatch(reply.CommandResult)) {
                 Client::Log("CommandResult: " + ToString(reply.CommandResult));
-                ScheduleMainThreadTask([this] { Report(onServerMismatch); });
+                ScheduleMainThreadTask([this, fault = faultOfServerStore(reply)] {
+                    storeFault = fault;
+                    Report(onServerMismatch);
+                    storeFault.reset();
+                });
                 return;
             }
             if (reply.CommandResult != CommandResults::Null)

@@ -3,12 +3,14 @@
 #include "core/data/Def.h"
 #include "core/util/Singleton.h"
 #include "net/commands/ResultDelegates.h"
+#include "net/commands/ServerReply.h"
 #include "net/link/IAsyncSocketClient.h"
 
 #include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace Model {
@@ -57,6 +59,8 @@ public:
     bool HasQueuedTasks() const;
     // Whether a reply has asked for a save since the last call.
     bool IsRequestingSave();
+    // While the mismatch hook runs for a reply in which the server says why it cannot keep the players' records: why.
+    const std::optional<StoreFault>& FaultOfServerStore() const { return storeFault; }
 
     // The session and the campaign.
     void GetLiveServerVersion(IntResult onResult);
@@ -120,6 +124,7 @@ private:
     mutable std::mutex queueLock;
     VoidResult onServerMismatch;
     NetLink::VoidResult onServerDown;
+    std::optional<StoreFault> storeFault;
 };
 
 } // namespace Model

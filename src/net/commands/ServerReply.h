@@ -3,6 +3,9 @@
 #include "core/util/DataError.h"
 #include "core/util/Json.h"
 
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +27,21 @@ T ReadReply(std::string_view json) {
         throw UnreadableReply(std::string("the server's answer cannot be read: ") + error.what());
     }
 }
+
+// Why the server cannot keep the players' records: its database is damaged, or its disk full or closed to writing.
+// The text of this record follows the code ServerDown in its reply to a command that needed them.
+struct StoreFault {
+    enum class Problems : int32_t { Unusable, Damaged, Full, ReadOnly };
+
+    Problems Problem = Problems::Unusable;
+    // The database's file, as the server names it.
+    std::string File;
+    // The database's own words, and the system's.
+    std::string Reason;
+    BOOST_DESCRIBE_CLASS(StoreFault, (), (Problem, File, Reason), (), ())
+
+    // What the player is told, in the player's language: what is wrong and what to do about it.
+    std::string Message() const;
+};
 
 } // namespace Model

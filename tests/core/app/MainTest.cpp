@@ -509,6 +509,33 @@ private:
     bool isSet = false;
 };
 
+// The player sees what is wrong with the server's database and what to do about it, and neither it nor the save is
+// written until it is mended.
+TEST_F(Session, AServerWhoseDatabaseIsDamagedSaysSoAndGoesOnOnceItIsMended) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    const std::string good = saved(), database = folder / "server.db";
+    const int32_t player = Client::Instance().GetPlayerId();
+    ASSERT_TRUE(driver.Server()->Stop());
+    const std::string records = *SafeFile::Read(database), damaged(records.size(), 'x');
+    SafeFile::Write(database, damaged);
+    driver.Server()->Start();
+
+    Main::Instance->RestartSession();
+    expectDialog("Title Server Store Error");
+    EXPECT_EQ(textOf("LoadingScreen/popupDialog/ContentText"),
+        Localize("Label Server Store Damaged", database, "file is not a database"));
+    driver.Frames(60);
+    EXPECT_EQ(SafeFile::Read(database), damaged);
+    EXPECT_EQ(saved(), good);
+
+    SafeFile::Write(database, records);
+    driver.Tap(TryAgain);
+    playIdle();
+    EXPECT_EQ(Client::Instance().GetPlayerId(), player);
+    EXPECT_EQ(SaveFile::Capture().EntityManager, SaveFile::Parse(good).EntityManager);
+}
+
 TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
     playIdle();
     Main::Instance->RestartSession();
@@ -540,7 +567,7 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
         SafeFile::Remove(idPath);
         fs::create_directories(idPath + "/inside");
     };
-    enum class Outcome { KeepsIsland, KeepsIslandWithoutTheFile, IsAnotherPlayer, IsInTheWay };
+    enum class Outcome { KeepsIsland, KeepsIslandWithoutTheFile, IsAnotherPlayer, IsForgotten, IsInTheWay };
     struct Case {
         const char* damage;
         std::function<void()> spoil;
@@ -559,7 +586,7 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
                     SafeFile::Remove(folder / file);
                 driver.Server()->Start();
             },
-            Outcome::IsAnotherPlayer},
+            Outcome::IsForgotten},
         {"a folder in its place and no save to name it",
             [&] {
                 plantFolder();
@@ -574,7 +601,8 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
         fs::remove_all(idPath);
         SafeFile::Write(idPath, goodId);
         c.spoil();
-        const std::string aside = savePath + ".another-player-1";
+        const bool isForgotten = c.outcome == Outcome::IsForgotten;
+        const std::string aside = savePath + (isForgotten ? ".forgotten-by-server-1" : ".another-player-1");
         if (c.outcome == Outcome::IsInTheWay) {
             // A new id that cannot be kept would register the device afresh at every start.
             const int sessions = wire.TimesSent("GetPlayerSessionDataWithUUID");
@@ -588,7 +616,7 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
             playIdle();
             EXPECT_NE(Client::Instance().GetPlayerId(), player);
             EXPECT_TRUE(Device::IsWellFormedId(Text::Trim(SafeFile::Read(idPath).value_or(""))));
-        } else if (c.outcome != Outcome::IsAnotherPlayer) {
+        } else if (c.outcome != Outcome::IsAnotherPlayer && !isForgotten) {
             playIdle();
             EXPECT_EQ(Client::Instance().GetPlayerId(), player);
             if (c.outcome == Outcome::KeepsIsland)
@@ -602,7 +630,8 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
             playIdle();
             EXPECT_NE(Client::Instance().GetPlayerId(), player);
             EXPECT_EQ(SafeFile::Read(aside), good);
-            EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Of Another Player"));
+            EXPECT_EQ(textOf("ContentText"),
+                Localize(isForgotten ? "Error - Save Of Forgotten Player" : "Error - Save Of Another Player"));
             driver.Tap("ConfirmButton");
             fs::remove(aside);
         }
