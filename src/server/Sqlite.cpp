@@ -1,8 +1,10 @@
 #include "server/Sqlite.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
@@ -88,7 +90,10 @@ void Sqlite::check(int status) const {
     if (status == SQLITE_OK)
         return;
     std::string reason = connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(status);
-    const int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+    int systemError = connection ? sqlite3_system_errno(connection.get()) : 0;
+    // A file that cannot be created is then tried for reading alone, and that attempt's error is the one kept.
+    if ((status & 0xff) == SQLITE_CANTOPEN && access(std::filesystem::absolute(path).parent_path().c_str(), W_OK) != 0)
+        systemError = errno;
     if (systemError != 0)
         reason += " (" + std::error_code(systemError, std::generic_category()).message() + ")";
     throw Failure(path, status & 0xff, systemError, reason);

@@ -281,12 +281,14 @@ TEST_F(LiveServerTest, HostileClientsAreTurnedAwayAndHoldNobodyUp) {
     earnTutorialGems();
 }
 
+// A database that cannot be opened does not stop the server, which tells each game why instead.
 TEST_F(LiveServerTest, ASecondServerOrMissingContentFailsToStart) {
     using Options = Drive::ServerProcess::Options;
     const std::string program = Paths::Build("bin/ostrel-server");
-    for (const Options& options : {Options{program, content, database, server.Host()},
-             Options{program, folder.Path, database}, Options{program, content, folder / "no/such/folder.db"}})
+    for (const Options& options :
+        {Options{program, content, database, server.Host()}, Options{program, folder.Path, database}})
         EXPECT_THROW(Drive::ServerProcess{options}, std::runtime_error);
+    EXPECT_NO_THROW(Drive::ServerProcess({program, content, folder / "no/such/folder.db"}));
 }
 
 } // namespace

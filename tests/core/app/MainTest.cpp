@@ -403,8 +403,14 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             "unreadable", "Error - Save Unreadable"},
         {"a damaged part", edit(&GameState::TerrainInfo, "{", "[{"), "unreadable", "Error - Save Unreadable",
             [&] { EXPECT_NE(SafeFile::Read(savePath + ".unreadable-1"), good); }},
-        {"another player's island", [&] { write([](GameState& save) { save.PlayerId ^= 1; }); }, "another-player",
-            "Error - Save Of Another Player",
+        {"another player's island",
+            [&] {
+                write([](GameState& save) {
+                    save.PlayerId ^= 1;
+                    save.DeviceId += "-elsewhere";
+                });
+            },
+            "another-player", "Error - Save Of Another Player",
             [&] {
                 EXPECT_EQ(SaveFile::Parse(*SafeFile::Read(savePath + ".another-player-1")).Terrain,
                     SaveFile::Parse(good).Terrain);
