@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -434,8 +435,9 @@ private:
 
     char* const start;
     char* at;
-    // For each container in the order in which they open, how many names and values it holds.
-    std::vector<uint32_t> childCounts;
+    // For each container in the order in which they open, how many names and values it holds. It grows by pieces, so
+    // that no copy of it is ever made and dropped.
+    std::deque<uint32_t> childCounts;
     size_t nodeCount = 0;
     size_t nextContainer = 0;
     std::vector<Container> open;
