@@ -4,6 +4,7 @@
 #include "core/data/FileManifest.h"
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
+#include "core/util/Text.h"
 #include "engine/device/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -128,6 +131,56 @@ TEST_F(Loading, ABodyLongerThanAllowedOrSlowerThanThePaceFails) {
     EXPECT_EQ(trickle.Requests().size(), 4);
     EXPECT_FALSE(SafeFile::Exists(folder / "copy") || SafeFile::Exists(folder / "slow"));
     AsyncLoader::Pace = pace;
+}
+
+TEST_F(Loading, ACutOffFileGoesOnFromWhereItStoppedBeforeAnotherStarts) {
+    const auto contentsOf = [](const std::string& path) { return "the contents of " + path; };
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::string>> asked;
+    // Every file stops halfway the first time, and the rest comes when it is asked for.
+    const WebServer server([&](const WebServer::Request& request, const WebServer::Sender& send) {
+        const std::string file = contentsOf(request.Path), range = request.Header("Range");
+        {
+            const std::lock_guard lock(mutex);
+            asked.emplace_back(request.Path, range);
+        }
+        if (range.empty()) {
+            send(Text::Format("HTTP/1.1 200 -\r\nConnection: close\r\nContent-Length: {0}\r\n\r\n{1}", file.size(),
+                file.substr(0, file.size() / 2)));
+            return;
+        }
+        const size_t from = std::stoul(range.substr(std::string_view("bytes=").size()));
+        send(Text::Format(
+            "HTTP/1.1 206 -\r\nConnection: close\r\nContent-Range: bytes {0}-{1}/{2}\r\nContent-Length: {3}\r\n\r\n{4}",
+            from, file.size() - 1, file.size(), file.size() - from, file.substr(from)));
+    });
+    const auto pace = std::exchange(AsyncLoader::Pace, {.Window = 100ms, .MinimumBytes = 1});
+    constexpr int Files = 7;
+    for (int file = 0; file < Files; ++file) {
+        const std::string path = "/" + std::to_string(file);
+        const int64_t size = std::ssize(contentsOf(path));
+        loader.QueueDownload(server.Url(path), folder / path.substr(1), size, size, {}, {});
+    }
+    startDownloads();
+    EXPECT_EQ(finish(), "done");
+    AsyncLoader::Pace = pace;
+
+    for (int file = 0; file < Files; ++file)
+        EXPECT_EQ(SafeFile::Read(folder / std::to_string(file)), contentsOf("/" + std::to_string(file)));
+    EXPECT_TRUE(std::ranges::is_sorted(progress)) << "the figure lets go of what a retry goes on from";
+    // Files that have begun and not yet asked for their rest are held in memory, and no more of them than fly at once.
+    std::set<std::string> held;
+    size_t most = 0;
+    const std::lock_guard lock(mutex);
+    for (const auto& [path, range] : asked) {
+        if (range.empty())
+            held.insert(path);
+        else
+            held.erase(path);
+        most = std::max(most, held.size());
+    }
+    EXPECT_EQ(asked.size(), 2 * Files);
+    EXPECT_EQ(most, AsyncLoader::MaxConcurrentDownloads);
 }
 
 TEST_F(Loading, ProgressRunsFromZeroInEachBatch) {
