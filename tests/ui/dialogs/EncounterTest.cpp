@@ -8,9 +8,12 @@
 #include "model/world/ZombieUpdateNode.h"
 #include "support/game/Sandbox.h"
 #include "ui/dialogs/encounters/EnemyInfoDialog.h"
+#include "ui/dialogs/encounters/ScoutingDialog.h"
 #include "ui/dialogs/store/TradeDialog.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/theme/Palette.h"
 #include "ui/shell/widgets/CostArea.h"
+#include "ui/shell/widgets/LiveCostWidget.h"
 #include "view/world/TerrainCell.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +125,9 @@ TEST_F(Encounters, ScoutsExploreAShadedTile) {
     EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Scouting"));
     EXPECT_EQ(shaded.VisibleState, VisibleStates::Discovered);
     game.Driver.Tap("GenericDialog/ConfirmButton");
+    const LiveCostWidget& wood = *UIManager::Instance->ScoutingDialog->ScoutCostList[0];
+    EXPECT_EQ(wood.Amount->Color, Palette::Red);
+    EXPECT_EQ(wood.Icon->Tint, Color::White) << "a short cost reddens its figures alone, as in the build menu";
 
     Sandbox::Hold("Wood", 100'000);
     game.Driver.Tap("ScoutButton");

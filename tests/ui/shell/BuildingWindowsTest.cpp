@@ -14,6 +14,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/building/BuildingInfoDialog.h"
+#include "ui/shell/theme/Palette.h"
 #include "ui/shell/widgets/LiveCostWidget.h"
 #include "view/world/TerrainViewManager.h"
 #include "view/world/camera/WorldCoords.h"
@@ -155,7 +156,10 @@ TEST_F(BuildingWindows, AnUpgradeWaitsForItsResearchAndItsPrice) {
     for (const ResourceCost& line : structure("House2")->BuildCost)
         Sandbox::Hold(line.Resource->Id, 0);
     game.Tap(house);
-    EXPECT_FALSE(UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0)->CanAffordCost);
+    const LiveCostWidget& shortLine = *UIManager::Instance->BuildingInfoDialog->UpgradeCostList.at(0);
+    EXPECT_FALSE(shortLine.CanAffordCost);
+    EXPECT_EQ(shortLine.Amount->Color, Palette::Red);
+    EXPECT_EQ(shortLine.Icon->Tint, Color::White) << "a short cost reddens its figures alone, as in the build menu";
     game.Driver.Tap("BuildingInfoDialog/UpgradeButton");
     EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Upgrade"));
     EXPECT_EQ(idOn(house), "House1");

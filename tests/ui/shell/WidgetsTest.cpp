@@ -146,6 +146,14 @@ TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
 
     inventory.GetResourceInfo("Wood").SetOverageValue(49);
     EXPECT_FALSE(area.CanAffordCost()) << "without an event";
+
+    LiveCostWidget& marked = show<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true});
+    marked.SetCost({resource("Wood"), 50});
+    EXPECT_TRUE(marked.Amount->Style().Bold);
+    EXPECT_EQ(marked.Icon->Tint, Palette::Red);
+    hold("Wood", 50);
+    EXPECT_FALSE(marked.Amount->Style().Bold);
+    EXPECT_EQ(marked.Icon->Tint, Color::White);
 }
 
 TEST_F(WidgetsTest, ProductionShowsItsSignByFormatAndColour) {

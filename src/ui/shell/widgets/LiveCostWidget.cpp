@@ -7,7 +7,8 @@ namespace Game {
 LiveCostWidget::LiveCostWidget(const CostStyle& style)
     : LiveResourceWidget(style.Amount),
       CanAffordColor(style.Amount.TextColor),
-      ShowCurrentInventory(style.ShowCurrentInventory) {}
+      ShowCurrentInventory(style.ShowCurrentInventory),
+      UseCannotAffordEffect(style.UseCannotAffordEffect) {}
 
 void LiveCostWidget::SetCost(const ResourceCost& line) {
     price = line;
@@ -33,6 +34,10 @@ void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
 void LiveCostWidget::paintAffordability(bool canAfford) {
     CanAffordCost = canAfford;
     Amount->Color = canAfford ? CanAffordColor : Palette::Red;
+    if (UseCannotAffordEffect) {
+        Amount->SetBold(!canAfford);
+        Icon->Tint = canAfford ? Color::White : Palette::Red;
+    }
 }
 
 } // namespace Game

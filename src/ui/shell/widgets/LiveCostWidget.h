@@ -8,11 +8,12 @@ namespace Game {
 // How a cost looks. The amount's text colour is the one for a cost that can be paid.
 struct CostStyle {
     bool ShowCurrentInventory = true;
+    bool UseCannotAffordEffect = false;
     AmountStyle Amount{};
 };
 
-// One line of a price, as the model charges it. Its figures turn red while the player cannot pay it, and its icon
-// stays as it is, in every window.
+// One line of a price, as the model charges it. Its figures turn red while the player cannot pay it; the game's
+// windows all leave the icon as it is, so that a short cost looks the same everywhere.
 class LiveCostWidget : public LiveResourceWidget {
 public:
     explicit LiveCostWidget(const CostStyle& style = {});
@@ -20,6 +21,8 @@ public:
     Color CanAffordColor;
     // The amount held over the total, instead of the total alone.
     bool ShowCurrentInventory;
+    // A cost that cannot be paid also turns bold and tints its icon red.
+    bool UseCannotAffordEffect;
     // As last painted.
     bool CanAffordCost = false;
 
