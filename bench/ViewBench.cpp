@@ -95,6 +95,38 @@ void drawnFrame(benchmark::State& state, int side, bool listWindow) {
     state.counters["DrawCalls"] = Canvas::Instance().LastDrawCalls();
 }
 
+// The first island left untouched, after its first idle frame: each frame moves the animation's clock by a tenth of
+// a second and draws the whole screen again, as the window does. Changed is the share of pixels that differ from the
+// frame before; Reached the share that differ at least once in twenty seconds, which a frame drawing only what moves
+// would have to draw again each time, to the same picture.
+void idleFrame(benchmark::State& state) {
+    constexpr float IdleStep = 0.1f;
+    constexpr int ReachedFrames = 40;
+    constexpr int StepsBetween = 5;
+    const Sandbox game;
+    Application::Step(IdleStep);
+    Application::RasteriseFrame();
+    for (auto _ : state) {
+        Application::Step(IdleStep);
+        Application::RasteriseFrame();
+    }
+    const Bitmap first = Application::CaptureScreen();
+    Application::Step(IdleStep);
+    const Bitmap next = Application::CaptureScreen();
+    std::vector<bool> reached(first.Pixels.size());
+    for (size_t pixel = 0; pixel < first.Pixels.size(); ++pixel)
+        reached[pixel] = !(first.Pixels[pixel] == next.Pixels[pixel]);
+    state.counters["Changed"] = static_cast<double>(std::ranges::count(reached, true)) / reached.size();
+    for (int frame = 0; frame < ReachedFrames; ++frame) {
+        for (int step = 0; step < StepsBetween; ++step)
+            Application::Step(IdleStep);
+        const Bitmap later = Application::CaptureScreen();
+        for (size_t pixel = 0; pixel < first.Pixels.size(); ++pixel)
+            reached[pixel] = reached[pixel] || !(first.Pixels[pixel] == later.Pixels[pixel]);
+    }
+    state.counters["Reached"] = static_cast<double>(std::ranges::count(reached, true)) / reached.size();
+}
+
 void emptyFrame(benchmark::State& state) {
     const Sandbox game;
     Application::RasteriseFrame(false);
@@ -144,6 +176,7 @@ BENCHMARK_CAPTURE(drawnFrame, , 0, true)
     ->Iterations(100)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(idleFrame)->Name("Frame/Idle")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(emptyFrame)->Name("Frame/Empty")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("Window/Open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
