@@ -1,9 +1,8 @@
 #include "Measurement.h"
 
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +20,7 @@ std::map<std::string, Measurement, std::less<>>& measurements() {
     return all;
 }
 
-// The program writes its logs to standard error, so its figure is the one line on standard output.
+// Runs this program again and gives what it wrote on standard output.
 std::string outputOf(std::vector<std::string> arguments) {
     int channel[2];
     if (pipe(channel) != 0)
@@ -46,7 +45,7 @@ std::string outputOf(std::vector<std::string> arguments) {
     close(channel[0]);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error("The measurement " + arguments.back() + " failed");
+        throw std::runtime_error("The measurement " + arguments[2] + " failed");
     return output;
 }
 
@@ -57,19 +56,32 @@ bool DefineMeasurement(const std::string& name, Measurement measure) {
     return true;
 }
 
-double MeasureInOwnProcess(const std::string& name) {
-    return std::stod(outputOf({"ostrel-bench", std::string(MeasureOption), name}));
+Figures MeasureInOwnProcess(const std::string& name, const std::string& argument) {
+    // The game's link logger also writes there, in lines of its own.
+    std::istringstream lines(outputOf({"ostrel-bench", std::string(MeasureOption), name, argument}));
+    Figures figures;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string figure;
+        double value = 0;
+        if (words >> figure >> value && (words >> std::ws).eof())
+            figures[figure] = value;
+    }
+    if (figures.empty())
+        throw std::runtime_error("The measurement " + name + " gave no figure");
+    return figures;
 }
 
-int TakeMeasurement(std::string_view name) {
+int TakeMeasurement(std::string_view name, const std::string& argument) {
     const auto found = measurements().find(name);
     if (found == measurements().end()) {
         std::cerr << "No measurement is called " << name << '\n';
         return 1;
     }
     try {
-        const double figure = found->second();
-        std::cout << figure << std::endl;
+        for (const auto& [figure, value] : found->second(argument))
+            std::cout << figure << ' ' << value << '\n';
+        std::cout.flush();
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,16 +11,20 @@ namespace Bench {
 
 inline constexpr std::string_view MeasureOption = "--measure";
 
-// Gives the figure, in its own unit, once the process has done what it measures. Throws std::runtime_error on failure.
-using Measurement = std::function<double()>;
+// Each in its own unit, by name.
+using Figures = std::map<std::string, double>;
+
+// Gives the figures once the process has done what it measures, from an argument that may be empty. Throws
+// std::runtime_error on failure.
+using Measurement = std::function<Figures(const std::string& argument)>;
 
 // For a static initialiser: returns true.
 bool DefineMeasurement(const std::string& name, Measurement measure);
 
-// Runs this program again with the measurement and returns its figure. Throws std::runtime_error if it fails.
-double MeasureInOwnProcess(const std::string& name);
+// Runs this program again with the measurement and returns its figures. Throws std::runtime_error if it fails.
+Figures MeasureInOwnProcess(const std::string& name, const std::string& argument = {});
 
-// In the process that runs again: takes the figure, writes it on standard output and returns the exit status.
-int TakeMeasurement(std::string_view name);
+// In the process that runs again: takes the figures, writes them on standard output and returns the exit status.
+int TakeMeasurement(std::string_view name, const std::string& argument);
 
 } // namespace Bench

@@ -109,26 +109,31 @@ double largestSeen() {
     return afterFrame();
 }
 
-const bool defined = Bench::DefineMeasurement("Memory/Floor", rendererAlone) &&
-                     Bench::DefineMeasurement("Memory/FirstIsland", firstIsland) &&
-                     Bench::DefineMeasurement("Memory/LargestSeen", largestSeen);
+// In megabytes.
+Bench::Measurement resident(double (*measure)()) {
+    return [measure](const std::string&) { return Bench::Figures{{"MB", measure()}}; };
+}
 
-void resident(benchmark::State& state, const std::string& name) {
+const bool defined = Bench::DefineMeasurement("Memory/Floor", resident(rendererAlone)) &&
+                     Bench::DefineMeasurement("Memory/FirstIsland", resident(firstIsland)) &&
+                     Bench::DefineMeasurement("Memory/LargestSeen", resident(largestSeen));
+
+void residentBeside(benchmark::State& state, const std::string& name) {
     for (auto _ : state) {
-        const double floor = Bench::MeasureInOwnProcess("Memory/Floor");
-        const double figure = name == "Memory/Floor" ? floor : Bench::MeasureInOwnProcess(name);
+        const double floor = Bench::MeasureInOwnProcess("Memory/Floor").at("MB");
+        const double figure = name == "Memory/Floor" ? floor : Bench::MeasureInOwnProcess(name).at("MB");
         state.counters["MB"] = figure;
         state.counters["Floor"] = floor;
         state.counters["AboveFloor"] = figure - floor;
     }
 }
 
-BENCHMARK_CAPTURE(resident, , "Memory/Floor")->Name("Memory/Floor")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resident, , "Memory/FirstIsland")
+BENCHMARK_CAPTURE(residentBeside, , "Memory/Floor")->Name("Memory/Floor")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(residentBeside, , "Memory/FirstIsland")
     ->Name("Memory/FirstIsland")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(resident, , "Memory/LargestSeen")
+BENCHMARK_CAPTURE(residentBeside, , "Memory/LargestSeen")
     ->Name("Memory/LargestSeen")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
