@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace Game {
@@ -20,6 +21,7 @@ using AsyncLoadAsset = AsyncLoader::AsyncLoadAsset;
 using AssetTypes = AsyncLoadAsset::AssetTypes;
 
 constexpr std::string_view FileScheme = "file://";
+constexpr std::chrono::milliseconds LongestWaitForPicture{10};
 
 template <class T>
 T takeAt(std::vector<T>& list, size_t index) {
@@ -42,13 +44,14 @@ struct ActiveLoad {
     }
 
 private:
-    // Pictures decode side by side, and are waited for only when there is nothing else to start.
+    // Pictures decode side by side, and are waited for only when there is nothing else to start, and then only for a
+    // moment each frame: the largest takes longer than the loading screen may stand still.
     bool unpackTexture(bool moreCanStart) {
         if (!Decoding.valid()) {
             Decoding = DecodeInBackground(Asset.WWW->Bytes());
             return false;
         }
-        if (moreCanStart)
+        if (moreCanStart || Decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
             return false;
         try {
             Asset.Texture = std::make_shared<Texture>(Decoding.get(), TextureFilter::Mipmapped);
