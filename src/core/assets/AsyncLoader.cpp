@@ -33,8 +33,6 @@ T takeAt(std::vector<T>& list, size_t index) {
 // A load in flight.
 struct ActiveLoad {
     AsyncLoadAsset Asset;
-    // Reads the asset's bytes, so it is declared after them and ends first.
-    std::future<Bitmap> Decoding{};
 
     // Makes the texture or the clip once the request is done. False when that needs another step.
     bool Unpack(bool moreCanStart) {
@@ -47,14 +45,15 @@ private:
     // Pictures decode side by side, and are waited for only when there is nothing else to start, and then only for a
     // moment each frame: the largest takes longer than the loading screen may stand still.
     bool unpackTexture(bool moreCanStart) {
-        if (!Decoding.valid()) {
-            Decoding = DecodeInBackground(Asset.WWW->Bytes());
+        std::future<Bitmap>& decoding = Asset.Decoding;
+        if (!decoding.valid()) {
+            decoding = DecodeInBackground(Asset.WWW->Bytes());
             return false;
         }
-        if (moreCanStart || Decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
+        if (moreCanStart || decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
             return false;
         try {
-            Asset.Texture = std::make_shared<Texture>(Decoding.get(), TextureFilter::Mipmapped);
+            Asset.Texture = std::make_shared<Texture>(decoding.get(), TextureFilter::Mipmapped);
         } catch (const DataError& failure) {
             Log::Error(Asset.Path + ": " + failure.what());
         }
@@ -203,7 +202,10 @@ void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDel
 }
 
 void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
-    queuedAssets.push_back({std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture});
+    AsyncLoadAsset& asset =
+        queuedAssets.emplace_back(std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture);
+    if (asset.Path.starts_with(FileScheme))
+        asset.Decoding = DecodeFileInBackground(asset.Path.substr(FileScheme.size()));
 }
 
 void AsyncLoader::QueueAsyncLoadMusic(

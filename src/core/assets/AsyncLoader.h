@@ -3,10 +3,12 @@
 #include "core/data/DownloadQueue.h"
 #include "core/services/PersistentComponent.h"
 #include "engine/device/WebRequest.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Routine.h"
 
 #include <chrono>
 #include <exception>
+#include <future>
 #include <limits>
 #include <optional>
 
@@ -45,6 +47,9 @@ public:
         int64_t MaxBytes = std::numeric_limits<int64_t>::max();
         // Released once the callback has returned.
         std::unique_ptr<WebRequest> WWW;
+        // A picture's decoding, which for a local file starts as it is queued, so that its turn finds it done or
+        // nearly so. It may read WWW's bytes, so it is declared after them and ends first.
+        std::future<Engine::Bitmap> Decoding;
         // Mipmapped and clamped.
         std::shared_ptr<Engine::Texture> Texture;
         std::shared_ptr<Engine::AudioClip> AudioClip;
