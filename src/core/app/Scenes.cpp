@@ -12,12 +12,17 @@
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "ui/shell/UIManager.h"
+#include "view/world/TerrainViewManager.h"
 #include "view/world/WorldView.h"
 
 namespace Game {
 
+// While the logo shows, the largest pictures of content that is already here start decoding.
 void GameLoader::OnStart() {
     LoadingScreen::Instance->StartInitialLoad();
+    for (const char* atlas : AtlasDatabase::Atlases)
+        AsyncLoader::Instance->PrefetchTexture(AsyncLoader::ContentUrl(AtlasDatabase::PicturePath(atlas)));
+    AsyncLoader::Instance->PrefetchTexture(AsyncLoader::ContentUrl(TerrainViewManager::TerrainSheetPath));
 }
 
 void TestSceneScript::OnStart() {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <system_error>
 
 namespace Game {
@@ -22,6 +23,14 @@ using AssetTypes = AsyncLoadAsset::AssetTypes;
 
 constexpr std::string_view FileScheme = "file://";
 constexpr std::chrono::milliseconds LongestWaitForPicture{10};
+
+// Empty for a file that is not there.
+std::string versionOf(const std::string& file) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(file, failure);
+    const auto changed = std::filesystem::last_write_time(file, failure);
+    return failure ? std::string() : std::to_string(size) + "@" + std::to_string(changed.time_since_epoch().count());
+}
 
 template <class T>
 T takeAt(std::vector<T>& list, size_t index) {
@@ -204,8 +213,27 @@ void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDel
 void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
     AsyncLoadAsset& asset =
         queuedAssets.emplace_back(std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture);
-    if (asset.Path.starts_with(FileScheme))
-        asset.Decoding = DecodeFileInBackground(asset.Path.substr(FileScheme.size()));
+    if (!asset.Path.starts_with(FileScheme))
+        return;
+    const std::string file = asset.Path.substr(FileScheme.size());
+    if (auto found = prefetched.find(file); found != prefetched.end()) {
+        Prefetch early = std::move(found->second);
+        prefetched.erase(found);
+        if (early.Version == versionOf(file)) {
+            asset.Decoding = std::move(early.Decoding);
+            return;
+        }
+    }
+    asset.Decoding = DecodeFileInBackground(file);
+}
+
+void AsyncLoader::PrefetchTexture(const std::string& assetPath) {
+    if (!assetPath.starts_with(FileScheme))
+        return;
+    std::string file = assetPath.substr(FileScheme.size());
+    std::string version = versionOf(file);
+    if (!version.empty() && !prefetched.contains(file))
+        prefetched.emplace(file, Prefetch{std::move(version), DecodeFileInBackground(file)});
 }
 
 void AsyncLoader::QueueAsyncLoadMusic(

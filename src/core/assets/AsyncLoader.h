@@ -10,6 +10,7 @@
 #include <exception>
 #include <future>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace Engine {
@@ -69,6 +70,9 @@ public:
         int64_t maxBytes = std::numeric_limits<int64_t>::max());
     void QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
     void QueueAsyncLoadMusic(std::string assetPath, std::string fileName, AssetLoadCompleteDelegate onAssetLoad);
+    // Starts decoding a local picture that a later load is expected to ask for, such as while the logo shows. A load
+    // of the same file, unchanged since, takes the result; nothing else does. A missing file is left alone.
+    void PrefetchTexture(const std::string& assetPath);
     // Local text files arrive in the order queued. An exception from any callback ends the batch, and goes to
     // onLoadFailed if there is one.
     void LoadQueue(LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed = {});
@@ -107,8 +111,15 @@ private:
     static Routine load(
         std::vector<AsyncLoadAsset> pending, LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed);
 
+    struct Prefetch {
+        // The file's size and time of change, by which a later load knows it for the same.
+        std::string Version;
+        std::future<Engine::Bitmap> Decoding;
+    };
+
     std::vector<AsyncLoadAsset> queuedAssets;
     std::vector<AsyncDownloadAsset> queuedDownloads;
+    std::map<std::string, Prefetch> prefetched;
     std::shared_ptr<Progress> progress = std::make_shared<Progress>();
 };
 

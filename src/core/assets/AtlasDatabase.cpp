@@ -7,6 +7,11 @@
 #include "engine/render/Texture.h"
 
 namespace Game {
+namespace {
+
+constexpr std::string_view AtlasFolder = "JsonAtlasData/";
+
+} // namespace
 
 void AtlasDatabase::PrepareForLoad() {
     atlasEntryList.clear();
@@ -14,11 +19,15 @@ void AtlasDatabase::PrepareForLoad() {
     atlasMap.clear();
 }
 
+std::string AtlasDatabase::PicturePath(std::string_view name) {
+    return std::string(AtlasFolder) + std::string(name) + ".png";
+}
+
 void AtlasDatabase::QueueAsyncLoad(const std::string& name) {
-    const std::string stem = "JsonAtlasData/" + name;
+    const std::string stem = std::string(AtlasFolder) + name;
     AsyncLoader::Instance->QueueAsyncLoadText(AsyncLoader::ContentUrl(stem + ".json"),
         Guard([this, stem](const auto& asset) { addDescription(stem + ".json", asset.WWW->Bytes()); }));
-    AsyncLoader::Instance->QueueAsyncLoadTexture(AsyncLoader::ContentUrl(stem + ".png"),
+    AsyncLoader::Instance->QueueAsyncLoadTexture(AsyncLoader::ContentUrl(PicturePath(name)),
         Guard([this, name](const auto& asset) { atlasMap[name] = keep(name, asset.Texture); }));
 }
 

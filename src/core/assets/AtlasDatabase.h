@@ -14,6 +14,11 @@ namespace Game {
 class AtlasDatabase : public PersistentComponent<AtlasDatabase> {
 public:
     static constexpr std::string_view MissingAssetPath = "Art/missing_asset.png";
+    // The atlases of the game, in the order they are loaded.
+    static constexpr std::array<const char*, 2> Atlases{"GameArt", "Icons"};
+
+    // Where an atlas's picture lies among the downloaded files.
+    static std::string PicturePath(std::string_view name);
 
     // Forgets every atlas.
     void PrepareForLoad();

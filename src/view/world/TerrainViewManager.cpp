@@ -15,7 +15,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* TerrainSheetPath = "Terrain/core.png";
 // Enough to make coasts wander, yet little enough that outlines and sprites stay on their tiles.
 constexpr float NoiseAmplitude = 0.14f;
 constexpr glm::vec3 FloatingResourceOffset{0, 6, 3};

@@ -29,6 +29,8 @@ public:
     using StructureList = std::vector<std::shared_ptr<StructureEntity>>;
 
     // A sector's size in cells, and the grid's size in sectors.
+    // Among the downloaded files.
+    static constexpr const char* TerrainSheetPath = "Terrain/core.png";
     static constexpr int HEX_MESH_WIDTH = 8;
     static constexpr int HEX_MESH_HEIGHT = 8;
     static constexpr int TERRAIN_IN_MESH_COUNT = HEX_MESH_WIDTH * HEX_MESH_HEIGHT;
