@@ -620,16 +620,21 @@ private:
                 ++at;
         }
 
+        // A node is packed, so a number is read into a variable of its own first.
         Node node;
         node.Is = Node::Kind::Integer;
-        if (isWhole && std::from_chars(first, at, node.Integer).ec == std::errc{})
+        if (int64_t integer = 0; isWhole && std::from_chars(first, at, integer).ec == std::errc{}) {
+            node.Integer = integer;
             return node;
+        }
         node.Is = Node::Kind::Real;
-        if (const auto result = std::from_chars(first, at, node.Real); result.ec == std::errc::result_out_of_range) {
+        double real = 0;
+        if (std::from_chars(first, at, real).ec == std::errc::result_out_of_range) {
             if (magnitude({first, at}) > 0)
                 fail("the number is too large");
-            node.Real = *first == '-' ? -0.0 : 0.0;
+            real = *first == '-' ? -0.0 : 0.0;
         }
+        node.Real = real;
         return node;
     }
 
