@@ -157,6 +157,30 @@ TEST_F(Store, AVideoHoldsBackEveryOfferOfItsKindWhereverItIsListedAndSaysForHowL
     EXPECT_EQ(Sandbox::TextOf("UpsellDialog/StoreItem: GemPouch/SingleCostButtonText"), waitText());
 }
 
+TEST_F(Store, AVideoCooldownReadsInWholeSecondsThenInMinutesAndHoursRoundedUp) {
+    StoreManager& store = StoreManager::Instance();
+    const AppVariablesDefinition& settings = *Client::Instance().CurrentAppVariables;
+    struct Case {
+        const char* offer;
+        int64_t left;
+        std::string shown;
+    };
+    game.Driver.Tap("StoreButton");
+    for (const Case& c : {Case{"FreeGems", 599'000'000, Localize("Format Time Small Seconds", 59)},
+             {"FreeGems", 600'000'000, Localize("Format Time Small Minutes", 2)},
+             {"FreeGems", 610'000'000, Localize("Format Time Small Minutes", 2)},
+             {"FreeBoost", settings.AdBoostCooldown * TicksPerMinute, Localize("Format Time Small Hours", 2)}}) {
+        const bool isForGems = offer(c.offer)->CostTypeEnum == CostTypes::AdGems;
+        const int64_t cooldown = (isForGems ? settings.AdGemCooldown : settings.AdBoostCooldown) * TicksPerMinute;
+        const int64_t watched = Client::Instance().CurrentTicks + c.left - cooldown;
+        isForGems ? store.SetLastAdGemWatchTime(watched) : store.SetLastAdBoostWatchTime(watched);
+        Inspector::Find(std::string("StoreItem: ") + c.offer)->Get<StoreItem>()->UpdateAdTimers();
+        EXPECT_EQ(Sandbox::TextOf(std::string("StoreItem: ") + c.offer + "/SingleCostButtonText"),
+            Localize("Shop WatchAd Available Time", c.shown))
+            << c.offer << " with " << c.left << " ticks left";
+    }
+}
+
 TEST_F(Store, AVideoWatchedWhileTheClockRanAheadCoolsDownFromWhenTheClockIsBack) {
     const char *button = "StoreItem: FreeGems/SingleCostButton", *caption = "StoreItem: FreeGems/SingleCostButtonText";
     constexpr int64_t YearInSeconds = 365 * 24 * 3600;
