@@ -113,8 +113,7 @@ TEST(EveryWindow, IsOpenedByTheTable) {
     for (const WindowCase& window : EveryWindow(game))
         opened.insert(windowName(window));
     for (const UIManager::WindowEntry& window : UIManager::Instance->Windows())
-        // The game has no achievements, and nothing opens their window.
-        if (window.Name != "AchievementsMenu") {
+        if (window.Use == UIManager::WindowUse::Opened) {
             EXPECT_TRUE(opened.contains(std::string(window.Name))) << window.Name << " is missing from the table";
         }
 }

@@ -21,48 +21,49 @@ struct ShopDefinition;
 struct StructureDefinition;
 } // namespace Model
 
-// Every window of the game scene, with its layer, in the order in which they lie within it. A window's field and class
-// share its name. Adding a line here puts the window on the screen and into the closers; the test that opens every
-// window fails until it opens this one too.
+// Every window of the game scene, with its layer, in the order in which they lie within it, and its place in the order
+// in which its layer's closer closes them, which is the order of the windows' own closing steps. A window's field and
+// class share its name. Adding a line here puts the window on the screen and into the closers; the test that opens
+// every window fails until it opens this one too, unless the line marks it NeverOpened.
 #define OSTREL_UI_WINDOWS(X)                                                                                           \
-    X(ActionMenu, Hud)                                                                                                 \
-    X(ResourceBar, Hud)                                                                                                \
-    X(DeployMenu, Hud)                                                                                                 \
-    X(BuildMenu, Menu)                                                                                                 \
-    X(UpgradeMenu, Menu)                                                                                               \
-    X(BuildingInfoDialog, Menu)                                                                                        \
-    X(EnemyInfoDialog, Menu)                                                                                           \
-    X(FriendlyTribeInfoDialog, Menu)                                                                                   \
-    X(BattleResultDialog, Menu)                                                                                        \
-    X(ScoutingDialog, Menu)                                                                                            \
-    X(RuinsDialog, Menu)                                                                                               \
-    X(ResourceScreen, Menu)                                                                                            \
-    X(TradingScreen, Menu)                                                                                             \
-    X(StoreMenu, Menu)                                                                                                 \
-    X(WorldMapDialog, Menu)                                                                                            \
-    X(MapObjectivesDialog, Menu)                                                                                       \
-    X(PauseMenu, Menu)                                                                                                 \
-    X(HelpMenu, Menu)                                                                                                  \
-    X(CheatMenu, Menu)                                                                                                 \
-    X(AchievementsMenu, Menu)                                                                                          \
-    X(RelicsMenu, Menu)                                                                                                \
-    X(InboxDialog, Menu)                                                                                               \
-    X(GameResultDialog, Menu)                                                                                          \
-    X(MonthlyRewardsDialog, Menu)                                                                                      \
-    X(OstrelProgressionScreen, Menu)                                                                                   \
-    X(BuildingManagementScreen, Overlay)                                                                               \
-    X(LeaderStatsDialog, Overlay)                                                                                      \
-    X(DomainRequiredDialog, Overlay)                                                                                   \
-    X(RateUsDialog, Overlay)                                                                                           \
-    X(ItemInfoDialog, Overlay)                                                                                         \
-    X(UpsellDialog, Overlay)                                                                                           \
-    X(LimitedTimeOfferDialog, Overlay)                                                                                 \
-    X(LootResultsDialog, Overlay)                                                                                      \
-    X(RelicInfoDialog, Overlay)                                                                                        \
-    X(InboxMessageDialog, Modal)                                                                                       \
-    X(ObjectiveMetDialog, Modal)                                                                                       \
-    X(RelicCollectionCompletedDialog, Modal)                                                                           \
-    X(GenericDialog, Modal)
+    X(ActionMenu, Hud, 1)                                                                                              \
+    X(ResourceBar, Hud, 11)                                                                                            \
+    X(DeployMenu, Hud, 3)                                                                                              \
+    X(BuildMenu, Menu, 2)                                                                                              \
+    X(UpgradeMenu, Menu, 4)                                                                                            \
+    X(BuildingInfoDialog, Menu, 8)                                                                                     \
+    X(EnemyInfoDialog, Menu, 5)                                                                                        \
+    X(FriendlyTribeInfoDialog, Menu, 6)                                                                                \
+    X(BattleResultDialog, Menu, 7)                                                                                     \
+    X(ScoutingDialog, Menu, 9)                                                                                         \
+    X(RuinsDialog, Menu, 22)                                                                                           \
+    X(ResourceScreen, Menu, 12)                                                                                        \
+    X(TradingScreen, Menu, 13)                                                                                         \
+    X(StoreMenu, Menu, 19)                                                                                             \
+    X(WorldMapDialog, Menu, 23)                                                                                        \
+    X(MapObjectivesDialog, Menu, 33)                                                                                   \
+    X(PauseMenu, Menu, 15)                                                                                             \
+    X(HelpMenu, Menu, 18)                                                                                              \
+    X(CheatMenu, Menu, 14)                                                                                             \
+    X(AchievementsMenu, Menu, 16, NeverOpened)                                                                         \
+    X(RelicsMenu, Menu, 17)                                                                                            \
+    X(InboxDialog, Menu, 34)                                                                                           \
+    X(GameResultDialog, Menu, 25)                                                                                      \
+    X(MonthlyRewardsDialog, Menu, 27)                                                                                  \
+    X(OstrelProgressionScreen, Menu, 31)                                                                               \
+    X(BuildingManagementScreen, Overlay, 30)                                                                           \
+    X(LeaderStatsDialog, Overlay, 32)                                                                                  \
+    X(DomainRequiredDialog, Overlay, 10)                                                                               \
+    X(RateUsDialog, Overlay, 26)                                                                                       \
+    X(ItemInfoDialog, Overlay, 20)                                                                                     \
+    X(UpsellDialog, Overlay, 28)                                                                                       \
+    X(LimitedTimeOfferDialog, Overlay, 29)                                                                             \
+    X(LootResultsDialog, Overlay, 21)                                                                                  \
+    X(RelicInfoDialog, Overlay, 24)                                                                                    \
+    X(InboxMessageDialog, Modal, 5)                                                                                    \
+    X(ObjectiveMetDialog, Modal, 2)                                                                                    \
+    X(RelicCollectionCompletedDialog, Modal, 1)                                                                        \
+    X(GenericDialog, Modal, 3)
 
 namespace Game {
 
@@ -71,7 +72,7 @@ class InfoToast;
 class StoreCheckout;
 class TerrainCell;
 class TutorialMessage;
-#define OSTREL_UI_WINDOW_CLASS(name, layer) class name;
+#define OSTREL_UI_WINDOW_CLASS(name, ...) class name;
 OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_CLASS)
 #undef OSTREL_UI_WINDOW_CLASS
 
@@ -95,15 +96,21 @@ public:
         Modal,
     };
 
-#define OSTREL_UI_WINDOW_FIELD(name, layer) Game::name* name = nullptr;
+#define OSTREL_UI_WINDOW_FIELD(name, ...) Game::name* name = nullptr;
     OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_FIELD)
 #undef OSTREL_UI_WINDOW_FIELD
     SceneObject* CheatTimeMenu = nullptr;
 
+    // Whether anything in the game opens the window.
+    enum class WindowUse { Opened, NeverOpened };
+
     struct WindowEntry {
         std::string_view Name;
         WindowLayer Layer;
+        // Where its layer's closer closes it: those of the HUD, the menus and the overlays are closed together.
+        int ClosingPlace;
         Component* Window;
+        WindowUse Use;
     };
     // The list above, in its order.
     std::vector<WindowEntry> Windows() const;
@@ -216,8 +223,8 @@ private:
     Node layout() override;
     void hideAllMenus(bool hideTutorialProgress);
     void hideAllModals();
-    // Deactivates every listed window of the modal layer, or of every other layer.
-    void deactivateLayers(bool modal);
+    // Deactivates every listed window of the modal layer, or of every other layer, in their closing order.
+    void closeInOrder(bool modal);
     // Puts an overlay on top of the others, before it is filled: a window that the fill opens lies over it.
     void raiseOverlay(Component& window);
     void openOverlay(Component& window);

@@ -52,6 +52,26 @@ namespace Game {
 namespace {
 
 constexpr int LayerCount = 4;
+// The time cheats' panel closes with the modals without being a window of the list.
+constexpr int CheatTimeMenuClosingPlace = 4;
+
+// Whether no two windows, nor a window and the time cheats' panel, share a place in one closer's order.
+constexpr bool closingPlacesAreDistinct() {
+    struct Place {
+        bool IsModal;
+        int Place;
+    };
+#define OSTREL_UI_WINDOW_PLACE(name, layer, place, ...)                                                                \
+    Place{UIManager::WindowLayer::layer == UIManager::WindowLayer::Modal, place},
+    const std::array places{Place{true, CheatTimeMenuClosingPlace}, OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_PLACE)};
+#undef OSTREL_UI_WINDOW_PLACE
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (places[i].IsModal == places[j].IsModal && places[i].Place == places[j].Place)
+                return false;
+    return true;
+}
+static_assert(closingPlacesAreDistinct());
 
 // The union of what an element and its shown descendants cover on the screen.
 Rect coverage(Element& element) {
@@ -64,7 +84,9 @@ Rect coverage(Element& element) {
 } // namespace
 
 std::vector<UIManager::WindowEntry> UIManager::Windows() const {
-#define OSTREL_UI_WINDOW_ENTRY(name, layer) {#name, WindowLayer::layer, name},
+// A line without a mark gives the first use, Opened.
+#define OSTREL_UI_WINDOW_ENTRY(name, layer, place, ...)                                                                \
+    {#name, WindowLayer::layer, place, name, WindowUse{__VA_OPT__(WindowUse::__VA_ARGS__)}},
     return {OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_ENTRY)};
 #undef OSTREL_UI_WINDOW_ENTRY
 }
@@ -95,7 +117,7 @@ std::vector<Rect> UIManager::MapPanels() const {
 Node UIManager::layout() {
     std::array<std::vector<Node>, LayerCount> layers;
     layers[static_cast<int>(WindowLayer::Modal)].push_back(Node().As(BIND(CheatTimeMenu)).Hidden());
-#define OSTREL_UI_WINDOW_NODE(name, layer)                                                                             \
+#define OSTREL_UI_WINDOW_NODE(name, layer, ...)                                                                        \
     layers[static_cast<int>(WindowLayer::layer)].push_back(Make<Game::name>().As(BIND(name)).Hidden());
     OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_NODE)
 #undef OSTREL_UI_WINDOW_NODE
@@ -117,34 +139,26 @@ Node UIManager::layout() {
 }
 
 void UIManager::hideAllMenus(bool hideTutorialProgress) {
-    // In this order, which is the order of the windows' own closing steps. Menus added to the list later follow.
-    const std::array<Component*, 34> inOrder{ActionMenu, BuildMenu, DeployMenu, UpgradeMenu, EnemyInfoDialog,
-        FriendlyTribeInfoDialog, BattleResultDialog, BuildingInfoDialog, ScoutingDialog, DomainRequiredDialog,
-        ResourceBar, ResourceScreen, TradingScreen, CheatMenu, PauseMenu, AchievementsMenu, RelicsMenu, HelpMenu,
-        StoreMenu, ItemInfoDialog, LootResultsDialog, RuinsDialog, WorldMapDialog, RelicInfoDialog, GameResultDialog,
-        RateUsDialog, MonthlyRewardsDialog, UpsellDialog, LimitedTimeOfferDialog, BuildingManagementScreen,
-        OstrelProgressionScreen, LeaderStatsDialog, MapObjectivesDialog, InboxDialog};
-    for (Component* menu : inOrder)
-        menu->SetActive(false);
-    deactivateLayers(false);
+    closeInOrder(/*modal=*/false);
     if (TutorialManagerView* tutorial = TutorialManagerView::Instance)
         hideTutorialProgress ? tutorial->HideTutorialProgressFromPopup() : tutorial->ShowTutorialProgressIfActive();
     setFrameRate(FrameRates::Medium);
 }
 
 void UIManager::hideAllModals() {
-    // As above. The time cheats' panel lies with the modals without being a window of the list.
-    for (Component* modal :
-        std::array<Component*, 3>{RelicCollectionCompletedDialog, ObjectiveMetDialog, GenericDialog})
-        modal->SetActive(false);
-    CheatTimeMenu->SetActive(false);
-    deactivateLayers(true);
+    closeInOrder(/*modal=*/true);
 }
 
-void UIManager::deactivateLayers(bool modal) {
+void UIManager::closeInOrder(bool modal) {
+    std::vector<std::pair<int, SceneObject*>> closing;
     for (const WindowEntry& window : Windows())
         if ((window.Layer == WindowLayer::Modal) == modal)
-            window.Window->SetActive(false);
+            closing.emplace_back(window.ClosingPlace, &window.Window->Object());
+    if (modal)
+        closing.emplace_back(CheatTimeMenuClosingPlace, CheatTimeMenu);
+    std::ranges::sort(closing);
+    for (const auto& [place, object] : closing)
+        object->SetActive(false);
 }
 
 void UIManager::raiseOverlay(Component& window) {
