@@ -10,6 +10,7 @@
 #include "core/state/TimeManager.h"
 #include "core/util/Numeric.h"
 #include "core/util/Ticks.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -46,6 +47,7 @@ constexpr float StatusBarHeight = 52;
 
 void UIManager::OnCreate() {
     Instance = this;
+    Canvas::Instance().WatchScreen = &Window::WatchTop;
     HideWaitingOnServerIcon();
     ListenAlways(&UIManager::onCampaignObjectiveCompleted);
     ListenAlways(&UIManager::onMapObjectiveCompleted);
@@ -65,8 +67,10 @@ void UIManager::OnStart() {
 }
 
 void UIManager::OnDestroy() {
-    if (Instance == this)
-        Instance = nullptr;
+    if (Instance != this)
+        return;
+    Instance = nullptr;
+    Canvas::Instance().WatchScreen = nullptr;
 }
 
 void UIManager::setFrameRate(FrameRates frameRate) {
@@ -92,8 +96,7 @@ void UIManager::onIdleTouchEnded() {
 void UIManager::OnFrame() {
     if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }))
         armIdleTimer();
-    // Also on the bare HUD, so that the first tap after a window closes waits as well.
-    Window::FollowFrame();
+    Window::RouteBackKey();
     InfoToast->Follow();
     // A tutorial's arrow keeps bouncing smoothly for as long as it points.
     if (Client::Instance().CurrentTicks < nextIdleTime || TutorialManager::Instance().HasTutorialHighlight)

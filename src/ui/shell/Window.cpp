@@ -1,5 +1,6 @@
 #include "ui/shell/Window.h"
 
+#include "core/util/ProcessState.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameTime.h"
@@ -19,15 +20,14 @@ std::vector<Window*>& everyWindow() {
 }
 
 struct FrameState {
-    int64_t Frame = -1;
     Handle<Window> LastTop;
+    int64_t AnsweredFrame = -1;
     Window* Answered = nullptr;
 };
 
-FrameState& frameState() {
-    static FrameState state;
-    return state;
-}
+FrameState frameState;
+
+const ProcessState::Resetter reset([] { frameState = {}; });
 
 // The child indices from the layer down to the object: a later path lies further up.
 std::vector<size_t> pathFrom(const SceneObject& layer, const SceneObject& object) {
@@ -52,7 +52,6 @@ bool isWaitingOnServer(const Window& window) {
 
 Window::Window() {
     everyWindow().push_back(this);
-    Canvas::Instance().WatchScreen = &Window::noticeTop;
 }
 
 Window::~Window() {
@@ -81,30 +80,31 @@ Window* Window::Top() {
     return open.empty() ? nullptr : open.back();
 }
 
-void Window::noticeTop() {
-    FrameState& state = frameState();
+void Window::WatchTop() {
     Window* top = Top();
-    if (top != state.LastTop.Get()) {
-        state.LastTop = top;
+    if (top != frameState.LastTop.Get()) {
+        frameState.LastTop = top;
         Canvas::Instance().HoldTaps(TapSettleSeconds);
     }
 }
 
-void Window::FollowFrame() {
-    FrameState& state = frameState();
-    if (std::exchange(state.Frame, FrameTime::FrameCount) == FrameTime::FrameCount)
+void Window::RouteBackKey() {
+    if (!Input::IsBackKeyDown())
         return;
-    state.Answered = nullptr;
     Window* top = Top();
-    if (top && top->IsBackButtonEnabled && Input::IsBackKeyDown() && !isWaitingOnServer(*top)) {
-        state.Answered = top;
+    if (top && top->IsBackButtonEnabled && !isWaitingOnServer(*top)) {
+        frameState = {.LastTop = frameState.LastTop, .AnsweredFrame = FrameTime::FrameCount, .Answered = top};
         top->OnBackKey();
     }
 }
 
+void Window::OnBackKey() {
+    if (UIManager* ui = UIManager::Instance)
+        ui->ShowActionMenu();
+}
+
 void Window::OnFrame() {
-    FollowFrame();
-    if (frameState().Answered != this)
+    if (frameState.Answered != this || frameState.AnsweredFrame != FrameTime::FrameCount)
         OnUpdate();
 }
 

@@ -17,18 +17,19 @@ public:
     static std::vector<Window*> Open();
     // The last of them; null when that layer shows none.
     static Window* Top();
-    // Hands the back key to the top window, once a frame, whichever of the callers comes first.
-    static void FollowFrame();
+    // Hands the back key to the top window. The UI manager calls it once a frame.
+    static void RouteBackKey();
+    // Holds taps for a moment when another window has come on top. The UI manager has the canvas call it.
+    static void WatchTop();
 
 protected:
     // Leaves the window the way its one way on goes, or does nothing where that way would spend, end or skip something.
-    virtual void OnBackKey() {}
+    // Unless a window says otherwise, that way is back to the map.
+    virtual void OnBackKey();
     // Every frame in which the back key was not handled here.
     virtual void OnUpdate() {}
 
 private:
-    // Holds taps for a moment when another window has come on top.
-    static void noticeTop();
     void OnFrame() final;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "model/goals/ShopDefinition.h"
 #include "model/goals/StatTracker.h"
+#include "support/game/BackKeyRouter.h"
 #include "support/model/ModelTest.h"
 #include "ui/shell/Window.h"
 
@@ -38,6 +39,7 @@ struct BrokenService : RewardedVideoService {
 class Ads : public ModelTest {
 protected:
     Ads() {
+        BackKeyRouter::AddToScene();
         Fonts::SetFolder(Device::AssetPath("fonts"));
         ads.OnStartAd = [this] { isWatching = true; };
         ads.OnFinishAd = [this] { isWatching = false; };

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "support/Paths.h"
+#include "support/game/BackKeyRouter.h"
 #include "support/model/WorldTest.h"
 #include "ui/shell/Window.h"
 #include "ui/shell/popups/GenericDialog.h"
@@ -21,7 +22,10 @@ namespace {
 // The model on a small island, for prices that depend on what stands on it.
 class WidgetsTest : public WorldTest {
 protected:
-    WidgetsTest() { Fonts::SetFolder(Paths::Build("assets/fonts")); }
+    WidgetsTest() {
+        Fonts::SetFolder(Paths::Build("assets/fonts"));
+        BackKeyRouter::AddToScene();
+    }
     ~WidgetsTest() override { Scene::Instance().Clear(); }
 
     template <class T, class... Arguments>

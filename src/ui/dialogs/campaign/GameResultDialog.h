@@ -35,8 +35,9 @@ public:
     void OnEndCampaignWithBonus();
 
 private:
-    // Either way on ends the campaign, so the key waits for a button.
     Node layout() override;
+    // Either way on ends the campaign, so the key waits for a button.
+    void OnBackKey() override {}
     Node breakdown();
     void OnEnable() override;
     void fillStatistics();

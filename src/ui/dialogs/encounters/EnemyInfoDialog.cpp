@@ -46,10 +46,6 @@ void EnemyInfoDialog::OnCreate() {
     ListenWhileShown(&EnemyInfoDialog::onResourceChanged);
 }
 
-void EnemyInfoDialog::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void EnemyInfoDialog::SetInfo(TerrainCell& cell) {
     terrainCell = &cell;
     enemyDefinition = cell.TerrainEntity->Structure->EnemyDefinition;

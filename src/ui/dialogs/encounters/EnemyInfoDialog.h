@@ -46,7 +46,6 @@ public:
 private:
     Node layout() override;
     void OnCreate() override;
-    void OnBackKey() override;
 
     bool isAnimal() const;
     void updateActions();

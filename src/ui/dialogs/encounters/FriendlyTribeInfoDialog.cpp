@@ -29,10 +29,6 @@ void FriendlyTribeInfoDialog::OnCreate() {
     ListenWhileShown(&FriendlyTribeInfoDialog::onResourceChanged);
 }
 
-void FriendlyTribeInfoDialog::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void FriendlyTribeInfoDialog::SetInfo(TerrainCell& cell) {
     terrainCell = &cell;
     const EnemyDefinition& ally = *cell.TerrainEntity->Structure->EnemyDefinition;

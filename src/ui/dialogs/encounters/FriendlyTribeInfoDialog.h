@@ -30,7 +30,6 @@ public:
 private:
     Node layout() override;
     void OnCreate() override;
-    void OnBackKey() override;
     void onResourceChanged(const ResourceChangedEvent&) { updateAssistButton(); }
     void describe(const std::string& allyId);
     void updateAssistButton();

@@ -21,8 +21,9 @@ public:
     void FinishIfDone();
 
 private:
-    // The count runs out by itself; the key does not skip it.
     Node layout() override;
+    // The count runs out by itself; the key does not skip it.
+    void OnBackKey() override {}
     void OnUpdate() override;
     OstrelProgressionScreen& screen() const;
     void aimAtNextLevel();

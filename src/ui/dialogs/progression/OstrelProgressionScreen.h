@@ -41,8 +41,9 @@ public:
     void OnCampaignStart();
 
 private:
-    // Its way on starts a new campaign, so the key waits for the button.
     Node layout() override;
+    // Its way on starts a new campaign, so the key waits for the button.
+    void OnBackKey() override {}
     Node levelCard();
     void OnEnable() override;
     void populateData();

@@ -24,10 +24,6 @@ void BuildMenu::OnCreate() {
     ListenWhileShown(&BuildMenu::onResearchReceived);
 }
 
-void BuildMenu::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void BuildMenu::populateList() {
     Title->SetText(Localize("Title Build"));
     BouncingArrow->SetActive(false);

@@ -23,7 +23,6 @@ private:
     Node layout() override;
     void OnCreate() override;
     void OnEnable() override { populateList(); }
-    void OnBackKey() override;
     void onResearchCompleted(const ResearchCompletedEvent&) { populateList(); }
     void onResearchReceived(const ResearchReceivedEvent&) { populateList(); }
     void populateList();

@@ -11,8 +11,4 @@ Node CheatMenu::layout() {
         Row(Theme::Value(BIND(TimeBarText))).As(BIND(TimeBar)).Hidden());
 }
 
-void CheatMenu::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 } // namespace Game

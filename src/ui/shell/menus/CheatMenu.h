@@ -36,7 +36,6 @@ public:
     void ToggleTapMultipler(bool) {}
 
 private:
-    void OnBackKey() override;
     Node layout() override;
 };
 

@@ -67,10 +67,6 @@ void PauseMenu::OnDisable() {
     Preferences::Save();
 }
 
-void PauseMenu::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void PauseMenu::OnSoundSliderChanged(float value) {
     Preferences::SetFloat(AudioManager::SoundVolumeKey, value);
     AudioManager::Instance->SetSoundVolume(value);

@@ -30,7 +30,6 @@ private:
     Node layout() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnBackKey() override;
 };
 
 } // namespace Game

@@ -107,10 +107,6 @@ void MapObjectivesDialog::OnEnable() {
     ScrollRect->ScrollToStart();
 }
 
-void MapObjectivesDialog::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void MapObjectivesDialog::populateList() {
     UIManager::Instance->ActionMenu->NewObjectiveMetBadge->SetActive(false);
     Title->SetText(Localize("Title Current Objectives"));

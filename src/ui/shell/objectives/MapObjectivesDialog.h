@@ -42,7 +42,6 @@ private:
     Node islandContent();
     void OnEnable() override;
     void OnDisable() override { ScrollRect->SetEnabled(false); }
-    void OnBackKey() override;
     void OnUpdate() override { updateCountdown(); }
 
     void populateList();

@@ -94,10 +94,6 @@ void UpgradeMenu::OnEnable() {
     populateList();
 }
 
-void UpgradeMenu::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void UpgradeMenu::populateList() {
     // Setting the resource paints the bare production, so the boosted one always has to follow.
     Production->SetResource(ResourceDatabase::Instance().GetDefinitionById(ResourceIds::Knowledge));

@@ -34,7 +34,6 @@ private:
     Node layout() override;
     void OnCreate() override;
     void OnEnable() override;
-    void OnBackKey() override;
 
     void populateList();
     UpgradeButton& addButton(const Def<UpgradeDefinition>& definition, bool isAvailable);

@@ -75,10 +75,6 @@ void ResourceScreen::OnEnable() {
     populateAllLists();
 }
 
-void ResourceScreen::OnBackKey() {
-    UIManager::Instance->ShowActionMenu();
-}
-
 void ResourceScreen::populateAllLists() {
     Inventory& inventory = Client::Instance().Inventory;
     FoodMaxTextValue->SetText(Inventory::FormatNumber(inventory.GetMaxResourceInfo(ResourceTypes::Food).MaxValue));

@@ -37,7 +37,6 @@ private:
     Node summary();
     void OnCreate() override;
     void OnEnable() override;
-    void OnBackKey() override;
 
     void populateAllLists();
     void populateResourceList();
