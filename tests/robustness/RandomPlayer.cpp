@@ -108,7 +108,10 @@ void RandomPlayer::Act() {
 testing::AssertionResult RandomPlayer::FindTheWayOn() {
     int secondsWaited = 0;
     for (int tapCount = 0; tapCount < MostTapsToGetOut && secondsWaited < MostSecondsWithoutAControl;) {
-        driver.RunUntil([] { return !Input::HasPending() && !IsWaitingForServer() && !isLoading(); });
+        // One who wants out looks before tapping, so that no tap goes on from a window that has just gone.
+        driver.RunUntil([] {
+            return !Input::HasPending() && !IsWaitingForServer() && !isLoading() && !Canvas::Instance().IsHoldingTaps();
+        });
         if (isAtHome())
             return testing::AssertionSuccess();
         if (tapControl(/*wantsOut=*/true)) {
@@ -242,6 +245,9 @@ void RandomPlayer::hurryOn() {
     driver.Frames(OneIn(10, random) ? 15 : 1);
     if (!OneIn(10, random))
         driver.RunUntil([] { return !IsWaitingForServer() && !isLoading(); });
+    // Mostly the player looks at what has come up before touching it; now and then taps on at once.
+    if (!OneIn(4, random))
+        driver.RunUntil([] { return !Canvas::Instance().IsHoldingTaps(); });
 }
 
 glm::vec2 RandomPlayer::anyPoint() {

@@ -149,11 +149,16 @@ void Driver::Wait(std::string_view name) {
     }
 }
 
-// A window that has just come up takes no tap for a moment; a player looks before tapping, and so does the driver.
-void Driver::Tap(std::string_view name) {
+// A window that has just come up takes no touch for a moment, nor does a burst of taps go on into it; a player looks
+// before touching it, and so does the driver.
+void Driver::lookBeforeTouching() {
     Canvas::Instance().Layout();
     for (int i = 0; i < LongestTapHold && Canvas::Instance().IsHoldingTaps(); ++i)
         frame();
+}
+
+void Driver::Tap(std::string_view name) {
+    lookBeforeTouching();
     SceneObject* object = Inspector::Find(name);
     if (!object)
         fail("{} is not visible", name);
@@ -173,6 +178,7 @@ void Driver::TapTile(int x, int y) {
         return cell;
     };
     findCell();
+    lookBeforeTouching();
 
     // A glide would carry the tile away from under the finger.
     std::optional<glm::vec3> before;
@@ -186,6 +192,7 @@ void Driver::TapTile(int x, int y) {
 }
 
 void Driver::TapAt(glm::vec2 point) {
+    lookBeforeTouching();
     Input::Press(Input::MouseFinger, point);
     Input::Release(Input::MouseFinger, point);
     settle();
@@ -216,6 +223,7 @@ void Driver::stroke(std::initializer_list<Stroke> fingers, int steps, int restin
             action(fingerId++, finger.From + (finger.To - finger.From) * (static_cast<float>(step) / steps));
         frame();
     };
+    lookBeforeTouching();
     report(Input::Press, 0);
     for (int step = 1; step <= steps; ++step)
         report(Input::Move, step);

@@ -60,6 +60,7 @@ private:
     void frame();
     void awaitReplies();
     void settle();
+    void lookBeforeTouching();
     void stroke(std::initializer_list<Stroke> fingers, int steps = 0, int restingFrames = 0);
 
     std::optional<DrivenClock> clock;

@@ -4,6 +4,7 @@
 #include "engine/canvas/Element.h"
 
 #include <map>
+#include <set>
 
 namespace Engine {
 
@@ -61,11 +62,19 @@ public:
     // The control that answers touches on this object.
     static Control* ControlOf(const SceneObject& object);
 
-    // Touches that begin before this many seconds have passed press no control; they still keep off the map. A finger
-    // that is still tapping at what has just closed thus cannot land on what has just come up.
-    void HoldTaps(float seconds);
+    // Taps come in bursts: each touch that begins within BurstGapSeconds of the last touch's start or end belongs to
+    // the burst of that one. A burst that began on a screen since gone, or in the first moments of the screen it began
+    // on, was meant for what the player saw before: none of its touches reaches a control, and Claims keeps them off
+    // whatever lies behind the canvas, however long the burst goes on. After a pause a touch works at once.
+    static constexpr double BurstGapSeconds = 0.4;
+    // What the player sees has changed, such as the window on top.
+    void NoticeScreenChange();
+    // Whether a touch that began now would reach nothing.
     bool IsHoldingTaps() const;
-    // Runs after each frame's changes and before each touch, for whatever holds taps to see the screen as it is.
+    // Whether the pointer is the canvas's, as one that began on it or is held: nothing behind it may take it.
+    bool Claims(int pointerId) const;
+    // Runs after each frame's changes and before each touch, for whatever tells screens apart to see the screen as it
+    // is.
     void (*WatchScreen)() = nullptr;
 
     // PointerDown and Wheel tell whether the point lies on the interface.
@@ -88,6 +97,8 @@ private:
     };
 
     void endPointer(int pointerId, std::optional<glm::vec2> liftedAt);
+    // The screen that a burst would begin on if a touch began now.
+    int64_t burstScreenNow() const;
 
     std::vector<Layer> layers;
     std::map<int, Pointer> pointers;
@@ -96,7 +107,14 @@ private:
     int drawCalls = 0;
     float coveredArea = 0;
     int programsUsed = 0;
-    double tapsHeldUntil = 0;
+    // The screens in the order shown, each a number one above the last.
+    int64_t screen = 0;
+    double screenShownAt = -BurstGapSeconds;
+    // The screen on which the current burst began, and when a touch last began or ended.
+    int64_t burstScreen = 0;
+    double lastTouchAt = -BurstGapSeconds;
+    // Those of the held touches that are still down.
+    std::set<int> heldPointers;
 };
 
 } // namespace Engine

@@ -38,18 +38,38 @@ Control* Canvas::ControlOf(const SceneObject& object) {
     return object.Parent() ? ControlOf(*object.Parent()) : nullptr;
 }
 
-void Canvas::HoldTaps(float seconds) {
-    tapsHeldUntil = std::max(tapsHeldUntil, FrameTime::UnscaledNow + seconds);
+void Canvas::NoticeScreenChange() {
+    ++screen;
+    screenShownAt = FrameTime::UnscaledNow;
+}
+
+int64_t Canvas::burstScreenNow() const {
+    const double now = FrameTime::UnscaledNow;
+    if (now - lastTouchAt < BurstGapSeconds) {
+        return burstScreen;
+    }
+    // No one aims at a screen that quickly: the touch was meant for the one before, whatever comes up after it.
+    return now - screenShownAt < BurstGapSeconds ? screen - 1 : screen;
 }
 
 bool Canvas::IsHoldingTaps() const {
-    return FrameTime::UnscaledNow < tapsHeldUntil;
+    return burstScreenNow() != screen;
+}
+
+bool Canvas::Claims(int pointerId) const {
+    return heldPointers.contains(pointerId) || pointers.contains(pointerId);
 }
 
 bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     PointerCancel(pointerId);
     if (WatchScreen) {
         WatchScreen();
+    }
+    burstScreen = burstScreenNow();
+    lastTouchAt = FrameTime::UnscaledNow;
+    if (burstScreen != screen) {
+        heldPointers.insert(pointerId);
+        return true;
     }
     Element* touched = HitTest(point);
     if (!touched) {
@@ -63,7 +83,7 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     if (view) {
         view->StopMovement();
     }
-    if (control && control->IsInteractable() && !catchesList && !IsHoldingTaps()) {
+    if (control && control->IsInteractable() && !catchesList) {
         pointer.Pressed = control;
         control->OnPress(point);
     }
@@ -100,6 +120,7 @@ void Canvas::PointerMove(int pointerId, glm::vec2 point) {
 void Canvas::PointerUp(int pointerId, glm::vec2 point) {
     PointerMove(pointerId, point);
     endPointer(pointerId, point);
+    lastTouchAt = FrameTime::UnscaledNow;
 }
 
 void Canvas::PointerCancel(int pointerId) {
@@ -115,6 +136,7 @@ bool Canvas::Wheel(glm::vec2 point, float notches) {
 }
 
 void Canvas::endPointer(int pointerId, std::optional<glm::vec2> liftedAt) {
+    heldPointers.erase(pointerId);
     const auto entry = pointers.extract(pointerId);
     if (!entry) {
         return;

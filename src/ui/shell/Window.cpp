@@ -11,9 +11,6 @@
 namespace Game {
 namespace {
 
-// Long enough to catch the next taps of a player who taps a few times in a row, short enough not to be in the way.
-constexpr float TapSettleSeconds = 0.4f;
-
 std::vector<Window*>& everyWindow() {
     static std::vector<Window*> windows;
     return windows;
@@ -84,7 +81,7 @@ void Window::WatchTop() {
     Window* top = Top();
     if (top != frameState.LastTop.Get()) {
         frameState.LastTop = top;
-        Canvas::Instance().HoldTaps(TapSettleSeconds);
+        Canvas::Instance().NoticeScreenChange();
     }
 }
 

@@ -5,7 +5,7 @@
 namespace Game {
 
 // A view that the player sees as a screen of its own. The back key goes to the open window that lies over all others,
-// and to no other; and for a moment after that window changes, a tap presses nothing.
+// and to no other; and a burst of taps that began on another window reaches nothing on this one.
 class Window : public GameView {
 public:
     Window();
@@ -19,7 +19,7 @@ public:
     static Window* Top();
     // Hands the back key to the top window. The UI manager calls it once a frame.
     static void RouteBackKey();
-    // Holds taps for a moment when another window has come on top. The UI manager has the canvas call it.
+    // Tells the canvas whenever another window comes on top. The UI manager has the canvas call it.
     static void WatchTop();
 
 protected:

@@ -86,7 +86,8 @@ TouchInfo* WorldTouchManager::firstFinger(GestureStates state, const TouchInfo* 
 
 void WorldTouchManager::touchBegin(TouchInfo& finger) {
     notify(OnIdleTouchEnded);
-    if (IsTouchOverUIObject(finger.Position)) {
+    // The interface also keeps the touches of a burst of taps that were meant for a window since gone.
+    if (IsTouchOverUIObject(finger.Position) || Canvas::Instance().Claims(finger.FingerId)) {
         finger.GestureState = Invalid;
         return;
     }
