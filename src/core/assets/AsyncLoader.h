@@ -89,7 +89,8 @@ private:
         DownloadComplete OnAssetDownloaded;
         DownloadCheck IsIntact;
         int RetryCount = 0;
-        // The most that any attempt has received.
+        // What the progress figure counts of it: the most that its present attempt has held, with the part that the
+        // attempt goes on from.
         int64_t BytesDownloaded = 0;
         // What a failed attempt received, for the next to go on from.
         std::string Partial;
