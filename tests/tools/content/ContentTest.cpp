@@ -114,6 +114,9 @@ TEST(ContentCheck, NamesEachKindOfFault) {
             {"ConfigData/IslandMaps.json", R"("Id": 13)", R"("Id": 14)", "island 14 is out of the campaign's order"},
             {"ConfigData/IslandMaps.json", R"("TutorialMaps": "2")", R"("TutorialMaps": "1")", "Island001 has no goal"},
             {"Maps/Island001.qmm", R"("Structures": "\d+,\d+)", R"("Structures": "0,0)", "0,0 is off the island"},
+            // Stone is needed before a second hall can be paid for.
+            {"ConfigData/Structures.json", R"(("BuildingId":"Quarry","Level":1[^}]*"Terrain":")Mountain,)", "$1",
+                "has no ground for Quarry1"},
             {"Maps/Island005.qmm", R"("FloodZones": "\[[^\]]*\]")",
                 R"("FloodZones": "[{\"x\":0,\"y\":0,\"width\":12,\"height\":42}]")",
                 "is a base whose land the flood does not reach in a day"},

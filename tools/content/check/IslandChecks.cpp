@@ -115,14 +115,14 @@ private:
                 base.IsClearOf(places(PlaceList::Enemies, "Base"), hall->DomainRadius + SiteRadius),
             "is a base with enemies on its land");
 
-        // What can be built from the start must fit inside the first border, on ground that a flood leaves, and all
-        // else within reach of it.
+        // What can be built from the start, and what gathers the plainest goods, must fit inside the first border, on
+        // ground that a flood leaves, and all else within reach of it.
         for (const auto& building : StructureDatabase::Instance().GetAllDefinitions()) {
             const auto research = UpgradeDatabase::Instance().GetDefinitionById(building->RequiredUpgrade);
-            const bool isFirst = research && research->RequiredUpgrade.empty();
+            const bool isNeededAtHome = (research && research->RequiredUpgrade.empty()) || gathersFirstGoods(*building);
             if (!building->Buildable)
                 continue;
-            if (isFirst)
+            if (isNeededAtHome)
                 expectAt(base, countFitting(building->Id, base, hall->DomainRadius - 1, /*onDryGround=*/true) > 0,
                     "has no ground for " + building->Id + (flooded.empty() ? "" : " that the flood leaves"));
             else
@@ -148,12 +148,17 @@ private:
         return check.Expect(holds, "at {0},{1} {2}", spot.X, spot.Y, complaint);
     }
 
+    // Stone and clay are needed long before a second town hall can be paid for.
+    static bool gathersFirstGoods(const StructureDefinition& building) {
+        return building.Level == 1 && building.InputRes.empty() && building.OutputRes && building.OutputRes->Natural &&
+               building.OutputRes->Tier == 1;
+    }
+
     int64_t countFitting(const std::string& buildingId, Spot centre, int radius, bool onDryGround = false) const {
         const auto building = StructureDatabase::Instance().GetDefinitionById(buildingId);
         return std::ranges::count_if(grid.Ring(centre, 0, radius), [&](Spot spot) {
             return std::ranges::count(building->ValidTerrain, grid[spot].Type) > 0 &&
-                   !(onDryGround && std::ranges::any_of(
-                                        flooded, [&](const ZoneRect& zone) { return zone.Contains(spot.X, spot.Y); }));
+                   !(onDryGround && IsInAny(flooded, spot));
         });
     }
 

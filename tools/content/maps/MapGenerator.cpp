@@ -7,6 +7,7 @@
 #include "core/util/Text.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 namespace Content {
@@ -23,6 +24,8 @@ struct Need {
 // hall away.
 constexpr Need HomeNeeds[] = {{TerrainTypes::Forest, 6}, {TerrainTypes::Mountain, 2}, {TerrainTypes::FertileGrass, 3},
     {TerrainTypes::Dirt, 2}, {TerrainTypes::Grass, 16}};
+static_assert(std::accumulate(std::begin(HomeNeeds), std::end(HomeNeeds), 0,
+                  [](int sum, Need need) { return sum + need.Count; }) == HomeLand);
 constexpr int HinterlandRadius = 7;
 constexpr Need HinterlandNeeds[] = {{TerrainTypes::Mountain, 5}, {TerrainTypes::OreMountain, 3},
     {TerrainTypes::Sand, 4}, {TerrainTypes::Forest, 16}, {TerrainTypes::Dirt, 6}};
@@ -68,7 +71,7 @@ private:
     void provide(Spot centre, int radius, std::span<const Need> needs, bool mustStayDry = false) {
         Spots around = grid.Ring(centre, 0, radius);
         if (mustStayDry)
-            std::erase_if(around, [&](Spot spot) { return willFlood(spot); });
+            std::erase_if(around, [&](Spot spot) { return IsInAny(floodZones, spot); });
         const auto countOf = [&](TerrainTypes type) {
             return std::ranges::count(around, type, [&](Spot spot) { return grid[spot].Type; });
         };
@@ -88,11 +91,6 @@ private:
         for (const Spot spot : around)
             if (std::ranges::count(needs, grid[spot].Type, &Need::Type) > 0 && radius < HinterlandRadius)
                 settled.push_back(spot);
-    }
-
-    bool willFlood(Spot spot) const {
-        return std::ranges::any_of(
-            floodZones, [&](const Model::ZoneRect& zone) { return zone.Contains(spot.X, spot.Y); });
     }
 
     bool isSettled(Spot spot) const { return std::ranges::count(settled, spot) > 0; }

@@ -132,10 +132,13 @@ private:
             for (int y = top; y <= bottom; ++y)
                 plan.FloodZones.push_back({west, y, edges[y - top] - west + 1, 1});
         }
-        // It must come onto the land of every base in time, and leave all of it but the outermost ring dry.
+        // It must come onto the land of every base in time, leave all of it but the outermost ring dry, and leave
+        // enough of that ring for a settlement.
         return std::ranges::all_of(plan.Bases, [&](Spot base) {
             const std::optional<int> arrival = grid.FloodedBefore(plan.FloodZones, base, HomeRadius);
-            return arrival && *arrival < FloodArrival && !grid.FloodedBefore(plan.FloodZones, base, HomeRadius - 1);
+            return arrival && *arrival < FloodArrival && !grid.FloodedBefore(plan.FloodZones, base, HomeRadius - 1) &&
+                   std::ranges::count_if(grid.Ring(base, 0, HomeRadius),
+                       [&](Spot spot) { return grid.IsLand(spot) && !IsInAny(plan.FloodZones, spot); }) >= HomeLand;
         });
     }
 

@@ -12,6 +12,8 @@ namespace Content {
 
 // The tiles around a base that hold what its settlement needs.
 inline constexpr int HomeRadius = 3;
+// How many of those tiles must be land that no flood takes, for the gardener to grow all of that on them.
+inline constexpr int HomeLand = 29;
 
 // Where things may stand on a map. Any choice among the places of one kind goes with any choice among the others.
 struct SitePlan {

@@ -100,13 +100,17 @@ std::vector<std::string> TileGrid::Rows() const {
     return rows;
 }
 
+bool IsInAny(const std::vector<Model::ZoneRect>& zones, Spot spot) {
+    return std::ranges::any_of(zones, [=](const Model::ZoneRect& zone) { return zone.Contains(spot.X, spot.Y); });
+}
+
 std::optional<int> TileGrid::FloodedBefore(const std::vector<Model::ZoneRect>& zones, Spot centre, int radius) const {
     int flooded = 0;
     for (int x = 0; x < width; ++x) {
         bool arrives = false;
         for (int y = 0; y < height; ++y) {
             const Spot spot{x, y};
-            if (!IsLand(spot) || std::ranges::none_of(zones, [&](const auto& zone) { return zone.Contains(x, y); }))
+            if (!IsLand(spot) || !IsInAny(zones, spot))
                 continue;
             ++flooded;
             arrives = arrives || spot.DistanceTo(centre) <= radius;

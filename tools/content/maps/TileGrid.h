@@ -24,6 +24,9 @@ struct Spot {
 
 using Spots = std::vector<Spot>;
 
+// Whether any of the zones holds the tile.
+bool IsInAny(const std::vector<Model::ZoneRect>& zones, Spot spot);
+
 // The terrain of a map, with the walks over hexes that making and checking one need.
 class TileGrid {
 public:
