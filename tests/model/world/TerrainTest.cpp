@@ -171,6 +171,16 @@ TEST_F(Tiles, ASaveIsReadAsWrittenAndItsStraysAreDropped) {
         R"([{"Id":"House1","CreationTime":7,"TerrainId":129},{"Id":"Wolf","CreationTime":0,"TerrainId":0}])");
     EXPECT_EQ(kept.Enemies, R"([{"Key":0,"Value":7}])");
 
+    // Saves already on players' devices hold the island's record in this form.
+    save.TerrainInfo = R"({"Width":40,"Height":30,"MapId":4,"MapFileId":22,"MapStartTime":6000000000000,)"
+                       R"("IslandNumber":17,"HazardType":2,"HazardTriggerCount":9,"HazardX":3,"HazardY":8,)"
+                       R"("HazardCount":1,"HazardCountMax":2,"HasLostFriendlyTribe":true,"HasLostAllDomain":false,)"
+                       R"("GoalX":12,"GoalY":13})";
+    SaveFile::Restore(save);
+    EXPECT_EQ(terrain.MapWidth, 40);
+    EXPECT_EQ(terrain.MapHeight, 30);
+    EXPECT_EQ(SaveFile::Capture().TerrainInfo, save.TerrainInfo);
+
     entities.ClearState();
     EXPECT_EQ(entities.DefeatedBasesCount(), 3);
     entities.StartNewCampaign();
