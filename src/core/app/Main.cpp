@@ -89,7 +89,7 @@ SaveFile Main::saveFile() const {
 }
 
 void Main::SaveGameState() {
-    if (HasSavesDisabled || isSavingState || !isStateWhole || isSaveInTheWay)
+    if (HasSavesDisabled || isSavingState || !holdsPlayersState() || start.Save == SaveFinding::InTheWay)
         return;
 
     isSavingState = true;
@@ -98,7 +98,7 @@ void Main::SaveGameState() {
         saveFile().Write(SaveFile::Capture());
     } catch (const std::exception& failure) {
         Log::Error(std::string("Cannot save the game: ") + failure.what());
-        if (!std::exchange(hasReportedSaveFailure, true))
+        if (!std::exchange(start.HasReportedSaveFailure, true))
             UIManager::Instance->ShowPopupDialog(
                 Localize("Title Whoops"), saveFile().DescribeFailure(failure), Localize("Button Okay"), {});
     }

@@ -45,12 +45,6 @@ public:
     // The game goes on from a save that is older than the Ostrel levels.
     bool IsPreMetaSaveGame = false;
 
-    // How a save that cannot be continued is renamed, and what the player is told about it.
-    struct SetAside {
-        const char* Suffix;
-        const char* NoticeKey;
-    };
-
     explicit Main(NetLink::LinkSettings linkSettings = {});
     ~Main() override;
 
@@ -90,12 +84,74 @@ protected:
 private:
     static constexpr int64_t Never = std::numeric_limits<int64_t>::max();
 
+    // How a save that cannot be continued is renamed, and what the player is told about it.
+    struct SetAside {
+        const char* Suffix;
+        const char* NoticeKey;
+    };
+    static constexpr SetAside UnreadableSave{"unreadable", "Error - Save Unreadable"};
+    static constexpr SetAside SaveOfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
+    // The server has made a new player of the very device that saved the island, as when its records were emptied.
+    static constexpr SetAside SaveOfForgottenPlayer{"forgotten-by-server", "Error - Save Of Forgotten Player"};
+
+    // What the save on disk turned out to be, as far as this start has read it.
+    enum class SaveFinding {
+        // Not read, or not there.
+        Unread,
+        Own,
+        // Moved aside once the server has answered to this player and play begins.
+        OfAnotherPlayer,
+        // As above, when the server no longer knows the player of this very device.
+        OfForgottenPlayer,
+        // Moved aside, so the next save makes a new file.
+        MovedAside,
+        // Neither readable nor movable, so nothing is ever saved over it.
+        InTheWay,
+    };
+
+    // What a start has learned on its way to play. Every start begins with a fresh one, so that nothing one start
+    // found out can mislead the next.
+    struct StartRecord {
+        // Counts the starts, so that a callback of an abandoned one is known.
+        unsigned Number = 0;
+        SaveFinding Save = SaveFinding::Unread;
+        // What the player is told once play begins.
+        const char* NoticeKey = nullptr;
+        bool HasReportedSaveFailure = false;
+    };
+
+    // What a step of the start after the restore needs in order to go on.
+    enum class Need {
+        // The island cannot be played without it, or a new island would be saved half made: its failure fails the
+        // start, before anything is saved.
+        Play,
+        // Play goes on without it.
+        Nothing,
+        // A failing handler of an event that it raises fails the step, which deals with it: a save must not be
+        // written without one of its parts.
+        EveryPart,
+    };
+
+    // When a step runs: once the island is restored or made, once the gate lets the player play, or once the model
+    // is whole and may be saved.
+    enum class Phase { Restored, Playing, Whole };
+
+    struct Step {
+        std::string_view Name;
+        Phase When;
+        Need Needs;
+        bool (*Applies)(const Main& main);
+        void (*Run)(Main& main);
+    };
+    // The start after the restore, in order.
+    static const Step Steps[];
+
     // Makes a callback of the chain's next step. It does nothing once this start has been abandoned, and its failure
     // ends in the loading screen's error dialog.
     template <class... Arguments>
     auto step(void (Main::*next)(Arguments...)) {
-        return Guard([this, next, start = startNumber](Arguments... arguments) {
-            if (start == startNumber)
+        return Guard([this, next, number = start.Number](Arguments... arguments) {
+            if (number == start.Number)
                 attempt([&] { (this->*next)(arguments...); });
         });
     }
@@ -124,6 +180,7 @@ private:
 
     Model::SaveFile saveFile() const;
     bool continuesIsland() const;
+    bool holdsPlayersState() const;
     void onSaveFileRead(const std::string& bytes, const std::string& readError);
     bool isOwnSave(const GameState& owner) const;
     void setSaveAside(const SetAside& setAside);
@@ -132,20 +189,11 @@ private:
     void loadWithoutIsland();
     void onIslandInfo(const std::string& json);
     static void buildTerrainView();
+    bool hasIsland() const;
+    // On an island whose campaign goes on.
+    bool isOnIsland() const;
+    void runSteps(Phase phase);
     void allowPlayerToPlayIfReady();
-    void enterIsland();
-
-    // What a step of the start that comes after the restore needs in order to go on.
-    enum class Need {
-        // The island cannot be played without it, or a new island would be saved half made: its failure fails the
-        // start, before anything is saved.
-        Play,
-        // Play goes on without it.
-        Nothing,
-    };
-    // Runs such a step. A failing handler of an event that it raises is logged and the other handlers still run; the
-    // step's own failure is logged too, unless play needs the step.
-    static void runAfterRestore(std::string_view step, Need need, const std::function<void()>& work);
 
     void leaveForeground();
     void returnToForeground();
@@ -153,21 +201,14 @@ private:
     const NetLink::LinkSettings linkSettings;
     const std::unique_ptr<GameHost> host;
     std::shared_ptr<ContentUpdate> contentUpdate;
-    unsigned startNumber = 0;
+    StartRecord start;
     // Counts the connections to the server, so that a late report of an old one is known.
     unsigned linkNumber = 0;
 
-    // False until play first begins and while a load is replacing the model, when a save would lose the real one.
-    bool isStateWhole = false;
+    // The player whose whole state the model holds: none until play first begins, and while a load is replacing it.
+    // Nothing else is ever saved.
+    std::optional<int32_t> wholeStateOf;
     bool isSavingState = false;
-    bool hasReportedSaveFailure = false;
-    // A save that could be neither read nor moved aside is never written over.
-    bool isSaveInTheWay = false;
-    // Why the save was set aside, told once play begins.
-    const char* saveNoticeKey = nullptr;
-    const SetAside* pendingSetAside = nullptr;
-    // Made because neither the data folder nor the save held one, so a save without an owner is not this player's.
-    bool hasMadeDeviceId = false;
     float activeTimeSinceLastSave = 0;
 
     bool hasFocus = true;

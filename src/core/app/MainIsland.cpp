@@ -44,11 +44,6 @@ void resetCampaign() {
     ObjectiveManager::Instance().StartNewCampaign();
 }
 
-constexpr Main::SetAside Unreadable{"unreadable", "Error - Save Unreadable"};
-constexpr Main::SetAside OfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
-// The server has made a new player of the very device that saved the island, as when its records were emptied.
-constexpr Main::SetAside OfForgottenPlayer{"forgotten-by-server", "Error - Save Of Forgotten Player"};
-
 void centerOnHome() {
     const TerrainManager& terrain = TerrainManager::Instance();
     if (const TerrainEntity* base = EntityManager::Instance().TryGetOldestOwnedBaseLocation())
@@ -61,8 +56,6 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
-    pendingSetAside = nullptr;
-    isSaveInTheWay = false;
     if (!saveFile().Exists()) {
         loadWithoutIsland();
         return;
@@ -91,6 +84,10 @@ bool Main::continuesIsland() const {
     return !IsNewCampaign && (IsPreMetaSaveGame || (!IsNewIsland && IslandNumber != 0));
 }
 
+bool Main::holdsPlayersState() const {
+    return wholeStateOf == Client::Instance().GetPlayerId();
+}
+
 void Main::onSaveFileRead(const std::string& bytes, const std::string& readError) {
     Client::LogWithSW("read save file");
     bool hasIsland = false;
@@ -109,42 +106,45 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
             const bool isForgotten = !owner.DeviceId.empty() && owner.DeviceId == Client::Instance().DeviceId;
             Log::Error(isForgotten ? "The server no longer knows the player whose island this device saved"
                                    : "The save belongs to another player");
-            pendingSetAside = isForgotten ? &OfForgottenPlayer : &OfAnotherPlayer;
+            start.Save = isForgotten ? SaveFinding::OfForgottenPlayer : SaveFinding::OfAnotherPlayer;
             resetCampaign();
-        } else if (gameState) {
-            Client::LogWithSW("loaded save file");
-            hasIsland = loadGameState(*gameState);
+        } else {
+            start.Save = SaveFinding::Own;
+            if (gameState) {
+                Client::LogWithSW("loaded save file");
+                hasIsland = loadGameState(*gameState);
+            }
         }
     } catch (const std::exception& failure) {
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
         Log::Error(std::string("The save is unreadable: ") + failure.what());
-        setSaveAside(Unreadable);
+        setSaveAside(UnreadableSave);
         resetCampaign();
     }
     hasIsland ? FinishLoadingMap() : loadWithoutIsland();
 }
 
 bool Main::isOwnSave(const GameState& owner) const {
-    if (owner.PlayerId != 0)
-        return owner.PlayerId == Client::Instance().GetPlayerId();
-    // Saves older than the question are taken to be the player's, unless the device has just been given a new id. A
-    // legacy save is older than the players the server knows, so whoever brings it plays it.
-    return !hasMadeDeviceId || IsPreMetaSaveGame;
+    // Saves older than the question are taken to be the player's: one that the device's new id could not name has
+    // already been moved aside. A legacy save is older than the players the server knows, so whoever brings it plays
+    // it.
+    return owner.PlayerId == 0 || owner.PlayerId == Client::Instance().GetPlayerId();
 }
 
 void Main::setSaveAside(const SetAside& setAside) {
     try {
         Log::Error("The save is kept as " + saveFile().MoveAside(setAside.Suffix));
-        saveNoticeKey = setAside.NoticeKey;
+        start.Save = SaveFinding::MovedAside;
+        start.NoticeKey = setAside.NoticeKey;
     } catch (const std::system_error& failure) {
         Log::Error(std::string("The save cannot be moved aside, so nothing is saved: ") + failure.what());
-        isSaveInTheWay = true;
-        saveNoticeKey = "Error - Save Not Kept";
+        start.Save = SaveFinding::InTheWay;
+        start.NoticeKey = "Error - Save Not Kept";
     }
 }
 
 bool Main::loadGameState(const GameState& gameState) {
-    isStateWhole = false;
+    wholeStateOf.reset();
     Client::Instance().CurrentVersion = gameState.GameVersion;
     if (gameState.Terrain.empty())
         return false;
@@ -153,7 +153,7 @@ bool Main::loadGameState(const GameState& gameState) {
 }
 
 void Main::loadWithoutIsland() {
-    isStateWhole = false;
+    wholeStateOf.reset();
     if (IsPreMetaSaveGame) {
         StartNewCampaign(1);
     } else if (IslandNumber == 0) {
@@ -184,32 +184,115 @@ void Main::buildTerrainView() {
     Client::LogWithSW("loadGameState building meshes");
 }
 
+bool Main::hasIsland() const {
+    return IslandNumber != 0 ||
+           (IsPreMetaSaveGame &&
+               Client::Instance().Inventory.GetResourceInfo(ResourceIds::TotalVictoryPoints).Value() <= 0);
+}
+
+bool Main::isOnIsland() const {
+    return hasIsland() && !TimeManager::Instance().GameEnded();
+}
+
+namespace {
+
+bool always(const Main&) {
+    return true;
+}
+
+} // namespace
+
 // By now the island is restored or made, so a failure lies in the content or the code rather than in the save, and
 // failing the start for it would fail every start after. Only the view of the island, the steps that make a new
 // island and the first window are needed; whatever else fails, a handler of an event or a step of its own, costs only
-// itself.
-void Main::runAfterRestore(std::string_view step, Need need, const std::function<void()>& work) {
-    const auto report = [step](const std::exception& failure) {
-        Log::Error(fmt::format("The start's {} step failed, and play goes on: {}", step, failure.what()));
-    };
-    const EventManager::FailureContainment containment(report);
-    if (need == Need::Play) {
-        work();
-        return;
-    }
-    try {
-        work();
-    } catch (const std::exception& failure) {
-        report(failure);
+// itself. Each step's condition is asked when its turn comes, after the steps before it have run.
+const Main::Step Main::Steps[] = {
+    {"terrain view", Phase::Restored, Need::Play, always,
+        [](Main& main) {
+            main.BuildTerrainView();
+            // Building an island frees as much as its meshes hold, and the meshes' own lists go once they are drawn.
+            Application::ReturnFreeMemory();
+        }},
+    {"camera", Phase::Restored, Need::Nothing, always, [](Main&) { centerOnHome(); }},
+
+    {"another player's save", Phase::Playing, Need::Nothing,
+        [](const Main& main) {
+            return main.start.Save == SaveFinding::OfAnotherPlayer || main.start.Save == SaveFinding::OfForgottenPlayer;
+        },
+        [](Main& main) {
+            main.setSaveAside(
+                main.start.Save == SaveFinding::OfForgottenPlayer ? SaveOfForgottenPlayer : SaveOfAnotherPlayer);
+        }},
+    // The toast starts listening when it is first shown.
+    {"toast", Phase::Playing, Need::Nothing, always,
+        [](Main&) {
+            InfoToast& toast = *UIManager::Instance->InfoToast;
+            toast.SetActive(true);
+            toast.SetActive(false);
+            toast.SetIgnoreToasts(true);
+        }},
+    {"new campaign's loot", Phase::Playing, Need::Play, [](const Main& main) { return main.IsNewCampaign; },
+        [](Main&) { LootManager::Instance().StartNewGame(); }},
+    {"new island's inventory", Phase::Playing, Need::Play, [](const Main& main) { return main.IsNewIsland; },
+        [](Main&) { Client::Instance().Inventory.StartNewIsland(); }},
+    {"new island's loot", Phase::Playing, Need::Play, [](const Main& main) { return main.IsNewIsland; },
+        [](Main&) { LootManager::Instance().StartNewIsland(); }},
+    {"player's record", Phase::Playing, Need::Nothing, always,
+        [](Main&) { Client::Instance().SyncPlayerSessionData(); }},
+    {"game start", Phase::Playing, Need::Nothing, [](const Main& main) { return main.hasIsland(); },
+        [](Main&) {
+            EventManager::Instance().Raise(GameStartingEvent{});
+            EventManager::Instance().Raise(GameStartedEvent{});
+        }},
+    {"resource bar", Phase::Playing, Need::Nothing, [](const Main& main) { return main.hasIsland(); },
+        [](Main&) { UIManager::Instance->ResourceBar->SetResources(Client::Instance().Inventory.ResourcesInBar); }},
+    {"result screen", Phase::Playing, Need::Play,
+        [](const Main& main) { return main.hasIsland() && TimeManager::Instance().GameEnded(); },
+        [](Main&) { UIManager::Instance->ShowGameResultDialog(); }},
+    {"toast", Phase::Playing, Need::Nothing, [](const Main& main) { return main.isOnIsland(); },
+        [](Main&) { UIManager::Instance->InfoToast->SetIgnoreToasts(false); }},
+    {"new island's objectives", Phase::Playing, Need::Play,
+        [](const Main& main) { return main.IsNewIsland && main.isOnIsland(); },
+        [](Main&) { ObjectiveManager::Instance().StartNewIsland(); }},
+    {"new island's progression", Phase::Playing, Need::Play,
+        [](const Main& main) { return main.IsNewIsland && main.isOnIsland(); },
+        [](Main&) { OstrelProgressionManager::Instance().StartNewIsland(); }},
+    {"HUD", Phase::Playing, Need::Play, [](const Main& main) { return main.isOnIsland(); },
+        [](Main&) { UIManager::Instance->ShowActionMenu(); }},
+    {"hazards", Phase::Playing, Need::Nothing, [](const Main& main) { return main.isOnIsland(); },
+        [](Main&) { TerrainManager::Instance().CheckIfCampaignEndedFromHazards(); }},
+    {"progression screen", Phase::Playing, Need::Play, [](const Main& main) { return !main.hasIsland(); },
+        [](Main&) { UIManager::Instance->ShowOstrelProgressionScreen(/*earnedVP=*/0); }},
+
+    {"new island's save", Phase::Whole, Need::EveryPart,
+        [](const Main& main) { return main.hasIsland() && (main.IsNewCampaign || main.IsNewIsland); },
+        [](Main& main) {
+            main.IsNewCampaign = main.IsNewIsland = false;
+            main.SaveGameState();
+            CommandController::Instance().StartCampaignIsland();
+        }},
+    {"notice", Phase::Whole, Need::Nothing, [](const Main& main) { return main.start.NoticeKey != nullptr; },
+        [](Main& main) { UIManager::Instance->ShowErrorPopup(std::exchange(main.start.NoticeKey, nullptr)); }},
+};
+
+void Main::runSteps(Phase phase) {
+    for (const Step& each : Steps) {
+        if (each.When != phase || !each.Applies(*this))
+            continue;
+        if (each.Needs == Need::EveryPart) {
+            each.Run(*this);
+            continue;
+        }
+        EventManager::RunStep([&] { each.Run(*this); },
+            [&](const std::exception& failure) {
+                Log::Error(fmt::format("The start's {} step failed, and play goes on: {}", each.Name, failure.what()));
+            },
+            /*isNeeded=*/each.Needs == Need::Play);
     }
 }
 
 void Main::FinishLoadingMap() {
-    runAfterRestore("terrain view", Need::Play, BuildTerrainView);
-    // Building an island frees as much as its meshes hold, and the meshes' own lists go once they are drawn.
-    Application::ReturnFreeMemory();
-    runAfterRestore("camera", Need::Nothing, centerOnHome);
-
+    runSteps(Phase::Restored);
     IsDataLoaded = true;
     allowPlayerToPlayIfReady();
 }
@@ -217,72 +300,16 @@ void Main::FinishLoadingMap() {
 void Main::allowPlayerToPlayIfReady() {
     if (!IsDataLoaded || !IsSessionLoaded || !IsDataAssetsLoaded || IsPlaying)
         return;
-    Client& client = Client::Instance();
-    UIManager& ui = *UIManager::Instance;
-    if (client.IsClientOutOfDate()) {
-        ui.ShowUpdateGameDialog();
+    if (Client::Instance().IsClientOutOfDate()) {
+        UIManager::Instance->ShowUpdateGameDialog();
         return;
     }
     IsPlaying = true;
-    if (const SetAside* setAside = std::exchange(pendingSetAside, nullptr))
-        setSaveAside(*setAside);
-
-    runAfterRestore("toast", Need::Nothing, [&] {
-        // The toast starts listening when it is first shown.
-        ui.InfoToast->SetActive(true);
-        ui.InfoToast->SetActive(false);
-        ui.InfoToast->SetIgnoreToasts(true);
-    });
-    if (IsNewCampaign)
-        runAfterRestore("new campaign's loot", Need::Play, [] { LootManager::Instance().StartNewGame(); });
-    if (IsNewIsland) {
-        runAfterRestore("new island's inventory", Need::Play, [&] { client.Inventory.StartNewIsland(); });
-        runAfterRestore("new island's loot", Need::Play, [] { LootManager::Instance().StartNewIsland(); });
-    }
-    runAfterRestore("player's record", Need::Nothing, [&] { client.SyncPlayerSessionData(); });
-
-    const bool hasIsland =
-        IslandNumber != 0 ||
-        (IsPreMetaSaveGame && client.Inventory.GetResourceInfo(ResourceIds::TotalVictoryPoints).Value() <= 0);
-    if (hasIsland)
-        enterIsland();
-    else
-        runAfterRestore("progression screen", Need::Play, [&] { ui.ShowOstrelProgressionScreen(/*earnedVP=*/0); });
-    isStateWhole = true;
-
-    // Outside every step: a save whose handler fails is not written, or it would lose that handler's part.
-    if (hasIsland && (IsNewCampaign || IsNewIsland)) {
-        IsNewCampaign = IsNewIsland = false;
-        SaveGameState();
-        CommandController::Instance().StartCampaignIsland();
-    }
-    if (const char* noticeKey = std::exchange(saveNoticeKey, nullptr))
-        runAfterRestore("notice", Need::Nothing, [&] { ui.ShowErrorPopup(noticeKey); });
+    runSteps(Phase::Playing);
+    wholeStateOf = Client::Instance().GetPlayerId();
+    runSteps(Phase::Whole);
     LoadingScreen::Instance->FinishLoad();
     Application::ReturnFreeMemory();
-}
-
-void Main::enterIsland() {
-    UIManager& ui = *UIManager::Instance;
-    runAfterRestore("game start", Need::Nothing, [] {
-        EventManager::Instance().Raise(GameStartingEvent{});
-        EventManager::Instance().Raise(GameStartedEvent{});
-    });
-    runAfterRestore("resource bar", Need::Nothing,
-        [&] { ui.ResourceBar->SetResources(Client::Instance().Inventory.ResourcesInBar); });
-    if (TimeManager::Instance().GameEnded()) {
-        runAfterRestore("result screen", Need::Play, [&] { ui.ShowGameResultDialog(); });
-        return;
-    }
-
-    runAfterRestore("toast", Need::Nothing, [&] { ui.InfoToast->SetIgnoreToasts(false); });
-    if (IsNewIsland) {
-        runAfterRestore("new island's objectives", Need::Play, [] { ObjectiveManager::Instance().StartNewIsland(); });
-        runAfterRestore(
-            "new island's progression", Need::Play, [] { OstrelProgressionManager::Instance().StartNewIsland(); });
-    }
-    runAfterRestore("HUD", Need::Play, [&] { ui.ShowActionMenu(); });
-    runAfterRestore("hazards", Need::Nothing, [] { TerrainManager::Instance().CheckIfCampaignEndedFromHazards(); });
 }
 
 void Main::EndCampaign() {

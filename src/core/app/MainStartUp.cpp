@@ -78,7 +78,11 @@ void Main::leaveForIsland(int32_t islandNumber, bool isNewCampaign) {
 }
 
 void Main::abandonStart() {
-    ++startNumber;
+    // A save that is in the way stays so until a start reads it again, and what the player has yet to be told waits
+    // for the next start that gets to play.
+    start = {.Number = start.Number + 1,
+        .Save = start.Save == SaveFinding::InTheWay ? SaveFinding::InTheWay : SaveFinding::Unread,
+        .NoticeKey = start.NoticeKey};
     contentUpdate = nullptr;
     AsyncLoader::Instance->AbandonAll();
     IsPlaying = IsDataLoaded = IsDataAssetsLoaded = IsSessionLoaded = false;
@@ -221,18 +225,18 @@ void Main::onLiveServerVersion(int32_t version) {
 }
 
 std::optional<std::string> Main::chooseDeviceId() {
-    hasMadeDeviceId = false;
     if (std::optional<std::string> kept = Device::KeptUniqueId())
         return *kept;
 
     // Without its id the device would be registered as a new player, and the island would be lost to it.
-    std::string named;
+    std::optional<GameState> owner;
     try {
         if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path(), SaveFile::MaxBytes))
-            named = SaveFile::ParseOwner(*bytes).DeviceId;
+            owner = SaveFile::ParseOwner(*bytes);
     } catch (const std::exception& failure) {
         Log::Warning(std::string("The save does not say whose it is: ") + failure.what());
     }
+    const std::string named = owner ? owner->DeviceId : "";
     if (Device::IsWellFormedId(named)) {
         Log::Warning("The device id was missing or damaged, and the save's is kept again");
         try {
@@ -243,9 +247,10 @@ std::optional<std::string> Main::chooseDeviceId() {
         }
         return named;
     }
-    hasMadeDeviceId = saveFile().Exists();
+
+    std::string made;
     try {
-        return Device::UniqueId();
+        made = Device::UniqueId();
     } catch (const std::system_error& failure) {
         // An id that is not kept would make the device a new player at every start.
         Log::Error(std::string("Cannot keep a new device id: ") + failure.what());
@@ -255,6 +260,13 @@ std::optional<std::string> Main::chooseDeviceId() {
             textOr("Button Try Again", "Try Again"));
         return std::nullopt;
     }
+    // Every later start, this one's retry too, takes a save that names no player for the player's own, so one that
+    // the new id makes a stranger's goes out of the way at once.
+    if (owner && owner->PlayerId == 0 && !IsPreMetaSaveGame) {
+        Log::Error("The save belongs to the player of a lost device id");
+        setSaveAside(SaveOfAnotherPlayer);
+    }
+    return made;
 }
 
 void Main::onPlayerSessionData(const std::string& json) {

@@ -25,16 +25,8 @@ TimeManager::TimeManager() {
 
 void TimeManager::Update(int64_t currentTicks) {
     // A step or a listener that fails costs only its own share of the work.
-    std::string_view step;
-    const auto report = [&](const std::exception& failure) { reportFailure(step, failure); };
-    const EventManager::FailureContainment containment(report);
-    const auto run = [&](std::string_view name, auto work) {
-        step = name;
-        try {
-            work();
-        } catch (const std::exception& failure) {
-            report(failure);
-        }
+    const auto run = [this](std::string_view step, const std::function<void()>& work) {
+        EventManager::RunStep(work, [&](const std::exception& failure) { reportFailure(step, failure); });
     };
 
     run("progression", [&] { OstrelProgressionManager::Instance().Update(currentTicks); });

@@ -53,3 +53,17 @@ EventManager::FailureContainment::FailureContainment(std::function<void(const st
 EventManager::FailureContainment::~FailureContainment() {
     Instance().containment = outer;
 }
+
+void EventManager::RunStep(
+    const std::function<void()>& step, const std::function<void(const std::exception&)>& report, bool isNeeded) {
+    const FailureContainment containment(report);
+    if (isNeeded) {
+        step();
+        return;
+    }
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        report(failure);
+    }
+}

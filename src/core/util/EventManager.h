@@ -45,6 +45,13 @@ public:
         dispatch(classOf<Event>(), e);
     }
 
+    // Runs one step of a longer piece of work so that a failure costs only itself: a failing handler of an event that
+    // the step raises is reported and the other handlers still run, and so is the step's own failure, unless the work
+    // cannot go on without the step, which then lets it through.
+    static void RunStep(const std::function<void()>& step, const std::function<void(const std::exception&)>& report,
+        bool isNeeded = false);
+
+private:
     // While one is alive, a handler that fails is reported to it and the others still run, so that whoever raised the
     // event can finish what it began. The innermost one takes the reports.
     class FailureContainment {
@@ -59,7 +66,6 @@ public:
         FailureContainment* const outer;
     };
 
-private:
     struct Identity {
         const void* Receiver = nullptr;
         std::array<std::byte, 2 * sizeof(void*)> Method{};

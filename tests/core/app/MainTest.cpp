@@ -331,6 +331,29 @@ TEST_F(Session, ADepartureCountsOnlyIfTheServerTookIt) {
     EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 2);
 }
 
+TEST_F(Session, ASaveThatANewDeviceIdCannotNameIsNeverTakenForThePlayersOwn) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    const int32_t player = Client::Instance().GetPlayerId();
+    Main::Instance->RestartSession();
+    // Older than saves that name their player.
+    GameState ownerless = SaveFile::Parse(saved());
+    ownerless.PlayerId = 0;
+    ownerless.DeviceId.clear();
+    SafeFile::Write(savePath, Json::Write(ownerless));
+    SafeFile::Remove(folder / "device-id");
+
+    // The first start stops before play, and its retry finds the id that it made.
+    wire.Replace("GetCampaignIslandInfo", Failure);
+    expectDialog("Title Server Reply Error");
+    driver.Tap(TryAgain);
+    playIdle();
+    EXPECT_NE(Client::Instance().GetPlayerId(), player);
+    EXPECT_EQ(SafeFile::Read(savePath + ".another-player-1"), Json::Write(ownerless));
+    EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Of Another Player"));
+    EXPECT_EQ(SaveFile::Parse(saved()).PlayerId, Client::Instance().GetPlayerId());
+}
+
 TEST_F(Session, WithoutAnIslandNothingIsFetchedOrStarted) {
     wire.Replace("GetPlayerSessionDataWithUUID", Success, BinaryPayload().WriteString(R"({"ServerVersion":14})"));
     driver.Wait("OstrelProgressionScreen");
