@@ -22,7 +22,22 @@
 // ones at their defaults; a value of the wrong kind throws a DataError that names the member. Besides records there
 // are bools, numbers, enums (as numbers), strings, vectors, optionals (null) and maps with string keys.
 namespace Json {
+
+// A value whose damage costs only itself: text of the wrong kind, or text that is not JSON at all, leaves it at its
+// default and is logged, where it would fail the whole read. It is written as the value it holds.
+template <class T>
+struct Droppable {
+    using ValueType = T;
+    T Value{};
+};
+
 namespace Detail {
+
+template <class T>
+concept DroppableValue = std::same_as<T, Droppable<typename T::ValueType>>;
+
+// Logs the damage that a Droppable value has cost, with the member that held it when there is one.
+void reportDropped(std::string_view member, const DataError& error);
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
@@ -185,6 +200,8 @@ void WriteValue(Writer& out, const T& value) {
         out.String(value);
     } else if constexpr (Detail::Optional<T>) {
         value ? WriteValue(out, *value) : out.Null();
+    } else if constexpr (Detail::DroppableValue<T>) {
+        WriteValue(out, value.Value);
     } else if constexpr (Detail::List<T>) {
         if constexpr (Detail::NumberRecord<typename T::value_type>)
             if (!out.IsPretty())
@@ -215,6 +232,23 @@ void WriteValue(Writer& out, const T& value) {
 }
 
 template <class T>
+void ReadValue(Value in, T& value);
+
+namespace Detail {
+
+template <class T>
+void readDroppable(Value in, Droppable<T>& value, std::string_view member) {
+    try {
+        ReadValue(in, value.Value);
+    } catch (const DataError& error) {
+        value = {};
+        reportDropped(member, error);
+    }
+}
+
+} // namespace Detail
+
+template <class T>
 void ReadValue(Value in, T& value) {
     if constexpr (std::same_as<T, bool>) {
         value = in.Bool();
@@ -232,6 +266,8 @@ void ReadValue(Value in, T& value) {
         value = in.IsNull() ? "" : in.String();
     } else if constexpr (Detail::Optional<T>) {
         in.IsNull() ? value.reset() : ReadValue(in, value.emplace());
+    } else if constexpr (Detail::DroppableValue<T>) {
+        Detail::readDroppable(in, value, {});
     } else if constexpr (Detail::List<T>) {
         const size_t count = in.ElementCount();
         value.clear();
@@ -260,7 +296,11 @@ void ReadValue(Value in, T& value) {
                     Detail::findMember<T>([&](auto member) {
                         if (name != member.name)
                             return false;
-                        ReadValue(found, value.*member.pointer);
+                        auto& field = value.*member.pointer;
+                        if constexpr (Detail::DroppableValue<std::remove_cvref_t<decltype(field)>>)
+                            Detail::readDroppable(found, field, name);
+                        else
+                            ReadValue(found, field);
                         return true;
                     });
                 }
@@ -281,7 +321,15 @@ std::string Write(const T& value, Style style = Style::Compact) {
 // Replaces only what the text holds.
 template <class T>
 void ReadInto(std::string_view text, T& value) {
-    if constexpr (Detail::NumberRecords<T>) {
+    if constexpr (Detail::DroppableValue<T>) {
+        try {
+            ReadInto(text, value.Value);
+        } catch (const DataError& error) {
+            value = {};
+            Detail::reportDropped({}, error);
+        }
+        return;
+    } else if constexpr (Detail::NumberRecords<T>) {
         if (Detail::scanNumberRecords(text, value))
             return;
     } else if constexpr (Detail::Optional<T>) {
@@ -304,7 +352,15 @@ T Read(std::string_view text) {
 // The empty text and "null" give nothing, as the parts of a save that were never written do.
 template <class T>
 std::optional<T> ReadIfAny(std::string_view text) {
-    return text.empty() ? std::nullopt : Read<std::optional<T>>(text);
+    if (text.empty())
+        return std::nullopt;
+    if constexpr (Detail::DroppableValue<T>) {
+        T value;
+        ReadInto(text, value);
+        return value;
+    } else {
+        return Read<std::optional<T>>(text);
+    }
 }
 
 } // namespace Json

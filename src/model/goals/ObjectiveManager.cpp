@@ -17,16 +17,6 @@ struct OldSaveDataContainer {
     BOOST_DESCRIBE_CLASS(OldSaveDataContainer, (), (WinningConditionUnlocked, WinningConditionCompleted), (), ())
 };
 
-// Saves only ever write this part empty now, so a damaged one holds nothing worth the island.
-std::optional<OldSaveDataContainer> readOldCampaignFlags(std::string_view text) {
-    try {
-        return Json::ReadIfAny<OldSaveDataContainer>(text);
-    } catch (const DataError& error) {
-        Log::Warning(std::string("The saved WinningConditionsManager is unreadable and is dropped: ") + error.what());
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 ObjectiveManager::ObjectiveManager() {
@@ -58,9 +48,12 @@ void ObjectiveManager::onSaveGameState(const GameStateSaveEvent& e) {
 
 void ObjectiveManager::onLoadGameState(const GameStateLoadEvent& e) {
     saveData = ReadSavedState<SaveDataContainer>("ObjectiveManager", e.GameState.ObjectiveManager);
-    if (const auto old = readOldCampaignFlags(e.GameState.WinningConditionsManager)) {
-        saveData.CampaignObjectiveUnlocked = old->WinningConditionUnlocked;
-        saveData.CampaignObjectiveCompleted = old->WinningConditionCompleted;
+    // Saves only ever write this part empty now, so a damaged one holds nothing worth the island.
+    const auto old =
+        Json::ReadIfAny<Json::Droppable<std::optional<OldSaveDataContainer>>>(e.GameState.WinningConditionsManager);
+    if (old && old->Value) {
+        saveData.CampaignObjectiveUnlocked = old->Value->WinningConditionUnlocked;
+        saveData.CampaignObjectiveCompleted = old->Value->WinningConditionCompleted;
     }
     padCampaignFlags();
     setCurrentMapObjectives();

@@ -189,7 +189,8 @@ void RetentionManager::onSaveGameState(const GameStateSaveEvent& e) {
 }
 
 void RetentionManager::onLoadGameState(const GameStateLoadEvent& e) {
-    saveData = ReadSavedStateOrClear<SaveDataContainer>("RetentionManager", e.GameState.RetentionManager);
+    saveData =
+        ReadSavedState<Json::Droppable<SaveDataContainer>>("RetentionManager", e.GameState.RetentionManager).Value;
     CanShowRateUs = false;
 }
 

@@ -115,7 +115,7 @@ void StatTracker::onSaveGameState(const GameStateSaveEvent& e) {
 }
 
 void StatTracker::onLoadGameState(const GameStateLoadEvent& e) {
-    saveData = ReadSavedStateOrClear<SaveDataContainer>("StatTracker", e.GameState.StatTracker);
+    saveData = ReadSavedState<Json::Droppable<SaveDataContainer>>("StatTracker", e.GameState.StatTracker).Value;
     ensureStatSlotsExist(saveData.GameStat);
     ensureStatSlotsExist(saveData.LifetimeStat);
 }

@@ -94,7 +94,7 @@ void StoreManager::onSaveGameState(const GameStateSaveEvent& e) {
 
 void StoreManager::onLoadGameState(const GameStateLoadEvent& e) {
     // The player's record brings the ad times again at every start.
-    saveData = ReadSavedStateOrClear<SaveDataContainer>("StoreManager", e.GameState.StoreManager);
+    saveData = ReadSavedState<Json::Droppable<SaveDataContainer>>("StoreManager", e.GameState.StoreManager).Value;
 }
 
 void StoreManager::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e) {

@@ -66,6 +66,37 @@ TEST(Json, ErrorsNameTheMember) {
             [&] { Json::Read<Ship>(c.first); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(c.second)));
 }
 
+namespace {
+
+struct Hold {
+    std::string Name;
+    Json::Droppable<std::vector<Crate>> Cargo;
+    BOOST_DESCRIBE_CLASS(Hold, (), (Name, Cargo), (), ())
+};
+
+} // namespace
+
+TEST(Json, DamageToADroppableValueCostsOnlyThatValue) {
+    const std::string sound = R"({"Name":"Aft","Cargo":[{"Count":1,"Holds":1}]})";
+    EXPECT_EQ(Json::Write(Json::Read<Hold>(sound)), sound);
+
+    for (const char* damaged : {R"({"Name":"Aft","Cargo":7})", R"({"Name":"Aft","Cargo":[{"Count":"1"}]})"}) {
+        const auto hold = Json::Read<Hold>(damaged);
+        EXPECT_EQ(hold.Name, "Aft") << damaged;
+        EXPECT_TRUE(hold.Cargo.Value.empty()) << damaged;
+    }
+    EXPECT_THROW(Json::Read<Hold>(R"({"Name":7,"Cargo":[]})"), DataError) << "damage elsewhere still counts";
+
+    struct Case {
+        const char* text;
+        std::optional<int32_t> count;
+    };
+    for (const Case c : {Case{"", std::nullopt}, {R"({"Count":5})", 5}, {R"({"Count":"5"})", 3}, {R"({")", 3}}) {
+        const auto crate = Json::ReadIfAny<Json::Droppable<Crate>>(c.text);
+        EXPECT_EQ(crate ? std::optional(crate->Value.Count) : std::nullopt, c.count) << c.text;
+    }
+}
+
 TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
     const TempFolder folder;
     const std::string path = folder / "new/file";

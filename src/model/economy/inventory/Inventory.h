@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Def.h"
+#include "core/util/Json.h"
 #include "core/util/OrderedStringMap.h"
 #include "model/economy/items/BoostInfo.h"
 #include "model/economy/items/ItemInfo.h"
@@ -28,8 +29,9 @@ public:
     struct SaveDataContainer {
         std::vector<ResourceInfo::SaveDataContainer> Resources;
         std::vector<MaxResourceInfo::SaveDataContainer> MaxResources;
-        std::vector<ItemInfo::SaveDataContainer> Items;
-        std::vector<BoostInfo::SaveDataContainer> ActiveBoosts;
+        // The player's record brings these again at every start.
+        Json::Droppable<std::vector<ItemInfo::SaveDataContainer>> Items;
+        Json::Droppable<std::vector<BoostInfo::SaveDataContainer>> ActiveBoosts;
         std::vector<std::string> ResourcesInBar;
         bool HasNewItems = false;
         BOOST_DESCRIBE_CLASS(

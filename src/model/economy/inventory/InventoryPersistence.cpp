@@ -3,23 +3,11 @@
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/state/ModelHost.h"
-#include "core/util/Log.h"
 #include "model/economy/StoredState.h"
 #include "net/commands/PlayerSessionData.h"
 
 namespace Model {
-namespace {
-
-// What the device alone keeps of the inventory. Items and boosts come again with the player's record at every start.
-struct HeldOnDevice {
-    std::vector<ResourceInfo::SaveDataContainer> Resources;
-    std::vector<MaxResourceInfo::SaveDataContainer> MaxResources;
-    std::vector<std::string> ResourcesInBar;
-    bool HasNewItems = false;
-    BOOST_DESCRIBE_CLASS(HeldOnDevice, (), (Resources, MaxResources, ResourcesInBar, HasNewItems), (), ())
-};
-
-} // namespace
+namespace {} // namespace
 
 void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
     SaveDataContainer saveData{.HasNewItems = HasNewItems};
@@ -28,28 +16,16 @@ void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
     for (const auto& [type, cap] : MaxResourcesForType)
         saveData.MaxResources.push_back(cap->SaveData());
     for (const std::shared_ptr<ItemInfo>& item : Items)
-        saveData.Items.push_back(item->SaveData());
+        saveData.Items.Value.push_back(item->SaveData());
     for (const auto& [id, boost] : ActiveBoosts)
-        saveData.ActiveBoosts.push_back(boost.SaveData());
+        saveData.ActiveBoosts.Value.push_back(boost.SaveData());
     for (const Def<ResourceDefinition>& resource : ResourcesInBar)
         saveData.ResourcesInBar.push_back(resource->Id);
     e.GameState.InventoryEntity = Json::Write(saveData);
 }
 
 void Inventory::onLoadGameState(const GameStateLoadEvent& e) {
-    std::optional<SaveDataContainer> saveData;
-    try {
-        saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.InventoryEntity);
-    } catch (const DataError& error) {
-        // Damage that the record mends is not worth the island; damage elsewhere still throws.
-        const HeldOnDevice held = Json::Read<HeldOnDevice>(e.GameState.InventoryEntity);
-        Log::Warning(
-            std::string("The saved items and boosts are unreadable and come from the server: ") + error.what());
-        saveData = SaveDataContainer{.Resources = held.Resources,
-            .MaxResources = held.MaxResources,
-            .ResourcesInBar = held.ResourcesInBar,
-            .HasNewItems = held.HasNewItems};
-    }
+    const auto saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.InventoryEntity);
     if (!saveData)
         return ClearState();
     Client::LogWithSW("LoadGameState Inventory Json");
@@ -76,13 +52,13 @@ void Inventory::restoreResources(const SaveDataContainer& saveData) {
 
 void Inventory::restoreItems(const SaveDataContainer& saveData) {
     Items.clear();
-    for (const ItemInfo::SaveDataContainer& item : saveData.Items)
+    for (const ItemInfo::SaveDataContainer& item : saveData.Items.Value)
         if (StoredState::FindItem(item.Id))
             Items.push_back(std::make_shared<ItemInfo>(item));
     HasNewItems = saveData.HasNewItems;
 
     ActiveBoosts.clear();
-    for (const BoostInfo::SaveDataContainer& boost : saveData.ActiveBoosts)
+    for (const BoostInfo::SaveDataContainer& boost : saveData.ActiveBoosts.Value)
         if (StoredState::FindItem(boost.Id))
             ActiveBoosts.try_emplace(boost.Id, boost);
 }
