@@ -56,12 +56,14 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
-    if (!saveFile().Exists()) {
+    // A departure from a running game reads no save: the model already holds all that the new island keeps.
+    if ((!continuesIsland() && holdsPlayersState()) || !saveFile().Exists()) {
         loadWithoutIsland();
         return;
     }
 
-    // A save that the start does not continue is read too, since a new island must not replace another player's.
+    // A save that the start does not continue is read too, since a new island must not replace another player's, and
+    // it holds what a new island keeps of the last.
     struct Read {
         std::string Bytes, Error;
     };
@@ -94,26 +96,19 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
     try {
         if (!readError.empty())
             throw std::runtime_error(readError);
-        // The whole save is read once; only a start that does not continue it reads no more than its owner.
-        std::optional<GameState> gameState;
-        if (continuesIsland())
-            gameState = SaveFile::Parse(bytes);
-        const GameState ownerOnly = gameState ? GameState{} : SaveFile::ParseOwner(bytes);
-        const GameState& owner = gameState ? *gameState : ownerOnly;
-        if (!isOwnSave(owner)) {
+        const GameState gameState = SaveFile::Parse(bytes);
+        if (!isOwnSave(gameState)) {
             // A damaged record names a stranger too. Only once the server has answered to this player is the save
             // moved out of the way.
-            const bool isForgotten = !owner.DeviceId.empty() && owner.DeviceId == Client::Instance().DeviceId;
+            const bool isForgotten = !gameState.DeviceId.empty() && gameState.DeviceId == Client::Instance().DeviceId;
             Log::Error(isForgotten ? "The server no longer knows the player whose island this device saved"
                                    : "The save belongs to another player");
             start.Save = isForgotten ? SaveFinding::OfForgottenPlayer : SaveFinding::OfAnotherPlayer;
             resetCampaign();
         } else {
             start.Save = SaveFinding::Own;
-            if (gameState) {
-                Client::LogWithSW("loaded save file");
-                hasIsland = loadGameState(*gameState);
-            }
+            Client::LogWithSW("loaded save file");
+            hasIsland = loadGameState(gameState);
         }
     } catch (const std::exception& failure) {
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
@@ -146,6 +141,12 @@ void Main::setSaveAside(const SetAside& setAside) {
 bool Main::loadGameState(const GameState& gameState) {
     wholeStateOf.reset();
     Client::Instance().CurrentVersion = gameState.GameVersion;
+    // What a running game keeps from one island to the next, a restarted one takes from the save: every part but
+    // the island itself, which the new island's start then clears as it clears a running game's.
+    if (!continuesIsland()) {
+        SaveFile::Restore(SaveFile::WithoutIsland(gameState));
+        return false;
+    }
     if (gameState.Terrain.empty())
         return false;
     SaveFile::Restore(gameState);

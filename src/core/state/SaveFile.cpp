@@ -57,6 +57,12 @@ void SaveFile::Restore(const GameState& gameState) {
     Client::LogWithSW("loadGameState end");
 }
 
+GameState SaveFile::WithoutIsland(GameState gameState) {
+    for (std::string GameState::*part : {&GameState::Terrain, &GameState::TerrainInfo, &GameState::EntityManager})
+        (gameState.*part).clear();
+    return gameState;
+}
+
 GameState SaveFile::Parse(std::string_view bytes) {
     auto gameState = Json::Read<GameState>(bytes);
     gameState.UpgradeVersionIfNeeded();

@@ -20,6 +20,9 @@ public:
     static GameState Capture();
     // Hands every manager its part. An unreadable part throws DataError.
     static void Restore(const GameState& gameState);
+    // The record without the island itself, its tiles and what stands on them: what a game keeps as it leaves for
+    // the next island.
+    static GameState WithoutIsland(GameState gameState);
     // Reads a file's bytes as a record of the current version, or throws DataError.
     static GameState Parse(std::string_view bytes);
     // Whose island a file holds, read without the rest of it. Throws DataError as Parse does.

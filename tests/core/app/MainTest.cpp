@@ -7,7 +7,9 @@
 #include "core/state/SaveFile.h"
 #include "core/state/TimeManager.h"
 #include "core/util/DeviceClock.h"
+#include "core/util/EnumUtil.h"
 #include "core/util/Json.h"
+#include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
 #include "core/util/Text.h"
 #include "core/util/Ticks.h"
@@ -20,7 +22,9 @@
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/ObjectiveManager.h"
+#include "model/goals/RetentionManager.h"
 #include "model/goals/StatTracker.h"
+#include "model/goals/StoreManager.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
@@ -329,6 +333,23 @@ TEST_F(Session, ADepartureCountsOnlyIfTheServerTookIt) {
     playIdle();
     EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
     EXPECT_EQ(wire.TimesSent("StartCampaignIsland"), 2);
+}
+
+TEST_F(Session, ADepartureReadsNoSaveAndResetsNothing) {
+    playIdle();
+    driver.Advance(60);
+    StatTracker::Instance().IncrementStat(StatTypes::MapObjectivesCompleted);
+    const int64_t played = StatTracker::Instance().GetGameStat(StatTypes::TimePlayed);
+    SafeFile::Write(savePath, "{\"");
+
+    Main::Instance->AdvanceToNextIsland();
+    playIdle();
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+    EXPECT_GE(StatTracker::Instance().GetGameStat(StatTypes::TimePlayed), played);
+    EXPECT_EQ(StatTracker::Instance().GetGameStat(StatTypes::MapObjectivesCompleted), 1);
+    EXPECT_EQ(SaveFile::Parse(saved()).StatTracker, SaveFile::Capture().StatTracker);
 }
 
 TEST_F(Session, ASaveThatANewDeviceIdCannotNameIsNeverTakenForThePlayersOwn) {
@@ -830,6 +851,94 @@ TEST_F(Session, TheDownloadPanelShowsAClampedFigure) {
         EXPECT_EQ(textOf("downloadProgressText"), c.text);
         EXPECT_FLOAT_EQ(screen.Object().Find("downloadFill")->Get<Element>()->FillAmount, c.fill);
     }
+}
+
+// The game as a player runs it: closed and started again on the same folder, as a new process would.
+class Restarts : public testing::Test {
+protected:
+    void launch() {
+        wire.reset();
+        game.reset();
+        ProcessState::Reset();
+        game.emplace(LaunchOptions{.DataDir = folder.Path});
+        wire.emplace(game->Server()->Host());
+    }
+    void play() {
+        ASSERT_TRUE(game->RunUntil([] { return Main::Instance && Main::Instance->IsPlaying; }));
+    }
+    // Stops the start before the island record arrives, with what the model then holds.
+    GameState heldBeforeTheNewIsland() {
+        wire->Swallow("GetCampaignIslandInfo");
+        EXPECT_TRUE(game->RunUntil([&] { return !wire->IsWaitingFor("GetCampaignIslandInfo"); }));
+        return SaveFile::Capture();
+    }
+    GameState saved() const { return SaveFile::Parse(SafeFile::Read(folder / "ss/data.qmd").value_or("{}")); }
+
+    TempFolder folder;
+    std::optional<Drive::Driver> game;
+    std::optional<Wiretap> wire;
+};
+
+// Every part of the record but the island itself, which a new island replaces whichever way it begins.
+std::vector<std::string> carriedParts(const GameState& gameState) {
+    const GameState kept = SaveFile::WithoutIsland(gameState);
+    return {kept.InventoryEntity, kept.UpgradeEntity, kept.TimeManager, kept.TutorialManager, kept.LootManager,
+        kept.UnlockManager, kept.ObjectiveManager, kept.StatTracker, kept.StoreManager, kept.RetentionManager};
+}
+
+TEST_F(Restarts, AGameClosedOnItsWayToTheNextIslandKeepsWhatARunningOneCarries) {
+    launch();
+    play();
+    game->Frames(10);
+    game->Advance(3600);
+    StatTracker& stats = StatTracker::Instance();
+    stats.IncrementStat(StatTypes::MapObjectivesCompleted);
+    RetentionManager::Instance().LogRateUs();
+    StoreManager::Instance().SetLastAdGemWatchTime(Client::Instance().CurrentTicks);
+    const int64_t played = stats.GetGameStat(StatTypes::TimePlayed);
+    ASSERT_GE(played, 3600);
+    Main::Instance->SaveGameState();
+
+    Main::Instance->AdvanceToNextIsland();
+    const GameState running = heldBeforeTheNewIsland();
+    // Closed while the next island loads, which nothing saves.
+    launch();
+    EXPECT_EQ(carriedParts(heldBeforeTheNewIsland()), carriedParts(running));
+    EXPECT_EQ(StatTracker::Instance().GetLifetimeStat(StatTypes::TimePlayed), played);
+
+    launch();
+    play();
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+    const StatTracker& restarted = StatTracker::Instance();
+    for (const StatTypes stat : {StatTypes::TimePlayed, StatTypes::MapObjectivesCompleted}) {
+        EXPECT_GE(restarted.GetGameStat(stat), stat == StatTypes::TimePlayed ? played : 1)
+            << EnumUtil<StatTypes>::Name(stat);
+        EXPECT_GE(restarted.GetLifetimeStat(stat), restarted.GetGameStat(stat)) << EnumUtil<StatTypes>::Name(stat);
+    }
+    EXPECT_EQ(saved().StatTracker, SaveFile::Capture().StatTracker) << "the new island keeps them in its save";
+}
+
+TEST_F(Restarts, LifetimeStatisticsOutlastACampaignsEndAndARestart) {
+    launch();
+    play();
+    game->Frames(10);
+    game->Advance(3600);
+    const int64_t played = StatTracker::Instance().GetLifetimeStat(StatTypes::TimePlayed);
+    ASSERT_GE(played, 3600);
+    Main::Instance->EndCampaign();
+    bool isBanked = false;
+    CommandController::Instance().EndCampaignAndBankVP(false, [&](int32_t) { isBanked = true; });
+    ASSERT_TRUE(game->RunUntil([&] { return isBanked; }));
+
+    // Closed on the progression screen, between two campaigns.
+    launch();
+    game->Wait("OstrelProgressionScreen");
+    EXPECT_EQ(StatTracker::Instance().GetLifetimeStat(StatTypes::TimePlayed), played);
+    Main::Instance->StartNewCampaign(1);
+    play();
+    EXPECT_LT(StatTracker::Instance().GetGameStat(StatTypes::TimePlayed), played);
+    EXPECT_GE(StatTracker::Instance().GetLifetimeStat(StatTypes::TimePlayed), played);
+    EXPECT_EQ(saved().StatTracker, SaveFile::Capture().StatTracker);
 }
 
 } // namespace
