@@ -145,6 +145,12 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
                 });
             }},
         {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", InvalidData); }},
+        // A server that gives no reason, or one that cannot be read, is a disagreement like any other.
+        {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", ServerDown); }},
+        {"Title Server Data Mismatch",
+            [&] {
+                wire.Replace("GetPlayerSessionDataWithUUID", ServerDown, BinaryPayload().WriteString(R"({"File":)"));
+            }},
         {"Title Server Not Found", [&] { driver.Server()->Kill(); }, [&] { driver.Server()->Start(); }},
         {"Title Load Error",
             [&] {
