@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 namespace Game {
 
@@ -24,12 +25,24 @@ using AssetTypes = AsyncLoadAsset::AssetTypes;
 constexpr std::string_view FileScheme = "file://";
 constexpr std::chrono::milliseconds LongestWaitForPicture{10};
 
-// Empty for a file that is not there.
+std::string localFile(const std::string& url) {
+    return url.starts_with(FileScheme) ? url.substr(FileScheme.size()) : std::string();
+}
+
+// A file's size and time of change, by which a later look knows it for the same. Empty for a file that is not there.
 std::string versionOf(const std::string& file) {
     std::error_code failure;
     const auto size = std::filesystem::file_size(file, failure);
     const auto changed = std::filesystem::last_write_time(file, failure);
     return failure ? std::string() : std::to_string(size) + "@" + std::to_string(changed.time_since_epoch().count());
+}
+
+// Nothing for an address that is no local file, or a file that is not there.
+std::pair<std::string, std::future<Bitmap>> decodeFile(const std::string& file) {
+    std::string version = file.empty() ? std::string() : versionOf(file);
+    if (version.empty())
+        return {};
+    return {std::move(version), DecodeFileInBackground(file)};
 }
 
 template <class T>
@@ -55,7 +68,11 @@ private:
     // moment each frame: the largest takes longer than the loading screen may stand still.
     bool unpackTexture(bool moreCanStart) {
         std::future<Bitmap>& decoding = Asset.Decoding;
+        // A file that has changed since its decoding began is decoded again, from what the request read.
+        if (!Asset.DecodedVersion.empty() && Asset.DecodedVersion != versionOf(localFile(Asset.Path)))
+            decoding = {};
         if (!decoding.valid()) {
+            Asset.DecodedVersion.clear();
             decoding = DecodeInBackground(Asset.WWW->Bytes());
             return false;
         }
@@ -213,27 +230,16 @@ void AsyncLoader::QueueAsyncLoadText(std::string assetPath, AssetLoadCompleteDel
 void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad) {
     AsyncLoadAsset& asset =
         queuedAssets.emplace_back(std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture);
-    if (!asset.Path.starts_with(FileScheme))
-        return;
-    const std::string file = asset.Path.substr(FileScheme.size());
-    if (auto found = prefetched.find(file); found != prefetched.end()) {
-        Prefetch early = std::move(found->second);
-        prefetched.erase(found);
-        if (early.Version == versionOf(file)) {
-            asset.Decoding = std::move(early.Decoding);
-            return;
-        }
-    }
-    asset.Decoding = DecodeFileInBackground(file);
+    const std::string file = localFile(asset.Path);
+    auto early = prefetched.extract(file);
+    std::tie(asset.DecodedVersion, asset.Decoding) = early ? std::move(early.mapped()) : decodeFile(file);
 }
 
 void AsyncLoader::PrefetchTexture(const std::string& assetPath) {
-    if (!assetPath.starts_with(FileScheme))
-        return;
-    std::string file = assetPath.substr(FileScheme.size());
-    std::string version = versionOf(file);
-    if (!version.empty() && !prefetched.contains(file))
-        prefetched.emplace(file, Prefetch{std::move(version), DecodeFileInBackground(file)});
+    const std::string file = localFile(assetPath);
+    if (!prefetched.contains(file))
+        if (auto decoding = decodeFile(file); decoding.second.valid())
+            prefetched.emplace(file, std::move(decoding));
 }
 
 void AsyncLoader::QueueAsyncLoadMusic(

@@ -48,9 +48,11 @@ public:
         int64_t MaxBytes = std::numeric_limits<int64_t>::max();
         // Released once the callback has returned.
         std::unique_ptr<WebRequest> WWW;
-        // A picture's decoding, which for a local file starts as it is queued, so that its turn finds it done or
-        // nearly so. It may read WWW's bytes, so it is declared after them and ends first.
+        // A picture's decoding. For a local file it starts as the load is queued, or before, so that its turn finds it
+        // done or nearly so, and goes with the file's version. Without one it reads WWW's bytes, so it is declared
+        // after them and ends first.
         std::future<Engine::Bitmap> Decoding;
+        std::string DecodedVersion;
         // Mipmapped and clamped.
         std::shared_ptr<Engine::Texture> Texture;
         std::shared_ptr<Engine::AudioClip> AudioClip;
@@ -112,15 +114,10 @@ private:
     static Routine load(
         std::vector<AsyncLoadAsset> pending, LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed);
 
-    struct Prefetch {
-        // The file's size and time of change, by which a later load knows it for the same.
-        std::string Version;
-        std::future<Engine::Bitmap> Decoding;
-    };
-
     std::vector<AsyncLoadAsset> queuedAssets;
     std::vector<AsyncDownloadAsset> queuedDownloads;
-    std::map<std::string, Prefetch> prefetched;
+    // By file, with the file's version.
+    std::map<std::string, std::pair<std::string, std::future<Engine::Bitmap>>> prefetched;
     std::shared_ptr<Progress> progress = std::make_shared<Progress>();
 };
 

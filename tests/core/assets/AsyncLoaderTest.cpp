@@ -228,6 +228,31 @@ TEST_F(Loading, LoadsArriveInOrderEvenWhenMissingUntilACallbackFails) {
     EXPECT_THAT(arrived, ElementsAre("1", "error", "3"));
 }
 
+// A picture decodes ahead of its turn, but a file that changes in the meantime arrives as it is at its turn.
+TEST_F(Loading, APictureArrivesAsItsFileIsWhenItsTurnComes) {
+    const std::string url = AsyncLoader::ContentUrl("picture.png");
+    const auto write = [&](int width) { SafeFile::Write(folder / "picture.png", Bitmap(width, 8).EncodePng()); };
+    const auto arriving = [&](const std::function<void()>& beforeItsTurn) {
+        int width = 0;
+        loader.QueueAsyncLoadTexture(
+            url, [&](const auto& asset) { width = asset.Texture ? asset.Texture->Width() : -1; });
+        beforeItsTurn();
+        startLoads();
+        EXPECT_EQ(finish(), "done");
+        return width;
+    };
+    write(16);
+    loader.PrefetchTexture(url);
+    EXPECT_EQ(arriving([] {}), 16);
+    loader.PrefetchTexture(url);
+    write(24);
+    EXPECT_EQ(arriving([] {}), 24);
+    EXPECT_EQ(arriving([&] { write(32); }), 32);
+    loader.PrefetchTexture(url);
+    std::filesystem::remove(folder / "picture.png");
+    EXPECT_EQ(arriving([] {}), -1);
+}
+
 class Atlases : public Loading {
 protected:
     void queue(const std::string& name, std::vector<JsonAtlas::AtlasEntry::JsonData> entries) {
