@@ -6,6 +6,7 @@
 #include "core/util/Numeric.h"
 #include "core/util/SafeFile.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/device/Application.h"
 #include "engine/render/BitmapDecoding.h"
 #include "engine/render/Texture.h"
 
@@ -64,8 +65,8 @@ struct ActiveLoad {
     }
 
 private:
-    // Pictures decode side by side, and are waited for only when there is nothing else to start, and then only for a
-    // moment each frame: the largest takes longer than the loading screen may stand still.
+    // Pictures decode side by side, and are waited for only when there is nothing else to start. In a window that is
+    // only for a moment each frame: the largest takes longer than the loading screen may stand still.
     bool unpackTexture(bool moreCanStart) {
         std::future<Bitmap>& decoding = Asset.Decoding;
         // A file that has changed since its decoding began is decoded again, from what the request read.
@@ -76,7 +77,12 @@ private:
             decoding = DecodeInBackground(Asset.WWW->Bytes());
             return false;
         }
-        if (moreCanStart || decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
+        if (moreCanStart)
+            return false;
+        // Stepped frames wait for the whole of it, so that a driven run does not depend on how fast it decodes.
+        if (!Application::HasWindow())
+            decoding.wait();
+        else if (decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
             return false;
         try {
             Asset.Texture = std::make_shared<Texture>(decoding.get(), TextureFilter::Mipmapped);

@@ -269,6 +269,10 @@ std::shared_ptr<const SceneLoad> LoadSceneAsync(int index) {
     return state.NextScene->Load;
 }
 
+bool HasWindow() {
+    return state.HasWindow;
+}
+
 const std::string& DisplayName() {
     return state.Options.DisplayName;
 }

@@ -63,6 +63,8 @@ void LoadScene(int index);
 // The same, at the start of the next frame.
 std::shared_ptr<const SceneLoad> LoadSceneAsync(int index);
 
+// Whether frames are shown in a window, at the display's pace, rather than stepped by a driver or a test.
+bool HasWindow();
 const std::string& DisplayName();
 const std::string& Identifier();
 int TargetFrameRate();
