@@ -181,6 +181,7 @@ private:
     Model::SaveFile saveFile() const;
     bool continuesIsland() const;
     bool holdsPlayersState() const;
+    bool carriesPlayersState() const;
     void onSaveFileRead(const std::string& bytes, const std::string& readError);
     bool isOwnSave(const GameState& owner) const;
     void setSaveAside(const SetAside& setAside);
@@ -208,6 +209,9 @@ private:
     // The player whose whole state the model holds: none until play first begins, and while a load is replacing it.
     // Nothing else is ever saved.
     std::optional<int32_t> wholeStateOf;
+    // The player whose parts that a game keeps from island to island the model holds. Fetching a new island leaves
+    // them be, so that a retry on the way reads no save either.
+    std::optional<int32_t> carriedStateOf;
     bool isSavingState = false;
     float activeTimeSinceLastSave = 0;
 

@@ -57,7 +57,7 @@ void centerOnHome() {
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
     // A departure from a running game reads no save: the model already holds all that the new island keeps.
-    if ((!continuesIsland() && holdsPlayersState()) || !saveFile().Exists()) {
+    if ((!continuesIsland() && carriesPlayersState()) || !saveFile().Exists()) {
         loadWithoutIsland();
         return;
     }
@@ -88,6 +88,10 @@ bool Main::continuesIsland() const {
 
 bool Main::holdsPlayersState() const {
     return wholeStateOf == Client::Instance().GetPlayerId();
+}
+
+bool Main::carriesPlayersState() const {
+    return carriedStateOf == Client::Instance().GetPlayerId();
 }
 
 void Main::onSaveFileRead(const std::string& bytes, const std::string& readError) {
@@ -140,6 +144,7 @@ void Main::setSaveAside(const SetAside& setAside) {
 
 bool Main::loadGameState(const GameState& gameState) {
     wholeStateOf.reset();
+    carriedStateOf.reset();
     Client::Instance().CurrentVersion = gameState.GameVersion;
     // What a running game keeps from one island to the next, a restarted one takes from the save: every part but
     // the island itself, which the new island's start then clears as it clears a running game's.
@@ -307,7 +312,7 @@ void Main::allowPlayerToPlayIfReady() {
     }
     IsPlaying = true;
     runSteps(Phase::Playing);
-    wholeStateOf = Client::Instance().GetPlayerId();
+    wholeStateOf = carriedStateOf = Client::Instance().GetPlayerId();
     runSteps(Phase::Whole);
     LoadingScreen::Instance->FinishLoad();
     Application::ReturnFreeMemory();

@@ -358,6 +358,23 @@ TEST_F(Session, ADepartureReadsNoSaveAndResetsNothing) {
     EXPECT_EQ(SaveFile::Parse(saved()).StatTracker, SaveFile::Capture().StatTracker);
 }
 
+TEST_F(Session, ARetryOnTheWayToTheNextIslandReadsNoSaveEither) {
+    playIdle();
+    StatTracker::Instance().IncrementStat(StatTypes::MapObjectivesCompleted);
+    SafeFile::Write(savePath, "{\"");
+
+    wire.Swallow("GetCampaignIslandInfo");
+    Main::Instance->AdvanceToNextIsland();
+    ASSERT_TRUE(driver.RunUntil([&] { return !wire.IsWaitingFor("GetCampaignIslandInfo"); }));
+    // As the loading screen's Retry does.
+    Main::Instance->RestartSession();
+    playIdle();
+    EXPECT_EQ(TerrainManager::Instance().Info.IslandNumber, 2);
+    EXPECT_EQ(textOf("ContentText"), "");
+    EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+    EXPECT_EQ(StatTracker::Instance().GetGameStat(StatTypes::MapObjectivesCompleted), 1);
+}
+
 TEST_F(Session, ASaveThatANewDeviceIdCannotNameIsNeverTakenForThePlayersOwn) {
     playIdle();
     Main::Instance->SaveGameState();
