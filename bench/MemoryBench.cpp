@@ -2,15 +2,14 @@
 // has been seen. Each is taken in a fresh process, and each island beside the renderer's own in the same run.
 
 #include "Measurement.h"
+#include "PictureFloor.h"
 
 #include "core/util/SafeFile.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/render/BitmapDecoding.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "model/world/WorldTypes.h"
@@ -53,26 +52,13 @@ double rendererAlone() {
     const TempFolder folder;
     Application::Start({.DataFolder = folder.Path, .Width = WindowWidth, .Height = WindowHeight, .Headless = true});
     const std::string content = Device::InstallFolder() + "/content/";
-    SceneObject& thing = Scene::Instance().Create("Picture");
-    auto& camera = thing.Add<Camera>();
-    camera.Orthographic = true;
-    camera.Position = {0, 0, -10};
-
-    auto& renderer = thing.Add<MeshRenderer>();
-    renderer.Mesh = std::make_shared<Mesh>("Square", Mesh::Use::Drawn);
-    renderer.Mesh->Set({.Vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
-        .UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-        .Triangles = {0, 2, 1, 0, 3, 2}});
-    renderer.Material = std::make_shared<Material>(R"(
-uniform sampler2D uFirst, uSecond, uThird;
-void main() { fragColor = texture(uFirst, vUv) + texture(uSecond, vUv) + texture(uThird, vUv); }
-)");
-    int unit = 0;
-    for (const std::string picture : {"JsonAtlasData/GameArt.png", "JsonAtlasData/Icons.png", "Terrain/core.png"}) {
-        const auto bytes = SafeFile::Read(content + picture);
+    Material& material = Bench::ShowFloorSquare();
+    for (size_t i = 0; i < Bench::FloorPictures.size(); ++i) {
+        const std::string path = content + Bench::FloorPictures[i];
+        const auto bytes = SafeFile::Read(path);
         if (!bytes)
-            throw std::runtime_error("Missing picture " + content + picture);
-        renderer.Material->SetTexture(std::array{"uFirst", "uSecond", "uThird"}[unit++],
+            throw std::runtime_error("Missing picture " + path);
+        material.SetTexture(Bench::FloorUniforms[i],
             std::make_shared<Texture>(DecodeInBackground(*bytes).get(), TextureFilter::Mipmapped));
     }
     const double figure = afterFrame();

@@ -3,6 +3,7 @@
 // Each is run in a process of its own, with a window on the software renderer.
 
 #include "Measurement.h"
+#include "PictureFloor.h"
 
 #include "core/app/Launch.h"
 #include "core/app/Main.h"
@@ -11,10 +12,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/render/BitmapDecoding.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -103,30 +101,15 @@ Bench::Figures floorOfStart(const std::string&) {
     useWindowWithoutDisplay();
     const Clock::time_point launched = Clock::now();
     Application::Start({.DataFolder = folder.Path, .Width = WindowWidth, .Height = WindowHeight});
-    SceneObject& thing = Scene::Instance().Create("Picture");
-    auto& camera = thing.Add<Camera>();
-    camera.Orthographic = true;
-    camera.Position = {0, 0, -10};
-    auto& renderer = thing.Add<MeshRenderer>();
-    renderer.Mesh = std::make_shared<Mesh>("Square", Mesh::Use::Drawn);
-    renderer.Mesh->Set({.Vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
-        .UV = {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
-        .Triangles = {0, 2, 1, 0, 3, 2}});
-    renderer.Material = std::make_shared<Material>(R"(
-uniform sampler2D uFirst, uSecond, uThird;
-void main() { fragColor = texture(uFirst, vUv) + texture(uSecond, vUv) + texture(uThird, vUv); }
-)");
+    Material& material = Bench::ShowFloorSquare();
 
     const std::string content = Device::InstallFolder() + "/content/";
-    const std::array<const char*, 3> pictures{
-        "JsonAtlasData/GameArt.png", "JsonAtlasData/Icons.png", "Terrain/core.png"};
-    const std::array<const char*, 3> uniforms{"uFirst", "uSecond", "uThird"};
     std::vector<std::string> files;
     std::vector<std::future<Bitmap>> decoding;
     int framesDrawn = 0;
     watchUntil([&] {
         if (decoding.empty() && Clock::now() - launched >= LogoWait) {
-            for (const char* picture : pictures) {
+            for (const char* picture : Bench::FloorPictures) {
                 files.push_back(SafeFile::Read(content + picture).value());
                 decoding.push_back(DecodeInBackground(files.back()));
             }
@@ -135,8 +118,8 @@ void main() { fragColor = texture(uFirst, vUv) + texture(uSecond, vUv) + texture
                 return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
             })) {
             for (size_t i = 0; i < decoding.size(); ++i)
-                renderer.Material->SetTexture(
-                    uniforms[i], std::make_shared<Texture>(decoding[i].get(), TextureFilter::Mipmapped));
+                material.SetTexture(
+                    Bench::FloorUniforms[i], std::make_shared<Texture>(decoding[i].get(), TextureFilter::Mipmapped));
             framesDrawn = 1;
             return false;
         }
