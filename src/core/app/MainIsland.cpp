@@ -7,6 +7,7 @@
 #include "core/state/GameEvents.h"
 #include "core/state/SaveFile.h"
 #include "core/state/TimeManager.h"
+#include "core/util/DataError.h"
 #include "core/util/Log.h"
 #include "engine/device/Application.h"
 #include "model/economy/inventory/Inventory.h"
@@ -155,6 +156,11 @@ bool Main::loadGameState(const GameState& gameState) {
     if (gameState.Terrain.empty())
         return false;
     SaveFile::Restore(gameState);
+    // An island without a base is lost, which only play decides, and play records it with the tiles. One whose bases
+    // are gone from the save, emptied or of a kind that the content no longer has is damaged.
+    if (EntityManager::Instance().GetDomainBuildingsOwnedCount() == 0 &&
+        !TerrainManager::Instance().Info.HasLostAllDomain)
+        throw DataError("The save holds none of the player's bases");
     return true;
 }
 

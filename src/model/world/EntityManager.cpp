@@ -83,7 +83,6 @@ void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
     Client::LogWithSW("LoadGameState EntityManager Json");
 
     TerrainManager& terrain = TerrainManager::Instance();
-    bool hasDroppedOwnBuilding = false;
     for (const auto& record : records) {
         TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId);
         // The buildings and the tiles are saved together, so a building without its tile means a damaged save.
@@ -94,12 +93,7 @@ void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
             continue;
         if (isKnown(record))
             place(std::make_shared<StructureEntity>(record), *tile);
-        else
-            hasDroppedOwnBuilding = hasDroppedOwnBuilding || tile->DomainId == Domain::Player;
     }
-    // An island without a base is lost, which only play may decide, never a base that the content no longer has.
-    if (hasDroppedOwnBuilding && GetDomainBuildingsOwnedCount() == 0 && !terrain.Info.HasLostAllDomain)
-        throw DataError("None of the player's bases in the save is of a kind that the content has");
 
     for (const auto& [terrainId, power] : powers) {
         const TerrainEntity* tile = terrain.FindTerrainEntityById(terrainId);

@@ -493,6 +493,14 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             [&] { EXPECT_EQ(EntityManager::Instance().GetAllStructures().size(), standing - 1); }},
         {"a town hall that the content lacks", edit(&GameState::EntityManager, "TownHall1", "Pagoda1"), "unreadable",
             "Error - Save Unreadable"},
+        {"no buildings at all", [&] { write([](GameState& save) { save.EntityManager = "{}"; }); }, "unreadable",
+            "Error - Save Unreadable"},
+        {"an empty list of buildings",
+            [&] { write([](GameState& save) { save.EntityManager = R"({"Structures":"[]"})"; }); }, "unreadable",
+            "Error - Save Unreadable"},
+        {"buildings emptied to nothing",
+            [&] { write([](GameState& save) { save.EntityManager = R"({"Structures":"[{},{}]"})"; }); }, "unreadable",
+            "Error - Save Unreadable"},
         {"half of the tiles",
             [&] {
                 write([](GameState& save) {
@@ -554,6 +562,22 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
         SafeFile::Write(savePath, good);
         playIdle();
     }
+}
+
+TEST_F(Session, AnIslandLostInPlayIsStillLostAfterARestart) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    Main::Instance->RestartSession();
+    GameState lost = SaveFile::Parse(saved());
+    lost.EntityManager = R"({"Structures":"[]"})";
+    const std::string flag = R"("HasLostAllDomain":false)";
+    ASSERT_NE(lost.TerrainInfo.find(flag), std::string::npos);
+    lost.TerrainInfo.replace(lost.TerrainInfo.find(flag), flag.size(), R"("HasLostAllDomain":true)");
+    SafeFile::Write(savePath, Json::Write(lost));
+    playIdle();
+    EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+    EXPECT_TRUE(TerrainManager::Instance().Info.HasLostAllDomain);
+    EXPECT_EQ(textOf("GenericDialog/Title"), Localize("Title Lost All Domain"));
 }
 
 // Keeps even the owner from renaming what is in a folder, for as long as it lives.
