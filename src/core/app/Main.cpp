@@ -89,20 +89,40 @@ SaveFile Main::saveFile() const {
 }
 
 void Main::SaveGameState() {
-    if (HasSavesDisabled || isSavingState || !holdsPlayersState() || start.Save == SaveFinding::InTheWay)
+    if (HasSavesDisabled || isSavingState || !holdsPlayersState())
         return;
+    if (!isWayClear()) {
+        isSaveBehind = true;
+        return;
+    }
 
     isSavingState = true;
     activeTimeSinceLastSave = 0;
     try {
         saveFile().Write(SaveFile::Capture());
+        isSaveBehind = false;
     } catch (const std::exception& failure) {
+        isSaveBehind = true;
         Log::Error(std::string("Cannot save the game: ") + failure.what());
         if (!std::exchange(start.HasReportedSaveFailure, true))
             UIManager::Instance->ShowPopupDialog(
                 Localize("Title Whoops"), saveFile().DescribeFailure(failure), Localize("Button Okay"), {});
     }
     isSavingState = false;
+}
+
+bool Main::isWayClear() {
+    if (start.Save != SaveFinding::InTheWay)
+        return true;
+    if (saveFile().Exists()) {
+        try {
+            Log::Warning("The save that was in the way is kept as " + saveFile().MoveAside(UnreadableSave.Suffix));
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+    start.Save = SaveFinding::MovedAside;
+    return true;
 }
 
 void Main::OnApplicationFocus(bool focusStatus) {

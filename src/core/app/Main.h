@@ -185,6 +185,8 @@ private:
     void onSaveFileRead(const std::string& bytes, const std::string& readError);
     bool isOwnSave(const GameState& owner) const;
     void setSaveAside(const SetAside& setAside);
+    // Looks again at a save that was in the way, and moves it aside if it is still there and now can be.
+    bool isWayClear();
     // False if the record holds no island.
     bool loadGameState(const GameState& gameState);
     void loadWithoutIsland();
@@ -212,6 +214,9 @@ private:
     // The player whose parts that a game keeps from island to island the model holds. Fetching a new island leaves
     // them be, so that a retry on the way reads no save either.
     std::optional<int32_t> carriedStateOf;
+    // The model holds play that the disk does not, since the last save failed or found its way blocked. A restart
+    // then goes on from the model, so that what could not be saved is not replaced by an older island or a new one.
+    bool isSaveBehind = false;
     bool isSavingState = false;
     float activeTimeSinceLastSave = 0;
 

@@ -57,6 +57,12 @@ void centerOnHome() {
 
 void Main::LoadState() {
     WorldCoords::CameraOffset = WorldCoords::GetWorldPositionFromViewportPoint({0.5f, 0.5f}) - Camera::Main()->Position;
+    // The island that could not be saved is newer than anything on the disk.
+    if (continuesIsland() && holdsPlayersState() && isSaveBehind) {
+        Client::LogWithSW("the island goes on from the model, which holds more than the save");
+        FinishLoadingMap();
+        return;
+    }
     // A departure from a running game reads no save: the model already holds all that the new island keeps.
     if ((!continuesIsland() && carriesPlayersState()) || !saveFile().Exists()) {
         loadWithoutIsland();

@@ -78,8 +78,8 @@ void Main::leaveForIsland(int32_t islandNumber, bool isNewCampaign) {
 }
 
 void Main::abandonStart() {
-    // A save that is in the way stays so until a start reads it again, and what the player has yet to be told waits
-    // for the next start that gets to play.
+    // A save that is in the way stays so until a start reads it again or a save finds the way clear, and what the
+    // player has yet to be told waits for the next start that gets to play.
     start = {.Number = start.Number + 1,
         .Save = start.Save == SaveFinding::InTheWay ? SaveFinding::InTheWay : SaveFinding::Unread,
         .NoticeKey = start.NoticeKey};

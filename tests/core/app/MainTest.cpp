@@ -633,11 +633,12 @@ TEST_F(Session, AServerWhoseDatabaseIsDamagedSaysSoAndGoesOnOnceItIsMended) {
     EXPECT_EQ(SaveFile::Capture().EntityManager, SaveFile::Parse(good).EntityManager);
 }
 
-TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
+TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOverAndEverySaveLooksAgain) {
     playIdle();
     Main::Instance->RestartSession();
     SafeFile::Remove(savePath);
     std::filesystem::create_symlink("/proc/self/mem", savePath);
+    StatTracker& stats = StatTracker::Instance();
     {
         const Immutable folderOfSave(folder / "ss");
         if (!folderOfSave.IsSet())
@@ -645,9 +646,27 @@ TEST_F(Session, ASaveThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
         playIdle();
         EXPECT_EQ(textOf("ContentText"), Localize("Error - Save Not Kept"));
         driver.Tap("ConfirmButton");
+        stats.IncrementStat(StatTypes::MapObjectivesCompleted);
+        Main::Instance->SaveGameState();
+        EXPECT_EQ(std::filesystem::read_symlink(savePath), "/proc/self/mem");
+
+        // The island that could not be saved is the one that a restart goes on with.
+        const int islandsFetched = wire.TimesSent("GetCampaignIslandInfo");
+        const std::string entities = SaveFile::Capture().EntityManager;
+        Main::Instance->RestartSession();
+        playIdle();
+        EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), islandsFetched);
+        EXPECT_EQ(SaveFile::Capture().EntityManager, entities);
+        EXPECT_EQ(stats.GetGameStat(StatTypes::MapObjectivesCompleted), 1);
+        EXPECT_EQ(std::filesystem::read_symlink(savePath), "/proc/self/mem");
     }
+    // Once it can be moved, the next save moves it aside and is written.
     Main::Instance->SaveGameState();
-    EXPECT_EQ(std::filesystem::read_symlink(savePath), "/proc/self/mem");
+    EXPECT_EQ(std::filesystem::read_symlink(savePath + ".unreadable-1"), "/proc/self/mem");
+    EXPECT_EQ(SaveFile::Parse(saved()).StatTracker, SaveFile::Capture().StatTracker);
+    Main::Instance->RestartSession();
+    playIdle();
+    EXPECT_EQ(stats.GetGameStat(StatTypes::MapObjectivesCompleted), 1);
     EXPECT_EQ(textOf("ContentText"), "");
     EXPECT_TRUE(Main::Instance->IsPlaying);
 }
