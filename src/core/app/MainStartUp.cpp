@@ -69,6 +69,9 @@ void Main::AdvanceToNextIsland() {
 }
 
 void Main::leaveForIsland(int32_t islandNumber, bool isNewCampaign) {
+    // What was played since the last save would otherwise be lost to a game closed while the next island loads.
+    if (IsPlaying)
+        SaveGameState();
     LoadingScreen::Instance->StartLoad();
     abandonStart();
     IsNewCampaign = isNewCampaign;

@@ -963,8 +963,8 @@ TEST_F(Restarts, AGameClosedOnItsWayToTheNextIslandKeepsWhatARunningOneCarries) 
     StoreManager::Instance().SetLastAdGemWatchTime(Client::Instance().CurrentTicks);
     const int64_t played = stats.GetGameStat(StatTypes::TimePlayed);
     ASSERT_GE(played, 3600);
-    Main::Instance->SaveGameState();
 
+    // The departure saves what was played since the last save.
     Main::Instance->AdvanceToNextIsland();
     const GameState running = heldBeforeTheNewIsland();
     // Closed while the next island loads, which nothing saves.
