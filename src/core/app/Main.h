@@ -118,6 +118,8 @@ private:
         // What the player is told once play begins.
         const char* NoticeKey = nullptr;
         bool HasReportedSaveFailure = false;
+        // The content failed to load, and this start checks every file's bytes against the manifest.
+        bool ChecksContent = false;
     };
 
     // What a step of the start after the restore needs in order to go on.

@@ -101,7 +101,16 @@ void Main::attempt(const std::function<void()>& work) {
 
 void Main::failStart(const std::exception& failure) {
     Log::Error(std::string("Cannot start the game: ") + failure.what());
+    // Until the assets are in, whatever fails comes from the content on the disk, which may have been damaged since
+    // it arrived. Once in a start, the content is checked against the manifest and what differs is fetched again.
+    const bool mayBeDamagedContent = !IsDataAssetsLoaded && !start.ChecksContent;
     abandonStart();
+    if (mayBeDamagedContent) {
+        Log::Warning("The content is checked against the manifest");
+        start.ChecksContent = true;
+        step (&Main::loadManifest)();
+        return;
+    }
     UIManager::Instance->HideWaitingOnServerIcon();
 
     LoadingScreen& screen = *LoadingScreen::Instance;
@@ -132,7 +141,8 @@ void Main::loadManifest() {
             .ShowError = [screen, restart = restartAction()](
                              const auto&... texts) { screen->ShowErrorDialog(texts..., restart); },
             .OnFinished = step(&Main::loadDatabases),
-        });
+        },
+        start.ChecksContent);
 }
 
 void Main::loadDatabases() {

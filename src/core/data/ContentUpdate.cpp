@@ -45,20 +45,33 @@ FileManifest readCache() {
     }
 }
 
+// Whether the local copy holds the bytes that the manifest names. One that cannot be read does not.
+bool isIntactOnDisk(const FileManifest::FileInfo& file) {
+    try {
+        const std::optional<std::string> bytes = SafeFile::Read(file.GetLocalPath(), MaxContentFileBytes);
+        if (bytes && FileManifest::IsSameChecksum(FileManifest::CalculateMD5(*bytes), file.MD5))
+            return true;
+    } catch (const std::system_error& error) {
+        Log::Warning(error.what());
+    }
+    Log::Warning("The local copy of " + file.Path + " is damaged, and is fetched again");
+    return false;
+}
+
 DownloadQueue::DownloadCheck hasChecksum(std::string md5) {
     return [md5](std::string_view body) { return FileManifest::IsSameChecksum(FileManifest::CalculateMD5(body), md5); };
 }
 
 } // namespace
 
-std::shared_ptr<ContentUpdate> ContentUpdate::Start(DownloadQueue& downloads, Listener listener) {
-    auto update = std::make_shared<ContentUpdate>(downloads, std::move(listener));
+std::shared_ptr<ContentUpdate> ContentUpdate::Start(DownloadQueue& downloads, Listener listener, bool checksEveryFile) {
+    auto update = std::make_shared<ContentUpdate>(downloads, std::move(listener), checksEveryFile);
     update->loadManifest();
     return update;
 }
 
-ContentUpdate::ContentUpdate(DownloadQueue& downloads, Listener listener)
-    : downloads(downloads), listener(std::move(listener)) {}
+ContentUpdate::ContentUpdate(DownloadQueue& downloads, Listener listener, bool checksEveryFile)
+    : downloads(downloads), listener(std::move(listener)), checksEveryFile(checksEveryFile) {}
 
 void ContentUpdate::loadManifest() {
     listener.SetLoadingState("Label LoadScreen Checking Manifest", true);
@@ -177,7 +190,7 @@ void ContentUpdate::runQueue(void (ContentUpdate::*nextStep)()) {
 }
 
 // The manifest's size is only what the progress figure expects. The cache holds what did arrive, and a local file of
-// another length has been changed since.
+// another length has been changed since; one changed in place at its own length shows only in its bytes.
 bool ContentUpdate::isUpToDate(const FileManifest::FileInfo& file) const {
     const auto downloaded = currentFileManifest.FileInfoMap.find(file.Path);
     if (downloaded == currentFileManifest.FileInfoMap.end())
@@ -185,7 +198,7 @@ bool ContentUpdate::isUpToDate(const FileManifest::FileInfo& file) const {
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(file.GetLocalPath(), isMissing);
     return !isMissing && std::cmp_equal(size, downloaded->second.Size) &&
-           FileManifest::IsSameChecksum(downloaded->second.MD5, file.MD5);
+           FileManifest::IsSameChecksum(downloaded->second.MD5, file.MD5) && (!checksEveryFile || isIntactOnDisk(file));
 }
 
 std::optional<DownloadFailure> ContentUpdate::saveCache() const {

@@ -24,10 +24,13 @@ public:
         std::function<void()> OnFinished;
     };
 
-    // Starts a run between FileManifest::BucketUrl and FileManifest::LocalFilePath. The queue must outlive it.
-    [[nodiscard]] static std::shared_ptr<ContentUpdate> Start(DownloadQueue& downloads, Listener listener);
+    // Starts a run between FileManifest::BucketUrl and FileManifest::LocalFilePath. The queue must outlive it. A local
+    // file of the right size that the cache vouches for is taken as it is, unless every file's bytes are to be checked
+    // against the manifest, as after content that could not be loaded.
+    [[nodiscard]] static std::shared_ptr<ContentUpdate> Start(
+        DownloadQueue& downloads, Listener listener, bool checksEveryFile = false);
 
-    ContentUpdate(DownloadQueue& downloads, Listener listener);
+    ContentUpdate(DownloadQueue& downloads, Listener listener, bool checksEveryFile = false);
 
     // True while content files are being fetched, so that the progress bar should follow the queue.
     bool IsDownloading() const { return isDownloading; }
@@ -51,6 +54,7 @@ private:
     Listener listener;
     // What this device has downloaded.
     FileManifest currentFileManifest;
+    const bool checksEveryFile;
     bool isDownloading = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/state/TimeManager.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/EnumUtil.h"
+#include "core/util/FastRandom.h"
 #include "core/util/Json.h"
 #include "core/util/ProcessState.h"
 #include "core/util/SafeFile.h"
@@ -152,11 +153,16 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
                 wire.Replace("GetPlayerSessionDataWithUUID", ServerDown, BinaryPayload().WriteString(R"({"File":)"));
             }},
         {"Title Server Not Found", [&] { driver.Server()->Kill(); }, [&] { driver.Server()->Start(); }},
+        // Content that fails to load is checked and fetched again once, so this must be damaged twice.
         {"Title Load Error",
             [&] {
-                driver.RunUntil(
-                    [] { return textOf("loadingStateText") == Localize("Label LoadScreen Loading Database"); });
-                SafeFile::Write(config, "[{");
+                for (int time = 0; time < 2; ++time) {
+                    driver.RunUntil(
+                        [] { return textOf("loadingStateText") == Localize("Label LoadScreen Loading Database"); });
+                    SafeFile::Write(config, "[{");
+                    driver.RunUntil(
+                        [] { return textOf("loadingStateText") != Localize("Label LoadScreen Loading Database"); });
+                }
             },
             [&] { SafeFile::Write(config, goodConfig); }},
     };
@@ -171,6 +177,34 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
         playIdle();
     }
     EXPECT_EQ(wire.TimesSent("GetCampaignIslandInfo"), 1);
+}
+
+TEST_F(Session, ContentChangedOnTheDiskAtItsOwnLengthIsFetchedAgain) {
+    playIdle();
+    const auto zeros = [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), '\0'); };
+    const auto flip = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; };
+    const auto noise = [](std::string& bytes) {
+        FastRandom random(7);
+        for (char& each : bytes)
+            each = static_cast<char>(random.Next(256));
+    };
+    struct Case {
+        const char* path;
+        std::function<void(std::string&)> spoil;
+    };
+    const Case cases[] = {{"ConfigData/Resources.json", zeros}, {"ConfigData/Localization-EN.json", flip},
+        {"JsonAtlasData/Icons.json", noise}, {"JsonAtlasData/GameArt.png", flip}, {"Terrain/core.png", zeros}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string path = folder / c.path, good = *SafeFile::Read(path);
+        std::string damaged = good;
+        c.spoil(damaged);
+        SafeFile::Write(path, damaged);
+        Main::Instance->RestartSession();
+        playIdle();
+        EXPECT_EQ(SafeFile::Read(path), good);
+        EXPECT_EQ(textOf("ContentText"), "");
+    }
 }
 
 TEST_F(Session, ABadIslandRecordIsNeverSaved) {
