@@ -16,6 +16,7 @@
 #include "support/game/Sandbox.h"
 #include "ui/dialogs/results/LootResultsDialog.h"
 #include "ui/shell/UIManager.h"
+#include "ui/shell/building/BuildMenu.h"
 #include "ui/shell/tutorial/TutorialManagerView.h"
 #include "view/world/TerrainCell.h"
 #include "view/world/TerrainViewManager.h"
@@ -207,11 +208,10 @@ TEST_F(TapBursts, ADoubleTapAnswersOnlyTheQuestionOnTheScreen) {
     burst(pointOf("GenericDialog/ConfirmButton"), 1);
     EXPECT_EQ(demolished, 1);
 
-    // A reward that gives way to the next within the same tap.
+    // A reward that the next one fills anew within the same tap.
     const std::vector<Loot> wood{{.LootType = LootTypes::Supply, .Id = "Wood", .Value = 100}};
     int rewardsTaken = 0;
     ui.ShowLootResultsDialog(wood, true, "First", "", [&] {
-        ui.LootResultsDialog->SetActive(false);
         ui.ShowLootResultsDialog(wood, true, "Second", "", [&] {
             ++rewardsTaken;
             ui.LootResultsDialog->SetActive(false);
@@ -221,6 +221,41 @@ TEST_F(TapBursts, ADoubleTapAnswersOnlyTheQuestionOnTheScreen) {
     burst(pointOf("LootResultsDialog/OkayButton"), 2, 0.15);
     EXPECT_TRUE(Sandbox::IsShown("LootResultsDialog"));
     EXPECT_EQ(rewardsTaken, 0);
+    burst(pointOf("LootResultsDialog/OkayButton"), 1);
+    EXPECT_EQ(rewardsTaken, 1);
+
+    // A notice that the next one fills anew, the same.
+    int noticesRead = 0;
+    ui.ShowPopupDialog(
+        "First", "", Localize("Button Okay"),
+        [&] {
+            ui.ShowPopupDialog(
+                "Second", "", Localize("Button Okay"),
+                [&] {
+                    ++noticesRead;
+                    ui.HidePopupDialog();
+                },
+                [] {});
+        },
+        [] {});
+    game.Driver.Wait("GenericDialog");
+    burst(pointOf("GenericDialog/ConfirmButton"), 2, 0.15);
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/Title"), "Second");
+    EXPECT_EQ(noticesRead, 0);
+    burst(pointOf("GenericDialog/ConfirmButton"), 1);
+    EXPECT_EQ(noticesRead, 1);
+
+    // Any window hidden and shown again inside one handler, as a tap's would do it.
+    game.ReturnToHud();
+    ui.ShowBuildMenu();
+    game.Driver.Wait("BuildMenu");
+    const glm::vec2 title = pointOf("BuildMenu/Title");
+    burst(title, 1, 0.05);
+    EXPECT_FALSE(Canvas::Instance().IsHoldingTapAt(title));
+    ui.BuildMenu->SetActive(false);
+    ui.BuildMenu->SetActive(true);
+    Canvas::Instance().Layout();
+    EXPECT_TRUE(Canvas::Instance().IsHoldingTapAt(title));
 
     // The guide's words that wait for a tap, one after another.
     game.ReturnToHud();
