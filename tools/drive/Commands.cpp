@@ -103,6 +103,11 @@ void drag(Request& request) {
     }
 }
 
+void pace(Request& request) {
+    const auto [seconds] = request.Arguments.Numbers<double, 1>();
+    request.Driver.Pace(seconds == 0 ? std::nullopt : std::optional(seconds));
+}
+
 struct Command {
     std::string_view Name;
     std::string_view Parameters;
@@ -119,6 +124,8 @@ constexpr Command Commands[] = {
     {"pinch", "FACTOR", "spread (above 1) or close two fingers",
         [](Request& r) { r.Driver.Pinch(r.Arguments.Numbers<float, 1>()[0]); }},
     {"back", "", "press the back key", [](Request& r) { r.Driver.Back(); }},
+    {"pace", "SECONDS", "begin each gesture this long after the last began, without looking or settling; 0 looks again",
+        pace},
     {"advance", "SECONDS", "move the clocks forward and run a frame",
         [](Request& r) { r.Driver.Advance(r.Arguments.Numbers<double, 1>()[0]); }},
     {"background", "", "leave the app", [](Request& r) { r.Driver.Background(); }},

@@ -13,6 +13,7 @@
 #include "engine/device/WebRequest.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/FrameTime.h"
 #include "engine/scene/Scene.h"
 #include "net/commands/CommandController.h"
 #include "view/world/TerrainViewManager.h"
@@ -152,6 +153,11 @@ void Driver::Wait(std::string_view name) {
 // A window that has just come up takes no touch for a moment, nor does a burst of taps go on into it; a player looks
 // before touching it, and so does the driver.
 void Driver::lookBeforeTouching() {
+    if (pace) {
+        while (FrameTime::UnscaledNow - lastPressAt < *pace - 0.5 / FramesPerSecond)
+            frame();
+        return;
+    }
     Canvas::Instance().Layout();
     for (int i = 0; i < LongestTapHold && Canvas::Instance().IsHoldingTaps(); ++i)
         frame();
@@ -193,9 +199,28 @@ void Driver::TapTile(int x, int y) {
 
 void Driver::TapAt(glm::vec2 point) {
     lookBeforeTouching();
+    press();
     Input::Press(Input::MouseFinger, point);
     Input::Release(Input::MouseFinger, point);
-    settle();
+    settleAfterGesture();
+}
+
+void Driver::press() {
+    lastPressAt = FrameTime::UnscaledNow;
+}
+
+// At a pace, only what the fingers did reaches the game before the next gesture.
+void Driver::settleAfterGesture() {
+    if (!pace)
+        return settle();
+    while (Input::HasPending())
+        frame();
+}
+
+void Driver::Pace(std::optional<double> seconds) {
+    if (seconds && !(*seconds > 0 && *seconds <= WaitLimitInSeconds))
+        fail("the pace must be above 0 s and at most {} s", WaitLimitInSeconds);
+    pace = seconds;
 }
 
 void Driver::Drag(glm::vec2 from, glm::vec2 to, double seconds, double restSeconds) {
@@ -224,12 +249,13 @@ void Driver::stroke(std::initializer_list<Stroke> fingers, int steps, int restin
         frame();
     };
     lookBeforeTouching();
+    press();
     report(Input::Press, 0);
     for (int step = 1; step <= steps; ++step)
         report(Input::Move, step);
     Frames(restingFrames);
     report(Input::Release, steps);
-    settle();
+    settleAfterGesture();
 }
 
 void Driver::Back() {

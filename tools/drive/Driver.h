@@ -39,6 +39,9 @@ public:
     // Above 1 the fingers spread.
     void Pinch(float factor);
     void Back();
+    // With a pace, each gesture begins that many seconds after the one before began, as a quick player's do, without
+    // looking first or settling after. Without one the driver looks and settles again.
+    void Pace(std::optional<double> seconds);
 
     void Advance(double seconds);
     void Background();
@@ -61,10 +64,14 @@ private:
     void awaitReplies();
     void settle();
     void lookBeforeTouching();
+    void press();
+    void settleAfterGesture();
     void stroke(std::initializer_list<Stroke> fingers, int steps = 0, int restingFrames = 0);
 
     std::optional<DrivenClock> clock;
     std::optional<ServerProcess> server;
+    std::optional<double> pace;
+    double lastPressAt = 0;
     bool isServerSlow = false;
     bool hasQuit = false;
 };

@@ -4,7 +4,6 @@
 #include "engine/canvas/Element.h"
 
 #include <map>
-#include <set>
 
 namespace Engine {
 
@@ -62,17 +61,27 @@ public:
     // The control that answers touches on this object.
     static Control* ControlOf(const SceneObject& object);
 
-    // Taps come in bursts: each touch that begins within BurstGapSeconds of the last touch's start or end belongs to
-    // the burst of that one. A burst that began on a screen since gone, or in the first moments of the screen it began
-    // on, was meant for what the player saw before: none of its touches reaches a control, and Claims keeps them off
-    // whatever lies behind the canvas, however long the burst goes on. After a pause a touch works at once.
+    // Taps come in bursts: a touch that begins within BurstGapSeconds of the last touch's start or end, and within
+    // BurstReach of where that one was, belongs to its burst. A burst that began on a screen since gone, or in the
+    // first AimSeconds of the screen it began on (BurstGapSeconds for one that came up by itself), was meant for what
+    // the player saw before: none of its touches presses a control, nor is it a tap on whatever lies behind the
+    // canvas, however long the burst goes on. A touch elsewhere, or after a pause, is aimed at what is there and works
+    // at once; and a held touch that moves still scrolls, pans or pinches.
     static constexpr double BurstGapSeconds = 0.4;
-    // What the player sees has changed, such as the window on top.
+    static constexpr double AimSeconds = 0.25;
+    // In screen pixels: about half a fingertip, more than a hammering finger wanders.
+    static float BurstReach();
+    // What the player sees has changed, such as the window on top or the question it asks.
     void NoticeScreenChange();
-    // Whether a touch that began now would reach nothing.
+    // Whether a touch that began now where the last one was would press nothing.
     bool IsHoldingTaps() const;
-    // Whether the pointer is the canvas's, as one that began on it or is held: nothing behind it may take it.
+    // The same for a touch at this point.
+    bool IsHoldingTapAt(glm::vec2 point) const;
+    // Whether the pointer began on the interface: nothing behind the canvas may take it.
     bool Claims(int pointerId) const;
+    // Whether the pointer is held as part of a burst meant for what the player saw before: it presses nothing, and
+    // whatever lies behind the canvas may take it only as a drag.
+    bool Holds(int pointerId) const;
     // Runs after each frame's changes and before each touch, for whatever tells screens apart to see the screen as it
     // is.
     void (*WatchScreen)() = nullptr;
@@ -94,11 +103,13 @@ private:
         Handle<Element> Touched;
         Handle<Control> Pressed;
         Handle<ScrollView> Scrolled;
+        bool Held = false;
     };
 
     void endPointer(int pointerId, std::optional<glm::vec2> liftedAt);
-    // The screen that a burst would begin on if a touch began now.
-    int64_t burstScreenNow() const;
+    // The screen that a burst would begin on if a touch began now at the point.
+    int64_t burstScreenAt(glm::vec2 point) const;
+    void noticeTouch(glm::vec2 point);
 
     std::vector<Layer> layers;
     std::map<int, Pointer> pointers;
@@ -110,11 +121,10 @@ private:
     // The screens in the order shown, each a number one above the last.
     int64_t screen = 0;
     double screenShownAt = -BurstGapSeconds;
-    // The screen on which the current burst began, and when a touch last began or ended.
+    // The screen on which the current burst began, and when and where a touch last began or ended.
     int64_t burstScreen = 0;
     double lastTouchAt = -BurstGapSeconds;
-    // Those of the held touches that are still down.
-    std::set<int> heldPointers;
+    glm::vec2 lastTouchPoint{};
 };
 
 } // namespace Engine

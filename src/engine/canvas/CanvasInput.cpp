@@ -12,6 +12,7 @@ namespace Engine {
 namespace {
 
 constexpr float DragThresholdUnits = 12;
+constexpr float BurstReachUnits = 48;
 
 // The innermost view around the element that has somewhere to go, along the axis if one is given.
 ScrollView* scrollViewAround(Element* element, std::optional<Axis> axis = std::nullopt) {
@@ -30,6 +31,10 @@ float Canvas::DragThreshold() {
     return DragThresholdUnits * Scale();
 }
 
+float Canvas::BurstReach() {
+    return BurstReachUnits * Scale();
+}
+
 Control* Canvas::ControlOf(const SceneObject& object) {
     Control* own = object.Get<Control>();
     if (own && own->IsRunning()) {
@@ -43,21 +48,40 @@ void Canvas::NoticeScreenChange() {
     screenShownAt = FrameTime::UnscaledNow;
 }
 
-int64_t Canvas::burstScreenNow() const {
+int64_t Canvas::burstScreenAt(glm::vec2 point) const {
     const double now = FrameTime::UnscaledNow;
-    if (now - lastTouchAt < BurstGapSeconds) {
+    // A finger that goes on at one spot goes on with its burst; one that moved on aims at what is there now.
+    if (const glm::vec2 way = point - lastTouchPoint;
+        now - lastTouchAt < BurstGapSeconds && std::hypot(way.x, way.y) <= BurstReach()) {
         return burstScreen;
     }
-    // No one aims at a screen that quickly: the touch was meant for the one before, whatever comes up after it.
-    return now - screenShownAt < BurstGapSeconds ? screen - 1 : screen;
+    // No one aims at a screen that quickly, even one that the last touch brought up: the touch was meant for the one
+    // before. One that came up by itself takes longer to see.
+    const bool cameByItself = screenShownAt > lastTouchAt;
+    return now - screenShownAt < (cameByItself ? BurstGapSeconds : AimSeconds) ? screen - 1 : screen;
 }
 
 bool Canvas::IsHoldingTaps() const {
-    return burstScreenNow() != screen;
+    return IsHoldingTapAt(lastTouchPoint);
+}
+
+bool Canvas::IsHoldingTapAt(glm::vec2 point) const {
+    return burstScreenAt(point) != screen;
 }
 
 bool Canvas::Claims(int pointerId) const {
-    return heldPointers.contains(pointerId) || pointers.contains(pointerId);
+    const auto found = pointers.find(pointerId);
+    return found != pointers.end() && found->second.Touched;
+}
+
+bool Canvas::Holds(int pointerId) const {
+    const auto found = pointers.find(pointerId);
+    return found != pointers.end() && found->second.Held;
+}
+
+void Canvas::noticeTouch(glm::vec2 point) {
+    lastTouchAt = FrameTime::UnscaledNow;
+    lastTouchPoint = point;
 }
 
 bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
@@ -65,17 +89,17 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     if (WatchScreen) {
         WatchScreen();
     }
-    burstScreen = burstScreenNow();
-    lastTouchAt = FrameTime::UnscaledNow;
-    if (burstScreen != screen) {
-        heldPointers.insert(pointerId);
-        return true;
-    }
+    burstScreen = burstScreenAt(point);
+    noticeTouch(point);
+    const bool held = burstScreen != screen;
     Element* touched = HitTest(point);
+    if (!touched && !held) {
+        return false;
+    }
+    Pointer& pointer = pointers[pointerId] = {point, point, touched, {}, {}, held};
     if (!touched) {
         return false;
     }
-    Pointer& pointer = pointers[pointerId] = {point, point, touched, {}, {}};
 
     ScrollView* view = scrollViewAround(touched);
     Control* control = ControlOf(touched->Object());
@@ -83,7 +107,7 @@ bool Canvas::PointerDown(int pointerId, glm::vec2 point) {
     if (view) {
         view->StopMovement();
     }
-    if (control && control->IsInteractable() && !catchesList) {
+    if (control && control->IsInteractable() && !catchesList && !held) {
         pointer.Pressed = control;
         control->OnPress(point);
     }
@@ -120,7 +144,7 @@ void Canvas::PointerMove(int pointerId, glm::vec2 point) {
 void Canvas::PointerUp(int pointerId, glm::vec2 point) {
     PointerMove(pointerId, point);
     endPointer(pointerId, point);
-    lastTouchAt = FrameTime::UnscaledNow;
+    noticeTouch(point);
 }
 
 void Canvas::PointerCancel(int pointerId) {
@@ -136,7 +160,6 @@ bool Canvas::Wheel(glm::vec2 point, float notches) {
 }
 
 void Canvas::endPointer(int pointerId, std::optional<glm::vec2> liftedAt) {
-    heldPointers.erase(pointerId);
     const auto entry = pointers.extract(pointerId);
     if (!entry) {
         return;

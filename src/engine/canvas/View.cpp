@@ -11,6 +11,7 @@ Node View::Build(std::unique_ptr<View> view) {
     const std::string qualifiedName = boost::core::demangle(typeid(built).name());
     Node node = built.layout().Named(qualifiedName.substr(qualifiedName.rfind(':') + 1));
     node.Object().Attach(std::move(view));
+    built.OnBuilt();
     return node;
 }
 

@@ -13,6 +13,8 @@ public:
 protected:
     // Runs once, before the view has an object. Bound fields are usable from then on, shown or not.
     virtual Node layout() = 0;
+    // Runs once, as soon as the view has its object, before it is first shown.
+    virtual void OnBuilt() {}
 
     // Turn an operation of this view into a control's callback.
     template <class T>

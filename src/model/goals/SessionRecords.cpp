@@ -54,8 +54,12 @@ std::string AdWatchInfo::ToString() const {
     return Text::Format("{0},{1},{2}", LastAdBoostWatchTime, LastAdGemWatchTime, TotalAdsWatched);
 }
 
-bool AdWatchInfo::IsCooldownOver(int64_t currentTicks, int64_t lastWatchTime, int cooldownInMinutes) {
-    return lastWatchTime == 0 || hasPassed(currentTicks, lastWatchTime, cooldownInMinutes, TicksPerMinute);
+int64_t AdWatchInfo::CooldownLeft(int64_t currentTicks, int64_t lastWatchTime, int64_t cooldownInMinutes) {
+    if (lastWatchTime == 0)
+        return 0;
+    const int64_t over = Numeric::SaturatingAdd(
+        std::min(lastWatchTime, currentTicks), Numeric::SaturatingMultiply(cooldownInMinutes, TicksPerMinute));
+    return std::max<int64_t>(0, Numeric::SaturatingSubtract(over, currentTicks));
 }
 
 bool AdWatchInfo::ClampTo(int64_t currentTicks) {

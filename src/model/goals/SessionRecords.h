@@ -19,7 +19,9 @@ struct AdWatchInfo {
     static AdWatchInfo Parse(std::string_view text);
     std::string ToString() const;
 
-    static bool IsCooldownOver(int64_t currentTicks, int64_t lastWatchTime, int cooldownInMinutes);
+    // In ticks, 0 once another ad may pay out; 0 as the last watch time is never. A watch stamped later than now
+    // counts as now.
+    static int64_t CooldownLeft(int64_t currentTicks, int64_t lastWatchTime, int64_t cooldownInMinutes);
     // Brings both times back to now if they are later, and tells whether either was.
     bool ClampTo(int64_t currentTicks);
 };

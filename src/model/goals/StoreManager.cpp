@@ -2,8 +2,6 @@
 
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
-#include "core/util/Numeric.h"
-#include "core/util/Ticks.h"
 #include "model/economy/StoredState.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/SavedState.h"
@@ -68,24 +66,20 @@ void StoreManager::clampWatchTimes() {
 
 bool StoreManager::CanWatchAdGem(int64_t currentTicks, int64_t lastAdGemWatchTime) {
     const int cooldown = Client::Instance().CurrentAppVariables->AdGemCooldown;
-    return AdWatchInfo::IsCooldownOver(currentTicks, lastAdGemWatchTime, cooldown);
+    return AdWatchInfo::CooldownLeft(currentTicks, lastAdGemWatchTime, cooldown) == 0;
 }
 
 bool StoreManager::CanWatchAdBoost(int64_t currentTicks, int64_t lastAdBoostWatchTime) {
     const int cooldown = Client::Instance().CurrentAppVariables->AdBoostCooldown;
-    return AdWatchInfo::IsCooldownOver(currentTicks, lastAdBoostWatchTime, cooldown);
+    return AdWatchInfo::CooldownLeft(currentTicks, lastAdBoostWatchTime, cooldown) == 0;
 }
 
 int64_t StoreManager::AdCooldownLeft(const ShopDefinition& offer) {
     const bool isForGems = offer.CostTypeEnum == CostTypes::AdGems;
-    const int64_t lastWatch = isForGems ? LastAdGemWatchTime() : LastAdBoostWatchTime();
     const AppVariablesDefinition& settings = *Client::Instance().CurrentAppVariables;
-    const int64_t minutes = isForGems ? settings.AdGemCooldown : settings.AdBoostCooldown;
-    const int64_t cooldown = Numeric::SaturatingMultiply(minutes, TicksPerMinute);
-    if (lastWatch == 0)
-        return 0;
-    return std::max<int64_t>(
-        0, Numeric::SaturatingSubtract(Numeric::SaturatingAdd(lastWatch, cooldown), Client::Instance().CurrentTicks));
+    return AdWatchInfo::CooldownLeft(Client::Instance().CurrentTicks,
+        isForGems ? LastAdGemWatchTime() : LastAdBoostWatchTime(),
+        isForGems ? settings.AdGemCooldown : settings.AdBoostCooldown);
 }
 
 void StoreManager::onSaveGameState(const GameStateSaveEvent& e) {

@@ -138,7 +138,7 @@ bool UIManager::showAutomaticPopup(bool wasObjectiveMetOpen) {
         return true;
     }
     if (wasObjectiveMetOpen) {
-        ObjectiveMetDialog->SetActive(true);
+        ask(*ObjectiveMetDialog);
         return true;
     }
     if (retention.CanShowRateUs) {
@@ -176,7 +176,7 @@ bool UIManager::startMap() {
 
 void UIManager::onCampaignObjectiveCompleted(const CampaignObjectiveCompletedEvent& e) {
     ObjectiveMetDialog->SetCampaignObjective(e.WinningConditionType);
-    ObjectiveMetDialog->SetActive(true);
+    ask(*ObjectiveMetDialog);
 }
 
 void UIManager::onMapObjectiveCompleted(const MapObjectiveCompletedEvent& e) {
@@ -184,7 +184,7 @@ void UIManager::onMapObjectiveCompleted(const MapObjectiveCompletedEvent& e) {
         ActionMenu->NewObjectiveMetBadge->SetActive(true);
     } else {
         ObjectiveMetDialog->SetIslandObjective();
-        ObjectiveMetDialog->SetActive(true);
+        ask(*ObjectiveMetDialog);
     }
 }
 

@@ -72,6 +72,7 @@ class InfoToast;
 class StoreCheckout;
 class TerrainCell;
 class TutorialMessage;
+class Window;
 #define OSTREL_UI_WINDOW_CLASS(name, ...) class name;
 OSTREL_UI_WINDOWS(OSTREL_UI_WINDOW_CLASS)
 #undef OSTREL_UI_WINDOW_CLASS
@@ -227,7 +228,9 @@ private:
     void closeInOrder(bool modal);
     // Puts an overlay on top of the others, before it is filled: a window that the fill opens lies over it.
     void raiseOverlay(Component& window);
-    void openOverlay(Component& window);
+    void openOverlay(Window& window);
+    // Shows the window; one that already shows asks anew all the same.
+    static void ask(Window& window);
     template <class T>
     T& openAlone(T* menu) {
         hideAllMenus(true);

@@ -165,9 +165,14 @@ void UIManager::raiseOverlay(Component& window) {
     window.Object().SetParent(*overlayLayer);
 }
 
-void UIManager::openOverlay(Component& window) {
+void UIManager::openOverlay(Window& window) {
     raiseOverlay(window);
+    ask(window);
+}
+
+void UIManager::ask(Window& window) {
     window.SetActive(true);
+    window.AskAnew();
 }
 
 } // namespace Game

@@ -50,12 +50,12 @@ void UIManager::ShowRelicInfoDialog(
     const Def<RelicCollectionDefinition>& relicCollection, int relicId, bool isNew, bool justCompletedCollection) {
     raiseOverlay(*RelicInfoDialog);
     RelicInfoDialog->SetRelic(relicCollection, relicId, isNew, justCompletedCollection);
-    RelicInfoDialog->SetActive(true);
+    ask(*RelicInfoDialog);
 }
 
 void UIManager::ShowRelicCollectionCompletedDialog(const Def<RelicCollectionDefinition>& relicCollection) {
     RelicCollectionCompletedDialog->SetCollection(relicCollection);
-    RelicCollectionCompletedDialog->SetActive(true);
+    ask(*RelicCollectionCompletedDialog);
 }
 
 void UIManager::ShowItemInfoDialog(const std::shared_ptr<ItemInfo>& itemInfo) {
@@ -66,13 +66,13 @@ void UIManager::ShowItemInfoDialog(const std::shared_ptr<ItemInfo>& itemInfo) {
 void UIManager::ShowItemInfoDialog(const Def<ConsumableDefinition>& definition) {
     raiseOverlay(*ItemInfoDialog);
     ItemInfoDialog->SetItemInfo(definition);
-    ItemInfoDialog->SetActive(true);
+    ask(*ItemInfoDialog);
 }
 
 void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup) {
     raiseOverlay(*LootResultsDialog);
     LootResultsDialog->SetLoot(lootList, isPopup);
-    LootResultsDialog->SetActive(true);
+    ask(*LootResultsDialog);
 }
 
 void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool isPopup, const std::string& title,
@@ -80,7 +80,7 @@ void UIManager::ShowLootResultsDialog(const std::vector<Loot>& lootList, bool is
     raiseOverlay(*LootResultsDialog);
     LootResultsDialog->SetLoot(lootList, isPopup);
     LootResultsDialog->SetText(title, infoText, std::move(onClose));
-    LootResultsDialog->SetActive(true);
+    ask(*LootResultsDialog);
 }
 
 void UIManager::ShowPremiumCurrencyUpsell() {
@@ -97,13 +97,13 @@ bool UIManager::HasGemsOrUpsell(int64_t price) {
 void UIManager::ShowUpsellDialogForItem(CategoryTypes categoryType, const Def<ConsumableDefinition>& definition) {
     raiseOverlay(*UpsellDialog);
     UpsellDialog->SetUpsellData(categoryType, definition);
-    UpsellDialog->SetActive(true);
+    ask(*UpsellDialog);
 }
 
 void UIManager::ShowLimitedTimeOfferDialog(const Def<ShopDefinition>& shopDefinition) {
     raiseOverlay(*LimitedTimeOfferDialog);
     LimitedTimeOfferDialog->SetData(shopDefinition);
-    LimitedTimeOfferDialog->SetActive(true);
+    ask(*LimitedTimeOfferDialog);
 }
 
 void UIManager::ShowDomainRequiredDialog(bool isPopup) {

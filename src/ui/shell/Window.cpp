@@ -18,6 +18,7 @@ std::vector<Window*>& everyWindow() {
 
 struct FrameState {
     Handle<Window> LastTop;
+    unsigned LastQuestion = 0;
     int64_t AnsweredFrame = -1;
     Window* Answered = nullptr;
 };
@@ -77,10 +78,28 @@ Window* Window::Top() {
     return open.empty() ? nullptr : open.back();
 }
 
+// A window hidden and shown again inside one handler is a new screen as well, though nothing else tells it apart.
+class Window::Showings : public Component {
+public:
+    explicit Showings(Window& window) : Component(Unstepped{}), window(window) {}
+
+protected:
+    void OnEnable() override { window.AskAnew(); }
+
+private:
+    Window& window;
+};
+
+void Window::OnBuilt() {
+    Object().Add<Showings>(*this);
+}
+
 void Window::WatchTop() {
     Window* top = Top();
-    if (top != frameState.LastTop.Get()) {
+    const unsigned question = top ? top->question : 0;
+    if (top != frameState.LastTop.Get() || question != frameState.LastQuestion) {
         frameState.LastTop = top;
+        frameState.LastQuestion = question;
         Canvas::Instance().NoticeScreenChange();
     }
 }
@@ -90,7 +109,8 @@ void Window::RouteBackKey() {
         return;
     Window* top = Top();
     if (top && top->IsBackButtonEnabled && !isWaitingOnServer(*top)) {
-        frameState = {.LastTop = frameState.LastTop, .AnsweredFrame = FrameTime::FrameCount, .Answered = top};
+        frameState.AnsweredFrame = FrameTime::FrameCount;
+        frameState.Answered = top;
         top->OnBackKey();
     }
 }

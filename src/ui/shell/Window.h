@@ -19,8 +19,13 @@ public:
     static Window* Top();
     // Hands the back key to the top window. The UI manager calls it once a frame.
     static void RouteBackKey();
-    // Tells the canvas whenever another window comes on top. The UI manager has the canvas call it.
+    // Tells the canvas whenever another window comes on top, or the top one is shown again or asks anew. The UI
+    // manager has the canvas call it.
     static void WatchTop();
+
+    // What the window shows has become a new question, as when a dialog is filled again while it shows: a burst of
+    // taps on the one before reaches nothing on it.
+    void AskAnew() { ++question; }
 
 protected:
     // Leaves the window the way its one way on goes, or does nothing where that way would spend, end or skip something.
@@ -30,7 +35,13 @@ protected:
     virtual void OnUpdate() {}
 
 private:
+    class Showings;
+
+    void OnBuilt() final;
     void OnFrame() final;
+
+    // Counts the showings and the questions asked in them.
+    unsigned question = 0;
 };
 
 } // namespace Game

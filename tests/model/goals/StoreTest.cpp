@@ -114,6 +114,19 @@ protected:
             ShopDatabase::Instance().GetDefinitionById(id), [this](bool isBought) { answers.push_back(isBought); });
     }
 
+    // Whether each kind of video may play, as the purchase finds it, and what the offer's own countdown says.
+    std::vector<bool> adsPlayable() {
+        std::vector<bool> playable;
+        for (const char* id : {"FreeBoost", "FreeGems"}) {
+            buy(id);
+            playable.push_back(answers.back());
+            const int64_t left = store.AdCooldownLeft(*ShopDatabase::Instance().GetDefinitionById(id));
+            EXPECT_EQ(left == 0, playable.back()) << id << " waits " << left;
+        }
+        answers.clear();
+        return playable;
+    }
+
     StoreManager& store = StoreManager::Instance();
     std::vector<bool> answers;
 };
@@ -135,32 +148,22 @@ TEST_F(Store, OnlyAnActiveAffordableGemOfferReachesTheServer) {
 TEST_F(Store, EachKindOfAdWaitsOutItsOwnCooldownFromTheRecord) {
     const AdWatchInfo watched{.LastAdBoostWatchTime = StartTime, .LastAdGemWatchTime = StartTime - TicksPerMinute};
     Sync({.AdWatchInfo = watched.ToString()});
-    const auto playable = [&] {
-        buy("FreeBoost");
-        buy("FreeGems");
-        return std::exchange(answers, {});
-    };
     MoveClock(30 * TicksPerMinute - 1);
-    EXPECT_THAT(playable(), ElementsAre(false, false));
+    EXPECT_THAT(adsPlayable(), ElementsAre(false, false));
     MoveClock(1);
-    EXPECT_THAT(playable(), ElementsAre(true, false));
+    EXPECT_THAT(adsPlayable(), ElementsAre(true, false));
     MoveClock(29 * TicksPerMinute);
-    EXPECT_THAT(playable(), ElementsAre(true, true));
+    EXPECT_THAT(adsPlayable(), ElementsAre(true, true));
 }
 
 TEST_F(Store, AWatchStampedByAClockThatRanAheadCountsFromWhenItIsSeen) {
     const int64_t yearAhead = StartTime + 364 * TicksPerDay;
     Sync({.AdWatchInfo = AdWatchInfo{.LastAdBoostWatchTime = yearAhead, .LastAdGemWatchTime = yearAhead}.ToString()});
-    const auto playable = [&] {
-        buy("FreeBoost");
-        buy("FreeGems");
-        return std::exchange(answers, {});
-    };
-    EXPECT_THAT(playable(), ElementsAre(false, false));
+    EXPECT_THAT(adsPlayable(), ElementsAre(false, false));
     MoveClock(30 * TicksPerMinute);
-    EXPECT_THAT(playable(), ElementsAre(true, false));
+    EXPECT_THAT(adsPlayable(), ElementsAre(true, false));
     MoveClock(30 * TicksPerMinute);
-    EXPECT_THAT(playable(), ElementsAre(true, true));
+    EXPECT_THAT(adsPlayable(), ElementsAre(true, true));
 }
 
 TEST_F(Store, ALimitedBundleComesFromTheRecordAndRunsOut) {

@@ -1,5 +1,6 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
+#include "core/util/Text.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/world/EnemyDefinition.h"
@@ -120,16 +121,24 @@ TEST_F(Encounters, ScoutsExploreAShadedTile) {
     const auto& tiles = TerrainManager::Instance().GetTerrainCollection();
     const TerrainEntity& shaded = **std::ranges::find(tiles, VisibleStates::Discovered, &TerrainEntity::VisibleState);
     game.Driver.TapTile(shaded.X, shaded.Y);
+    // The refusal names what is short, and only that.
+    for (const auto& [wood, food, shortOf] :
+        {std::tuple{0, 1000, "wood"}, {1000, 0, "food"}, {0, 0, "wood and food"}}) {
+        Sandbox::Hold("Wood", wood);
+        Sandbox::Hold("Food", food);
+        game.Driver.Tap("ScoutButton");
+        EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"),
+            Text::Format("Your scouts need more {0} for a walk that long.", shortOf));
+        game.Driver.Tap("GenericDialog/ConfirmButton");
+    }
     Sandbox::Hold("Wood", 0);
-    game.Driver.Tap("ScoutButton");
-    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Not Enough For Scouting"));
     EXPECT_EQ(shaded.VisibleState, VisibleStates::Discovered);
-    game.Driver.Tap("GenericDialog/ConfirmButton");
     const LiveCostWidget& wood = *UIManager::Instance->ScoutingDialog->ScoutCostList[0];
     EXPECT_EQ(wood.Amount->Color, Palette::Red);
     EXPECT_EQ(wood.Icon->Tint, Color::White) << "a short cost reddens its figures alone, as in the build menu";
 
     Sandbox::Hold("Wood", 100'000);
+    Sandbox::Hold("Food", 100'000);
     game.Driver.Tap("ScoutButton");
     EXPECT_EQ(shaded.VisibleState, VisibleStates::Explored);
     EXPECT_LT(Sandbox::Held("Wood"), 100'000);

@@ -121,7 +121,11 @@ TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
             EXPECT_EQ(bar.Widgets()[i]->TotalCost(), price[i].Cost) << c.structure << " x" << c.count;
             Hold(price[i].Resource->Id, bar.Widgets()[i]->TotalCost());
         }
-        ASSERT_TRUE(bar.CanAffordCost());
+        ASSERT_TRUE(inventory.HasResources(price, 0));
+        for (LiveCostWidget* line : bar.Widgets()) {
+            line->ForceUpdateView();
+            EXPECT_TRUE(line->CanAffordCost) << line->Object().Name;
+        }
 
         const std::vector<TerrainEntity*> sites = freeSites(*structure);
         ASSERT_GE(sites.size(), static_cast<size_t>(c.count));
@@ -134,10 +138,9 @@ TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
 
 TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
     CostArea& area = show<CostArea>();
-    EXPECT_TRUE(area.CanAffordCost());
     hold("Wood", 49);
     area.SetCostFromList({{resource("Wood"), 50}});
-    const LiveCostWidget& line = *Inspector::Find("CostArea/CostWidget: Wood")->Get<LiveCostWidget>();
+    LiveCostWidget& line = *Inspector::Find("CostArea/CostWidget: Wood")->Get<LiveCostWidget>();
     EXPECT_EQ(line.Amount->Text(), "49/50");
     EXPECT_EQ(line.Amount->Color, Palette::Red);
     EXPECT_FALSE(line.Amount->Style().Bold);
@@ -149,7 +152,8 @@ TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
     EXPECT_EQ(line.Amount->Text(), "50/50") << "a list is shown as it was given";
 
     inventory.GetResourceInfo("Wood").SetOverageValue(49);
-    EXPECT_FALSE(area.CanAffordCost()) << "without an event";
+    line.ForceUpdateView();
+    EXPECT_FALSE(line.CanAffordCost) << "without an event";
 
     LiveCostWidget& marked = show<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true});
     marked.SetCost({resource("Wood"), 50});

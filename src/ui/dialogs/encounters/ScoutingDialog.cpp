@@ -1,6 +1,9 @@
 #include "ui/dialogs/encounters/ScoutingDialog.h"
 
 #include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "core/util/Text.h"
+#include "model/economy/inventory/Inventory.h"
 #include "model/economy/resources/ResourceIds.h"
 #include "model/world/EntityManager.h"
 #include "model/world/TerrainManager.h"
@@ -9,10 +12,26 @@
 #include "ui/shell/widgets/LiveCostWidget.h"
 #include "view/world/TerrainCell.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace Game {
 namespace {
 
 constexpr std::array Provisions{ResourceIds::Wood, ResourceIds::Food};
+
+// What the player is short of, named in the price's order as a sentence names it.
+std::string shortfall(const std::vector<ResourceCost>& price) {
+    std::vector<std::string> names;
+    for (const ResourceCost& line : price) {
+        if (Client::Instance().Inventory.HasResources({line}, 1))
+            continue;
+        std::string name = line.Resource->LocalizedName();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        names.push_back(std::move(name));
+    }
+    return names.size() == 2 ? Localize("Format Two Things", names[0], names[1]) : Text::Join(names, ", ");
+}
 
 } // namespace
 
@@ -47,8 +66,11 @@ void ScoutingDialog::SetInfo(TerrainCell& cell) {
 
 void ScoutingDialog::ScoutLocation() {
     TerrainManager& terrain = TerrainManager::Instance();
-    if (terrain.GetScoutingRefusal(*terrainCell->TerrainEntity).Reason == Refusal::Reasons::CannotAfford)
-        UIManager::Instance->ShowErrorPopup("Error - Not Enough For Scouting");
+    const TerrainEntity& tile = *terrainCell->TerrainEntity;
+    if (terrain.GetScoutingRefusal(tile).Reason == Refusal::Reasons::CannotAfford)
+        UIManager::Instance->ShowPopupDialog(Localize("Title Whoops"),
+            Localize("Error - Not Enough For Scouting", shortfall(terrain.GetScoutingPrice(tile))),
+            Localize("Button Okay"), {});
     else if (terrain.TryScoutingTerrain(*terrainCell->TerrainEntity))
         Hide();
 }

@@ -63,6 +63,7 @@ void GenericDialog::OnBackKey() {
 
 void GenericDialog::setContent(const std::string& title, const std::string& content, const std::string& buttonText) {
     closesOnBackKey = true;
+    AskAnew();
     Title->SetText(title);
     ContentText->SetText(content);
     ButtonText->SetText(buttonText);

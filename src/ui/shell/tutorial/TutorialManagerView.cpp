@@ -2,6 +2,7 @@
 
 #include "core/state/GameEvents.h"
 #include "core/util/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "model/goals/TutorialDatabase.h"
 #include "model/goals/TutorialManager.h"
 #include "ui/shell/tutorial/TutorialMessage.h"
@@ -102,6 +103,8 @@ void TutorialManagerView::prepareTutorial(
     TutorialProgress->SetTutorial(firstPartDefinition, syncRequirements);
     TutorialMessage->SetData(definition);
     InputBlocker->SetActive(definition.WaitsForTap());
+    // Each part is a new word to the player, which a burst of taps on the one before must not pass over unread.
+    Canvas::Instance().NoticeScreenChange();
     HasTutorialMessage = TutorialMessage->IsActiveSelf();
 }
 

@@ -23,8 +23,6 @@ public:
     void SetCostFromList(const std::vector<ResourceCost>& price);
     // Asks again for the building last shown, for that many.
     void SetPurchaseCount(int64_t count);
-    // Asks the inventory afresh. An empty price is affordable.
-    bool CanAffordCost();
 
     const std::vector<LiveCostWidget*>& Widgets() const { return costWidgets->Rows(); }
 

@@ -1,5 +1,7 @@
 #include "ui/shell/widgets/LiveCostWidget.h"
 
+#include "core/state/Client.h"
+#include "model/economy/inventory/Inventory.h"
 #include "ui/shell/theme/Palette.h"
 
 namespace Game {
@@ -26,7 +28,8 @@ void LiveCostWidget::updateResourceView(int64_t held, int64_t) {
             Amount->SetText(rightValue.Text);
         }
     }
-    if (const bool canAfford = total <= held; canAfford != CanAffordCost) {
+    // The model's own verdict, so that a red figure and a refused purchase always agree.
+    if (const bool canAfford = Client::Instance().Inventory.HasResources({price}, 1); canAfford != CanAffordCost) {
         paintAffordability(canAfford);
     }
 }

@@ -86,11 +86,12 @@ TouchInfo* WorldTouchManager::firstFinger(GestureStates state, const TouchInfo* 
 
 void WorldTouchManager::touchBegin(TouchInfo& finger) {
     notify(OnIdleTouchEnded);
-    // The interface also keeps the touches of a burst of taps that were meant for a window since gone.
-    if (IsTouchOverUIObject(finger.Position) || Canvas::Instance().Claims(finger.FingerId)) {
+    const Canvas& canvas = Canvas::Instance();
+    if (IsTouchOverUIObject(finger.Position) || canvas.Claims(finger.FingerId)) {
         finger.GestureState = Invalid;
         return;
     }
+    finger.IsHeld = canvas.Holds(finger.FingerId);
     tryStartZoom(finger, Drag);
     notify(OnTouchBegin, finger);
 }
@@ -123,6 +124,8 @@ void WorldTouchManager::touchMove(TouchInfo& finger) {
 }
 
 void WorldTouchManager::touchEnd(TouchInfo& finger) {
+    if (finger.GestureState == Tap && finger.IsHeld)
+        finger.GestureState = Invalid;
     if (finger.GestureState == Invalid)
         return removeFinger(finger.FingerId);
     if (finger.Phase == TouchPhase::Canceled)

@@ -30,6 +30,8 @@ public:
     TouchPhase Phase = TouchPhase::Began;
     GestureStates GestureState = GestureStates::Tap;
     PositionInfo Positions;
+    // Part of a burst of taps meant for a window since gone: it may drag or pinch, but it is no tap.
+    bool IsHeld = false;
 };
 
 // Turns touches into gestures on the map: one finger pans the camera and lets it glide, two zoom it, and taps are left
