@@ -20,8 +20,8 @@ struct LaunchOptions {
 void Launch(const LaunchOptions& options);
 
 // The main function of a program that takes these options. Bad arguments and failures come out as one line and a
-// non-zero status.
+// non-zero status; a failure to run is also shown in a box where there is a display, if the program asks for one.
 int RunWithCommandLine(const std::string& name, const std::string& description, int argc, char** argv,
-    const std::function<void(LaunchOptions)>& run);
+    const std::function<void(LaunchOptions)>& run, bool showsFailures = false);
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #include "core/app/Launch.h"
 
 #include "core/util/Text.h"
+#include "engine/device/Application.h"
+#include "engine/render/Display.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -32,7 +34,7 @@ std::string checkContentUrl(const std::string& url) {
 } // namespace
 
 int RunWithCommandLine(const std::string& name, const std::string& description, int argc, char** argv,
-    const std::function<void(LaunchOptions)>& run) {
+    const std::function<void(LaunchOptions)>& run, bool showsFailures) {
     LaunchOptions options;
     CLI::App commandLine(description, name);
     commandLine.add_option("--data-dir", options.DataDir, "Where the save and the downloaded content are kept")
@@ -56,7 +58,12 @@ int RunWithCommandLine(const std::string& name, const std::string& description, 
         return commandLine.exit(help);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}: {}\n", name, failure.what());
-        return dynamic_cast<const CLI::ParseError*>(&failure) ? UsageFailure : EXIT_FAILURE;
+        if (dynamic_cast<const CLI::ParseError*>(&failure))
+            return UsageFailure;
+        // A game started from a desktop has no terminal to say it in.
+        if (showsFailures)
+            Engine::Display::ShowMessageBox(Engine::Application::DisplayName(), failure.what());
+        return EXIT_FAILURE;
     }
 }
 

@@ -238,10 +238,9 @@ void Main::onLiveServerVersion(int32_t version) {
 }
 
 std::optional<std::string> Main::chooseDeviceId() {
-    if (std::optional<std::string> kept = Device::KeptUniqueId())
-        return *kept;
-
-    // Without its id the device would be registered as a new player, and the island would be lost to it.
+    // Without its id the device would be registered as a new player, and the island would be lost to it. The save
+    // names the id under which the island was last played, and is written again and again where the id is written
+    // once, so where the two differ the id is taken to be damaged.
     std::optional<GameState> owner;
     try {
         if (const std::optional<std::string> bytes = SafeFile::Read(saveFile().Path(), SaveFile::MaxBytes))
@@ -250,6 +249,9 @@ std::optional<std::string> Main::chooseDeviceId() {
         Log::Warning(std::string("The save does not say whose it is: ") + failure.what());
     }
     const std::string named = owner ? owner->DeviceId : "";
+    const std::optional<std::string> kept = Device::KeptUniqueId();
+    if (kept && (*kept == named || !Device::IsWellFormedId(named)))
+        return *kept;
     if (Device::IsWellFormedId(named)) {
         Log::Warning("The device id was missing or damaged, and the save's is kept again");
         try {

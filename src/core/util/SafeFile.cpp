@@ -38,6 +38,22 @@ bool writeAndSync(const Descriptor& file, std::string_view bytes) {
     return fsync(file.Number) == 0;
 }
 
+// Opening a pipe for writing would wait for a reader, forever if there is none. A pipe in the place of the
+// temporary file is nobody's, so a new file takes its place.
+int openTemporary(const std::string& path) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC;
+    int number = open(path.c_str(), Flags, 0666);
+    struct stat status {};
+    const bool isPipe =
+        (number < 0 && errno == ENXIO) || (number >= 0 && fstat(number, &status) == 0 && S_ISFIFO(status.st_mode));
+    if (!isPipe)
+        return number;
+    if (number >= 0)
+        close(number);
+    unlink(path.c_str());
+    return open(path.c_str(), Flags | O_EXCL, 0666);
+}
+
 } // namespace
 
 std::optional<std::string> Read(const std::string& path, size_t maxBytes) {
@@ -76,7 +92,7 @@ void Write(const std::string& path, std::string_view bytes, std::string temporar
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     std::filesystem::create_directories(folder);
 
-    const Descriptor file(open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const Descriptor file(openTemporary(temporaryPath));
     if (file.Number < 0 || !writeAndSync(file, bytes) || rename(temporaryPath.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(temporaryPath.c_str());

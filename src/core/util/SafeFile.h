@@ -16,8 +16,8 @@ constexpr size_t LargestFile = size_t{64} << 20;
 // file longer than maxBytes (with EFBIG). Any failure throws std::system_error.
 std::optional<std::string> Read(const std::string& path, size_t maxBytes = LargestFile);
 
-// Creates the folder, writes and syncs a temporary file (path + ".tmp" unless named) and renames it over the target.
-// A failure throws std::system_error and leaves the target as it was.
+// Creates the folder, writes and syncs a temporary file (path + ".tmp" unless named) and renames it
+// over the target. A failure throws std::system_error and leaves the target as it was. Nothing ever waits on a pipe.
 void Write(const std::string& path, std::string_view bytes, std::string temporaryPath = {});
 
 bool Exists(const std::string& path);

@@ -92,7 +92,18 @@ glm::vec2 pixelsPerWindowUnit() {
     return Screen::Size() / glm::vec2(std::max(units.x, 1), std::max(units.y, 1));
 }
 
+bool hasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool isWindowless =
+        driver && (std::string_view(driver) == OffscreenDriver || std::string_view(driver) == "dummy");
+    return !isWindowless && (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"));
+}
+
 } // namespace
+
+bool ShowMessageBox(const std::string& title, const std::string& message) {
+    return hasDisplay() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window) == 0;
+}
 
 void OpenWindow(const std::string& title, const std::string& iconFile, int width, int height) {
     startVideo();

@@ -11,6 +11,10 @@
 // The window and the process's one OpenGL ES 3 context. Failures throw std::runtime_error.
 namespace Engine::Display {
 
+// Tells the player something in a box of its own, with one button, as when the game cannot start. It is shown only
+// where there is a display, and returns whether it was: without one, the caller's line on standard error must do.
+bool ShowMessageBox(const std::string& title, const std::string& message);
+
 // A size of zero picks a portrait window that fits the desktop.
 void OpenWindow(const std::string& title, const std::string& iconFile, int width, int height);
 // Makes a context that needs no display, unless there is a context already.

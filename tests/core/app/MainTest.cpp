@@ -728,7 +728,16 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
         {"empty", [&] { SafeFile::Write(idPath, ""); }, Outcome::KeepsIsland},
         {"malformed", [&] { SafeFile::Write(idPath, goodId.substr(0, 31) + "z\n"); }, Outcome::KeepsIsland},
         {"a folder in its place", plantFolder, Outcome::KeepsIslandWithoutTheFile},
-        {"another player's", [&] { SafeFile::Write(idPath, otherId); }, Outcome::IsAnotherPlayer},
+        // The save names the device's id, and is taken at its word.
+        {"one digit changed", [&] { SafeFile::Write(idPath, otherId); }, Outcome::KeepsIsland},
+        {"another player's, with a save that names none",
+            [&] {
+                SafeFile::Write(idPath, otherId);
+                GameState unnamed = SaveFile::Parse(good);
+                unnamed.DeviceId.clear();
+                SafeFile::Write(savePath, Json::Write(unnamed));
+            },
+            Outcome::IsAnotherPlayer},
         {"forgotten by the server",
             [&] {
                 driver.Server()->Kill();
@@ -779,7 +788,7 @@ TEST_F(Session, TheIslandStaysWithItsPlayerWhateverHappensToTheDeviceId) {
         } else {
             playIdle();
             EXPECT_NE(Client::Instance().GetPlayerId(), player);
-            EXPECT_EQ(SafeFile::Read(aside), good);
+            EXPECT_EQ(SaveFile::Parse(SafeFile::Read(aside).value_or("")).Terrain, SaveFile::Parse(good).Terrain);
             EXPECT_EQ(textOf("ContentText"),
                 Localize(isForgotten ? "Error - Save Of Forgotten Player" : "Error - Save Of Another Player"));
             driver.Tap("ConfirmButton");

@@ -37,7 +37,10 @@ protected:
 
     Run run(const std::string& command, const std::string& input = {}) {
         SafeFile::Write(folder / "in", input);
-        const int status = std::system(Text::Format("cd '{0}' && {1} <in >out 2>log", folder.Path, command).c_str());
+        // Without a display, whatever cannot start says so on standard error alone and never waits for a click.
+        const int status = std::system(
+            Text::Format("cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY {1} <in >out 2>log", folder.Path, command)
+                .c_str());
         return {WEXITSTATUS(status), *SafeFile::Read(folder / "out"), *SafeFile::Read(folder / "log")};
     }
     static std::string program(const std::string& name) { return "'" + Paths::Build("bin/" + name) + "' "; }
@@ -60,6 +63,14 @@ TEST_F(Programs, BadInputGetsOneLineAndAFailingStatus) {
         EXPECT_EQ(std::ranges::count(result.Log, '\n'), 1) << result.Log;
     }
     EXPECT_THAT(run(program("ostrel-drive") + "--help").Output, HasSubstr("tap-tile X Y"));
+}
+
+TEST_F(Programs, AGameThatCannotStartSaysWhyInABoxWhereThereIsADisplay) {
+    const Drive::Driver holder({.DataDir = folder / "held"});
+    const Run result = run(Text::Format(
+        "xvfb-run -a sh '{0}' {1} held", Paths::Source("tests/core/app/say_in_window.sh"), program("ostrel")));
+    EXPECT_EQ(result.Status, EXIT_FAILURE) << result.Output << result.Log;
+    EXPECT_THAT(result.Output, HasSubstr("running copy"));
 }
 
 TEST_F(Programs, TheDriverAnswersLineForLineAndItsClockNeverGoesBack) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <malloc.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,20 @@ TEST(SafeFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_THROW(SafeFile::Write(path, "new", folder / "missing/temporary"), std::system_error);
     EXPECT_EQ(SafeFile::Read(path), "old");
     EXPECT_FALSE(SafeFile::Exists(path + ".tmp"));
+}
+
+TEST(SafeFile, APipeInThePlaceOfAFileIsNeverWaitedOn) {
+    const TempFolder folder;
+    const std::string path = folder / "file", temporary = folder / "file.tmp";
+    for (const std::string& pipe : {path, temporary}) {
+        SCOPED_TRACE(pipe);
+        SafeFile::Remove(path);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_THROW(SafeFile::Read(pipe), std::system_error);
+        SafeFile::Write(path, "saved");
+        EXPECT_EQ(SafeFile::Read(path), "saved");
+        EXPECT_FALSE(SafeFile::Exists(temporary));
+    }
 }
 
 namespace {
