@@ -7,6 +7,7 @@
 #include "core/util/Text.h"
 #include "net/commands/ServerReply.h"
 #include "net/link/BinaryClientPayload.h"
+#include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "server/IslandPlanner.h"
 
@@ -45,7 +46,9 @@ protected:
         BinaryPayload request;
         request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
         Server::Caller caller{.HasAsked = !isResent};
-        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), caller));
+        NetLink::Bytes reply = server.Answer(request.GetFinalizedBytes(), caller);
+        EXPECT_EQ(NetLink::Receipt::TakeFrom(reply), NetLink::Receipt::For(1, request.GetFinalizedBytes()));
+        return NetLink::BinaryClientPayload(std::move(reply));
     }
 
     bool granted(std::string_view name, const NetLink::Bytes& arguments = {}) {
@@ -181,8 +184,14 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     }
     playerId ^= 1;
     EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
+    // Whatever it makes of a request, the reply says which one it answers.
     Server::Caller caller;
-    EXPECT_EQ(server.Answer({1, 2, 3}, caller), (NetLink::Bytes{5, 0}));
+    for (const NetLink::Bytes& request : {NetLink::Bytes{1, 2, 3}, NetLink::Bytes{}}) {
+        NetLink::Bytes expected{5, 0};
+        NetLink::Receipt::For(caller.RequestCount + 1, request).AppendTo(expected);
+        EXPECT_EQ(server.Answer(request, caller), expected);
+    }
+    EXPECT_EQ(caller.RequestCount, 2);
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
