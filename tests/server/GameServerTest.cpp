@@ -194,6 +194,27 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     EXPECT_EQ(caller.RequestCount, 2);
 }
 
+TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
+    const auto stock = [this](int64_t haste) {
+        EditStored([haste](Server::Player& player) {
+            player.Record.GemCount = 1000;
+            player.Record.ItemMap = R"({"Gloves":9999,"Haste2":9999,"Haste":)" + std::to_string(haste) + "}";
+        });
+    };
+    stock(9'997);
+    const std::string before = Json::Write(Stored());
+    for (const auto& [command, arguments] : {std::pair{"PurchaseStoreItemWithGems", args("Pack")},
+             {"GetAdLoot", args("BoostAd")}, {"UpgradeItem", args("Haste")}}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(ask(command, arguments).CommandResult, Failure);
+        EXPECT_EQ(Json::Write(Stored()), before);
+    }
+    // Where all of it fits, it is sold.
+    stock(9'996);
+    EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
+    EXPECT_EQ(Stored().Record.GemCount, 970);
+}
+
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
     giveGems(100);
     finishIslands(1);

@@ -8,6 +8,7 @@
 #include "core/util/Ticks.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ConsumableDefinition.h"
 #include "model/economy/items/ItemDatabase.h"
 #include "model/economy/loot/LootPayload.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
@@ -153,6 +154,21 @@ TEST_F(Store, AnAnswerToAPurchaseThatCannotBeReadChangesNothingAndTheServerHasTh
         EXPECT_EQ(Sandbox::Held("Gem"), Purse - bought * chest->Cost);
         EXPECT_EQ(owned(chestId), chests + bought * inChest);
     }
+}
+
+TEST_F(Store, AFullStackIsNotBoughtIntoAndTheBuyerIsToldWhy) {
+    const Def<ShopDefinition> chest = offer("Chest1");
+    const Def<ConsumableDefinition> item = chest->Items.front().Consumable;
+    game.EditRecord([&](PlayerSessionData& record) {
+        record.ItemMap = Json::Write(std::map<std::string, int>{{item->Id, 9'999}});
+    });
+    openTab("BoostsTab");
+    game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
+    EXPECT_EQ(
+        Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Item At Limit", item->LocalizedName(), "9999"));
+    EXPECT_EQ(game.Wire.TimesSent("PurchaseStoreItemWithGems"), 0);
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse);
+    EXPECT_EQ(owned(item->Id), 9'999);
 }
 
 TEST_F(Store, TooFewGemsSendNothingButTheItemCanStillBeLookedAt) {
