@@ -4,6 +4,7 @@
 #include "core/util/Log.h"
 #include "net/commands/CommandNames.h"
 #include "net/commands/ServerReply.h"
+#include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "server/commands/Commands.h"
 
@@ -126,6 +127,13 @@ GameServer::GameServer(const std::string& databaseFile, bool allowCheats, std::o
 }
 
 NetLink::Bytes GameServer::Answer(NetLink::Bytes message, Caller& caller) {
+    const NetLink::Receipt receipt = NetLink::Receipt::For(++caller.RequestCount, message);
+    NetLink::Bytes bytes = answer(std::move(message), caller);
+    receipt.AppendTo(bytes);
+    return bytes;
+}
+
+NetLink::Bytes GameServer::answer(NetLink::Bytes message, Caller& caller) {
     try {
         NetLink::BinaryServerPayload request(std::move(message));
         return reply(CommandResults::Success, carryOut(request, caller));

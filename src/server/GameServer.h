@@ -25,9 +25,11 @@ public:
     GameServer(const std::string& databaseFile, bool allowCheats, std::optional<int32_t> seed = {},
         RegistrationBudget::Settings registrations = {});
 
+    // Every reply ends in the receipt of the request that it answers.
     NetLink::Bytes Answer(NetLink::Bytes message, Caller& caller);
 
 private:
+    NetLink::Bytes answer(NetLink::Bytes message, Caller& caller);
     NetLink::BinaryPayload carryOut(NetLink::BinaryServerPayload& request, Caller& caller);
     // A device that is seen for the first time is registered, and isNew is set.
     Player findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew);

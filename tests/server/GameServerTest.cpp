@@ -7,6 +7,7 @@
 #include "core/util/Text.h"
 #include "net/commands/ServerReply.h"
 #include "net/link/BinaryClientPayload.h"
+#include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "server/IslandPlanner.h"
 
@@ -45,7 +46,9 @@ protected:
         BinaryPayload request;
         request.WriteInt32(NetLink::GetInt32Hash(name)).WriteInt32(playerId).AppendBytes(arguments);
         Server::Caller caller{.HasAsked = !isResent};
-        return NetLink::BinaryClientPayload(server.Answer(request.GetFinalizedBytes(), caller));
+        NetLink::Bytes reply = server.Answer(request.GetFinalizedBytes(), caller);
+        EXPECT_EQ(NetLink::Receipt::TakeFrom(reply), NetLink::Receipt::For(1, request.GetFinalizedBytes()));
+        return NetLink::BinaryClientPayload(std::move(reply));
     }
 
     bool granted(std::string_view name, const NetLink::Bytes& arguments = {}) {
@@ -181,8 +184,35 @@ TEST_F(GameServerTest, WhatIsRefusedOrMalformedChangesNothing) {
     }
     playerId ^= 1;
     EXPECT_EQ(ask("GetMonthlyReward").CommandResult, InvalidData);
+    // Whatever it makes of a request, the reply says which one it answers.
     Server::Caller caller;
-    EXPECT_EQ(server.Answer({1, 2, 3}, caller), (NetLink::Bytes{5, 0}));
+    for (const NetLink::Bytes& request : {NetLink::Bytes{1, 2, 3}, NetLink::Bytes{}}) {
+        NetLink::Bytes expected{5, 0};
+        NetLink::Receipt::For(caller.RequestCount + 1, request).AppendTo(expected);
+        EXPECT_EQ(server.Answer(request, caller), expected);
+    }
+    EXPECT_EQ(caller.RequestCount, 2);
+}
+
+TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
+    const auto stock = [this](int64_t haste) {
+        EditStored([haste](Server::Player& player) {
+            player.Record.GemCount = 1000;
+            player.Record.ItemMap = R"({"Gloves":9999,"Haste2":9999,"Haste":)" + std::to_string(haste) + "}";
+        });
+    };
+    stock(9'997);
+    const std::string before = Json::Write(Stored());
+    for (const auto& [command, arguments] : {std::pair{"PurchaseStoreItemWithGems", args("Pack")},
+             {"GetAdLoot", args("BoostAd")}, {"UpgradeItem", args("Haste")}}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(ask(command, arguments).CommandResult, Failure);
+        EXPECT_EQ(Json::Write(Stored()), before);
+    }
+    // Where all of it fits, it is sold.
+    stock(9'996);
+    EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
+    EXPECT_EQ(Stored().Record.GemCount, 970);
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {

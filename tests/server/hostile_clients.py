@@ -26,9 +26,23 @@ def request(name, player=0, arguments=b""):
     return struct.pack("<Ii", code, player) + arguments
 
 
+# Every reply ends in a receipt: a mark, the request's number on its connection and the FNV-1a digest of its bytes.
+RECEIPT_MARK = 0x5EC1E7A1
+
+
+def digest(message):
+    value = 2166136261
+    for byte in message:
+        value = ((value ^ byte) * 16777619) % 2**32
+    return value
+
+
 async def ask(socket, message):
+    socket.asked = getattr(socket, "asked", 0) + 1
     await socket.send(message)
-    return await asyncio.wait_for(socket.recv(), 5)
+    reply = await asyncio.wait_for(socket.recv(), 5)
+    assert reply[-12:] == struct.pack("<III", RECEIPT_MARK, socket.asked, digest(message)), reply
+    return reply[:-12]
 
 
 def text(value):

@@ -29,12 +29,16 @@ public:
 
     // Answers the oldest request. Its handler runs when the main thread's queue is next processed.
     void Answer(NetLink::CommandResults code, const NetLink::BinaryPayload& fields = {}) {
+        AnswerWith(NetLink::BinaryPayload()
+                       .WriteChar(static_cast<char16_t>(code))
+                       .AppendBytes(fields.GetFinalizedBytes())
+                       .GetFinalizedBytes());
+    }
+    void AnswerWith(NetLink::Bytes bytes, bool answersAnotherRequest = false) {
         const Request request = std::move(Waiting.at(0));
         Waiting.pop_front();
-        NetLink::BinaryClientPayload reply(NetLink::BinaryPayload()
-                                               .WriteChar(static_cast<char16_t>(code))
-                                               .AppendBytes(fields.GetFinalizedBytes())
-                                               .GetFinalizedBytes());
+        NetLink::BinaryClientPayload reply(std::move(bytes));
+        reply.AnswersAnotherRequest = answersAnotherRequest;
         request.OnReply(reply);
     }
 

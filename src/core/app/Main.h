@@ -162,6 +162,7 @@ private:
     void failStart(const std::exception& failure);
     std::function<void()> restartAction();
     void showServerDown();
+    void showGarbledAnswer();
     void showRestartDialog(const std::string& title, const std::string& message, const std::string& button);
 
     void leaveForIsland(int32_t islandNumber, bool isNewCampaign);

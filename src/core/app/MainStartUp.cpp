@@ -116,14 +116,19 @@ void Main::failStart(const std::exception& failure) {
     LoadingScreen& screen = *LoadingScreen::Instance;
     screen.StartLoad();
     // A reply that cannot be read is the server's fault, and asking again may mend it.
-    const bool isServersFault = dynamic_cast<const UnreadableReply*>(&failure) != nullptr;
-    screen.ShowErrorDialog(isServersFault ? textOr("Title Server Reply Error", "Garbled Answer")
-                                          : textOr("Title Load Error", "Loading Failed"),
-        isServersFault ? textOr("Label Server Reply Error",
-                             "The server's answer could not be read, so the game cannot go on with it. Your island is "
-                             "safe. Try again in a little while.")
-                       : textOr("Label Load Error", "Some of the game's data could not be read. Your island is safe."),
+    if (dynamic_cast<const UnreadableReply*>(&failure) != nullptr)
+        return showGarbledAnswer();
+    screen.ShowErrorDialog(textOr("Title Load Error", "Loading Failed"),
+        textOr("Label Load Error", "Some of the game's data could not be read. Your island is safe."),
         textOr("Button Try Again", "Try Again"), restartAction());
+}
+
+void Main::showGarbledAnswer() {
+    showRestartDialog(textOr("Title Server Reply Error", "Garbled Answer"),
+        textOr("Label Server Reply Error",
+            "The server's answer could not be read, so the game cannot go on with it. Your island is safe. Try again "
+            "in a little while."),
+        textOr("Button Try Again", "Try Again"));
 }
 
 std::function<void()> Main::restartAction() {
@@ -325,6 +330,9 @@ void Main::OnServerMismatch() {
             textOr("Button Try Again", "Try Again"));
         return;
     }
+    // Nothing of the answer was applied, and the next start takes what the player holds from the server again.
+    if (CommandController::Instance().UnreadableAnswer())
+        return showGarbledAnswer();
     showRestartDialog(
         Localize("Title Server Data Mismatch"), Localize("Label Server Data Mismatch"), Localize("Button Reload"));
 }

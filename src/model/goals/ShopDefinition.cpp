@@ -8,6 +8,7 @@
 #include "core/util/Numeric.h"
 #include "core/util/RuntimeEnums.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/loot/LootDatabase.h"
 #include "model/economy/loot/LootPayload.h"
 #include "model/economy/resources/ResourceIds.h"
@@ -167,6 +168,20 @@ std::string ShopDefinition::LocalizedDesc() const {
 void ShopDefinition::PutLootInPayload(
     LootPayload& lootPayload, int relicsRemaining, PlayerSessionData* playerSessionData) const {
     ItemInfo::PutLootInPayload(Items, lootPayload, relicsRemaining, playerSessionData);
+}
+
+Def<ConsumableDefinition> ShopDefinition::FirstItemBeyondLimit(
+    const std::function<int64_t(const std::string& id)>& heldCount) const {
+    std::map<std::string, int64_t> wanted;
+    for (const ItemInfo& item : Items) {
+        if (item.ItemType != ItemInfo::ItemTypes::Consumable || !item.Consumable)
+            continue;
+        int64_t& total = wanted[item.Consumable->Id];
+        total = Numeric::SaturatingAdd(total, std::max<int64_t>(item.Amount, 0));
+        if (Numeric::SaturatingAdd(heldCount(item.Consumable->Id), total) > Model::ItemInfo::MaxValue)
+            return item.Consumable;
+    }
+    return nullptr;
 }
 
 bool ShopDefinition::IsLimitedBundleConditionMet(const ConditionCheckPayload& payload) const {

@@ -7,6 +7,7 @@
 #include <boost/describe/enum.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -112,6 +113,10 @@ struct ShopDefinition {
     std::string LocalizedDesc() const;
 
     void PutLootInPayload(LootPayload& lootPayload, int relicsRemaining, PlayerSessionData* playerSessionData) const;
+    // The first consumable of the contents that a player holding heldCount(id) of each could not take in full, since
+    // no one holds more than ItemInfo::MaxValue of an item; none if all of it fits.
+    Def<ConsumableDefinition> FirstItemBeyondLimit(
+        const std::function<int64_t(const std::string& id)>& heldCount) const;
 
     // These two go by the device's UTC clock, not the game's.
     bool IsLimitedBundleConditionMet(const ConditionCheckPayload& payload) const;

@@ -64,6 +64,11 @@ void CommandController::SendServerCommand(std::string_view commandName, bool sho
     send(commandName, argBytes,
         [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult)](
             NetLink::BinaryClientPayload& reply) {
+            if (reply.AnswersAnotherRequest) {
+                ScheduleMainThreadTask(
+                    [this, name] { reportUnreadable(name + ": the reply answers another request"); });
+                return;
+            }
             if (isMismatch(reply.CommandResult)) {
                 Client::Log("CommandResult: " + ToString(reply.CommandResult));
                 ScheduleMainThreadTask([this, fault = faultOfServerStore(reply)] {
@@ -75,19 +80,22 @@ void CommandController::SendServerCommand(std::string_view commandName, bool sho
             }
             if (reply.CommandResult != CommandResults::Null)
                 Client::Log("CommandResult: " + name + "   " + ToString(reply.CommandResult));
-            deliver(reply, shouldSaveGame, handler);
+            deliver(reply, name, shouldSaveGame, handler);
         });
 }
 
 void CommandController::SendServerCommandWithFallback(std::string_view commandName, bool shouldSaveGame,
     const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onHandleResult, VoidResult onFallback) {
     send(commandName, argBytes,
-        [this, shouldSaveGame, handler = std::move(onHandleResult), fallback = std::move(onFallback)](
-            NetLink::BinaryClientPayload& reply) {
-            if (isMismatch(reply.CommandResult))
+        [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult),
+            fallback = std::move(onFallback)](NetLink::BinaryClientPayload& reply) {
+            if (reply.AnswersAnotherRequest)
+                ScheduleMainThreadTask(
+                    [this, name] { reportUnreadable(name + ": the reply answers another request"); });
+            else if (isMismatch(reply.CommandResult))
                 ScheduleMainThreadTask([fallback] { Report(fallback); });
             else
-                deliver(reply, shouldSaveGame, handler);
+                deliver(reply, name, shouldSaveGame, handler);
         });
 }
 
@@ -134,8 +142,8 @@ void CommandController::send(
     netClient->SendMessage(PackageCommand(commandName, argBytes), std::move(onReply));
 }
 
-void CommandController::deliver(
-    NetLink::BinaryClientPayload& reply, bool shouldSaveGame, const NetLink::DataReceievedHandler& handler) {
+void CommandController::deliver(NetLink::BinaryClientPayload& reply, const std::string& commandName,
+    bool shouldSaveGame, const NetLink::DataReceievedHandler& handler) {
     const auto requestSave = [this, shouldSaveGame] {
         if (shouldSaveGame)
             queueSaveGame = true;
@@ -144,11 +152,33 @@ void CommandController::deliver(
         requestSave();
         return;
     }
-    // The save follows the handler, or it could miss the very loot that it is meant to keep.
-    ScheduleMainThreadTask([handler, reply, requestSave]() mutable {
-        handler(reply);
+    // The save follows the handler, or it could miss the very loot that it is meant to keep. A reply that cannot be
+    // read whole has changed nothing, so there is nothing to save.
+    ScheduleMainThreadTask([this, commandName, handler, reply, requestSave]() mutable {
+        try {
+            handler(reply);
+        } catch (const UnreadableReply& error) {
+            reportUnreadable(commandName + ": " + error.what());
+            return;
+        }
         requestSave();
     });
+}
+
+void CommandController::reportUnreadable(const std::string& what) {
+    Client::LogWarning("A reply was not applied: " + what);
+    unreadableAnswer = what;
+    Report(onServerMismatch);
+    unreadableAnswer.reset();
+}
+
+NetLink::DataReceievedHandler CommandController::onGranted(std::function<void(Reply&)> apply, BoolResult onResult) {
+    return [this, apply = std::move(apply), onResult = std::move(onResult)](Reply& reply) {
+        if (!isGranted(reply, onResult, false))
+            return;
+        apply(reply);
+        Report(onResult, true);
+    };
 }
 
 } // namespace Model

@@ -28,6 +28,17 @@ enum class Funnels : int;
 // the mismatch hook runs and the delegate never does.
 class CommandController : public Singleton<CommandController> {
 public:
+    // Why a command that spends or grants did not go through.
+    enum class Refusals {
+        None,
+        // Refused here, before anything was sent.
+        TooFewGems,
+        AtItemLimit,
+        // The server's answer.
+        RefusedByServer,
+        UnknownAnswer,
+    };
+
     static constexpr size_t MaxQueuedTasks = 100;
     // What GetLiveServerVersion reports for a server that does not understand the question.
     static constexpr int32_t FallbackServerVersion = 6;
@@ -61,6 +72,11 @@ public:
     bool IsRequestingSave();
     // While the mismatch hook runs for a reply in which the server says why it cannot keep the players' records: why.
     const std::optional<StoreFault>& FaultOfServerStore() const { return storeFault; }
+    // While the mismatch hook runs for a reply that could not be read whole, or that answers another request: what
+    // was wrong with it. Nothing of such a reply was applied, and it asked for no save.
+    const std::optional<std::string>& UnreadableAnswer() const { return unreadableAnswer; }
+    // While a delegate hears that a command which spends or grants did not go through: why. Otherwise None.
+    Refusals WhyRefused() const { return whyRefused; }
 
     // The session and the campaign.
     void GetLiveServerVersion(IntResult onResult);
@@ -113,9 +129,22 @@ private:
     static constexpr bool WithoutSave = false;
 
     void send(std::string_view commandName, const NetLink::Bytes& argBytes, NetLink::DataReceievedHandler onReply);
-    void deliver(
-        NetLink::BinaryClientPayload& reply, bool shouldSaveGame, const NetLink::DataReceievedHandler& handler);
+    void deliver(NetLink::BinaryClientPayload& reply, const std::string& commandName, bool shouldSaveGame,
+        const NetLink::DataReceievedHandler& handler);
     void spendGems(int64_t cost, VoidResult onPaid, BoolResult onResult);
+    void reportUnreadable(const std::string& what);
+    // Tells the delegate of the refusal, with its reason for the time of the call.
+    template <class Delegate, class... Values>
+    void refuse(Refusals why, const Delegate& onResult, const Values&... values);
+    // Whether the server granted the command. If not, the delegate hears of the refusal with the values given. A reply
+    // without a result code cannot be read, and throws UnreadableReply.
+    template <class Delegate, class... Values>
+    bool isGranted(const Reply& reply, const Delegate& onResult, const Values&... refusedValues);
+    // A handler that applies the reply and reports true once the server granted the command. The application reads
+    // every field before it changes anything.
+    NetLink::DataReceievedHandler onGranted(std::function<void(Reply&)> apply, BoolResult onResult);
+    // A handler that adds the reply's loot once the server granted the command, and reports it.
+    NetLink::DataReceievedHandler awardingLoot(bool isReward, LootResult onResult);
 
     std::shared_ptr<NetLink::IAsyncSocketClient> netClient;
     bool isRunning = false;
@@ -125,6 +154,28 @@ private:
     VoidResult onServerMismatch;
     NetLink::VoidResult onServerDown;
     std::optional<StoreFault> storeFault;
+    std::optional<std::string> unreadableAnswer;
+    Refusals whyRefused = Refusals::None;
 };
+
+template <class Delegate, class... Values>
+void CommandController::refuse(Refusals why, const Delegate& onResult, const Values&... values) {
+    struct Restore {
+        Refusals& reason;
+        ~Restore() { reason = Refusals::None; }
+    } restore{whyRefused = why};
+    Report(onResult, values...);
+}
+
+template <class Delegate, class... Values>
+bool CommandController::isGranted(const Reply& reply, const Delegate& onResult, const Values&... refusedValues) {
+    switch (reply.CommandResult) {
+    case NetLink::CommandResults::Success: return true;
+    case NetLink::CommandResults::Null: throw UnreadableReply("the server's answer has no result code");
+    case NetLink::CommandResults::Failure: refuse(Refusals::RefusedByServer, onResult, refusedValues...); break;
+    default: refuse(Refusals::UnknownAnswer, onResult, refusedValues...); break;
+    }
+    return false;
+}
 
 } // namespace Model

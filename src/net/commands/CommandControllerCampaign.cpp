@@ -19,9 +19,24 @@ NetLink::DataReceievedHandler onAnyReply(VoidResult onResult) {
     return [onResult = std::move(onResult)](NetLink::BinaryClientPayload&) { Report(onResult); };
 }
 
-NetLink::DataReceievedHandler passOnText(StringResult onResult) {
-    return
-        [onResult = std::move(onResult)](NetLink::BinaryClientPayload& reply) { Report(onResult, reply.ReadString()); };
+// A record or a plan that the start builds on: only a success carries one, and it must be the whole reply.
+NetLink::DataReceievedHandler passOnWholeText(StringResult onResult) {
+    return [onResult = std::move(onResult)](NetLink::BinaryClientPayload& reply) {
+        if (reply.CommandResult != NetLink::CommandResults::Success)
+            throw UnreadableReply("the server's answer is " + ToString(reply.CommandResult) + ", not a text");
+        const std::string text = reply.ReadString();
+        EnsureReadWhole(reply);
+        Report(onResult, text);
+    };
+}
+
+// Of a command that reads its fields whatever the code: a success must hold them whole, and any other answer holds
+// none, which reads as zero values.
+void ensureWholeIfGranted(const NetLink::BinaryClientPayload& reply) {
+    if (reply.CommandResult == NetLink::CommandResults::Null)
+        throw UnreadableReply("the server's answer has no result code");
+    if (reply.CommandResult == NetLink::CommandResults::Success)
+        EnsureReadWhole(reply);
 }
 
 std::vector<std::string> readTextList(const std::string& json) {
@@ -63,7 +78,7 @@ void CommandController::GetPlayerSessionDataWithUUID(
     const std::string& uuid, JsonResult onResult, VoidResult onRefused) {
     SendServerCommand(CommandNames::GetPlayerSessionDataWithUUID, WithoutSave,
         Arguments().WriteString(uuid).GetFinalizedBytes(),
-        [onRecord = passOnText(std::move(onResult)), onRefused = std::move(onRefused)](Reply& reply) {
+        [onRecord = passOnWholeText(std::move(onResult)), onRefused = std::move(onRefused)](Reply& reply) {
             if (onRefused && reply.CommandResult == NetLink::CommandResults::Failure)
                 onRefused();
             else
@@ -77,7 +92,7 @@ void CommandController::StartNewCampaign(int32_t island, VoidResult onResult) {
 }
 
 void CommandController::GetCampaignIslandInfo(JsonResult onResult) {
-    SendServerCommand(CommandNames::GetCampaignIslandInfo, WithoutSave, {}, passOnText(std::move(onResult)));
+    SendServerCommand(CommandNames::GetCampaignIslandInfo, WithoutSave, {}, passOnWholeText(std::move(onResult)));
 }
 
 void CommandController::StartCampaignIsland() {
@@ -118,9 +133,11 @@ void CommandController::EndCampaignAndBankVP(bool isDoublingWithCurrency, IntRes
         Arguments().WriteBool(isDoublingWithCurrency).GetFinalizedBytes(),
         [onResult = std::move(onResult)](Reply& reply) {
             Client& client = Client::Instance();
-            if (reply.ReadBool())
-                client.Inventory.SubtractResource(ResourceIds::Gem, client.CurrentVariables->DoubleVPCost);
+            const bool isCharged = reply.ReadBool();
             const int32_t victoryPoints = reply.ReadInt32();
+            ensureWholeIfGranted(reply);
+            if (isCharged)
+                client.Inventory.SubtractResource(ResourceIds::Gem, client.CurrentVariables->DoubleVPCost);
             client.Inventory.AddResource(ResourceIds::VictoryPoints, victoryPoints);
             client.Inventory.AddResource(ResourceIds::TotalVictoryPoints, victoryPoints);
             Report(onResult, victoryPoints);
@@ -140,9 +157,12 @@ void CommandController::FinalizeLeaderPoints(const LeaderStatInfo& statInfo, Voi
 void CommandController::ResetLeaderPoints(StringResult onResult) {
     SendServerCommand(CommandNames::ResetLeaderPoints, WithSave, {}, [onResult = std::move(onResult)](Reply& reply) {
         Client& client = Client::Instance();
-        if (reply.ReadBool())
+        const bool isCharged = reply.ReadBool();
+        const std::string stats = reply.ReadString();
+        ensureWholeIfGranted(reply);
+        if (isCharged)
             client.Inventory.SubtractResource(ResourceIds::Gem, client.CurrentVariables->ResetStatsCost);
-        Report(onResult, reply.ReadString());
+        Report(onResult, stats);
     });
 }
 

@@ -4,6 +4,13 @@
 
 namespace Model {
 
+void EnsureReadWhole(const NetLink::BinaryPayload& reply) {
+    if (reply.HasReadPastEnd())
+        throw UnreadableReply("the server's answer is shorter than its fields");
+    if (reply.UnreadCount() > 0)
+        throw UnreadableReply("the server's answer is longer than its fields");
+}
+
 std::string StoreFault::Message() const {
     const auto& texts = LocalizationDatabase::Instance();
     const auto say = [&](std::string_view key, std::string_view fallback) {

@@ -2,6 +2,7 @@
 
 #include "core/util/DataError.h"
 #include "core/util/Json.h"
+#include "net/link/BinaryPayload.h"
 
 #include <boost/describe/class.hpp>
 
@@ -27,6 +28,10 @@ T ReadReply(std::string_view json) {
         throw UnreadableReply(std::string("the server's answer cannot be read: ") + error.what());
     }
 }
+
+// Throws UnreadableReply unless the reply's fields have been read to its very end, and not beyond. A reply that holds
+// less or more than its command's fields answers something else.
+void EnsureReadWhole(const NetLink::BinaryPayload& reply);
 
 // Why the server cannot keep the players' records: its database is damaged, or its disk full or closed to writing.
 // The text of this record follows the code ServerDown in its reply to a command that needed them.

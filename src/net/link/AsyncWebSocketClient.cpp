@@ -2,6 +2,7 @@
 
 #include "core/util/Text.h"
 #include "net/link/Logger.h"
+#include "net/link/Receipt.h"
 
 #include <utility>
 
@@ -123,6 +124,7 @@ void AsyncWebSocketClient::processOutgoingTransactions() {
     if (connectState == ConnectStates::Connected && !isDeliveringReply) {
         Logger::LogLine("Sending command to server...");
         connectState = ConnectStates::Sending;
+        transactions.front().SentAs = ++requestsSent;
         webSocketClient->SendAsync(transactions.front().Bytes, onSendAsyncFinished);
     } else if (connectState == ConnectStates::Disconnected) {
         attemptToConnectToServer(/*isRetry=*/false);
@@ -151,6 +153,9 @@ void AsyncWebSocketClient::callUnlocked(Lock& lock, const std::function<void()>&
 
 void AsyncWebSocketClient::onOpen(Lock&) {
     connectState = ConnectStates::Connected;
+    requestsSent = 0;
+    for (TransactionHolder& transaction : transactions)
+        transaction.SentAs = 0;
     Logger::LogLine("Server: Connected!");
     processOutgoingTransactions();
 }
@@ -158,12 +163,18 @@ void AsyncWebSocketClient::onOpen(Lock&) {
 void AsyncWebSocketClient::onMessage(Lock& lock, Bytes message) {
     if (transactions.empty())
         return;
+    const TransactionHolder& head = transactions.front();
+    const std::optional<Receipt> receipt = Receipt::TakeFrom(message);
+    expectsReceipts = expectsReceipts || receipt;
+    const bool answersHead =
+        receipt ? head.SentAs != 0 && *receipt == Receipt::For(head.SentAs, head.Bytes) : !expectsReceipts;
     // The request leaves the list before the lock is released, so that a new connection cannot send it again.
     const DataReceievedHandler handler = std::move(transactions.front().OnDataReceievedHandler);
     transactions.pop_front();
     const uint64_t number = connectionNumber;
     if (handler) {
         BinaryClientPayload reply(std::move(message));
+        reply.AnswersAnotherRequest = !answersHead;
         isDeliveringReply = true;
         callUnlocked(lock, [&] { handler(reply); });
         isDeliveringReply = false;

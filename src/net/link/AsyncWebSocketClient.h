@@ -11,7 +11,8 @@ namespace NetLink {
 enum class ConnectStates : int32_t { Disconnected, Connecting, Connected, Sending };
 
 // The game's transport: one WebSocket connection, opened when needed, with one request in flight at a time.
-// A reply belongs to the oldest request, which is sent again if its connection is lost.
+// A reply belongs to the oldest request, which is sent again if its connection is lost. When the server says which
+// request a reply answers, a reply to another is marked as such.
 class AsyncWebSocketClient final : public IAsyncSocketClient {
 public:
     AsyncWebSocketClient(bool useReviewServers, const std::string& loadBalancerUrl, LinkSettings linkSettings = {});
@@ -30,6 +31,8 @@ private:
         NetLink::Bytes Bytes;
         int32_t TransactionID = 0;
         DataReceievedHandler OnDataReceievedHandler;
+        // Its number on the connection that sent it last; 0 while it has not been sent on the current one.
+        uint32_t SentAs = 0;
     };
     using Lock = std::unique_lock<std::mutex>;
 
@@ -66,6 +69,10 @@ private:
     std::deque<TransactionHolder> transactions;
     VoidResult onServerDown;
     int retries = 0;
+    // Requests sent on the current connection.
+    uint32_t requestsSent = 0;
+    // Once the server has said which request a reply answers, a reply that does not say so answers none.
+    bool expectsReceipts = false;
     int callbacksRunning = 0;
     // A new connection sends nothing meanwhile, or its reply could overtake the one that the old is handing over.
     bool isDeliveringReply = false;

@@ -14,6 +14,8 @@ public:
     std::string DebugString() const;
 
     CommandResults CommandResult = CommandResults::Null;
+    // Set by a transport whose server says which request each reply answers, when this one answers another.
+    bool AnswersAnotherRequest = false;
 };
 
 } // namespace NetLink

@@ -5,6 +5,7 @@
 #include "core/util/Text.h"
 #include "model/economy/items/BoostInfo.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/loot/LootDatabase.h"
 #include "model/economy/variables/VariablesDefinition.h"
 #include "model/goals/MonthlyRewardDatabase.h"
@@ -54,6 +55,8 @@ void UseItem(Exchange& exchange, int32_t relicsRemaining, std::string itemId) {
 void UpgradeItem(Exchange& exchange, std::string itemId) {
     const auto item = ItemDatabase::Instance().GetDefinitionById(itemId);
     RefuseUnless(item && item->HasUpgrade() && ItemDatabase::Instance().GetDefinitionById(item->UpgradeTo));
+    // Into a full stack, the upgrade would take the item and its price and add nothing.
+    RefuseUnless(EntryOf<int64_t>(exchange.Record.ItemMap, item->UpgradeTo) < ItemInfo::MaxValue);
     RefuseUnless(exchange.Player.TryTakeItem(itemId));
     if (item->UpgradeCost->CostType == CostInfo::CostTypes::Gems)
         RefuseUnless(exchange.Player.TrySpendGems(item->UpgradeCost->Amount));

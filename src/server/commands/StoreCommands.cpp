@@ -30,9 +30,12 @@ bool isForSale(const Exchange& exchange, const Def<ShopDefinition>& offer) {
     return offer->Limit <= 0 || bought < offer->Limit;
 }
 
+// An offer is not sold, nor given, where a full stack would swallow part of it.
 Def<ShopDefinition> findForSale(const Exchange& exchange, const std::string& offerId) {
     const auto offer = ShopDatabase::Instance().GetDefinitionById(offerId);
     RefuseUnless(isForSale(exchange, offer));
+    RefuseUnless(!offer->FirstItemBeyondLimit(
+        [&](const std::string& id) { return EntryOf<int64_t>(exchange.Record.ItemMap, id); }));
     return offer;
 }
 

@@ -145,6 +145,13 @@ TEST_F(Session, EveryFailedStartEndsInADialogThatRecoversAndLeavesTheSaveAlone) 
                         .GetFinalizedBytes();
                 });
             }},
+        // A record is taken only from a success.
+        {"Title Server Reply Error",
+            [&] {
+                wire.Edit("GetPlayerSessionDataWithUUID", [](NetLink::Bytes reply) { return reply[0] = 77, reply; });
+            }},
+        {"Title Server Reply Error",
+            [&] { wire.Edit("GetPlayerSessionDataWithUUID", [](auto) { return NetLink::Bytes{}; }); }},
         {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", InvalidData); }},
         // A server that gives no reason, or one that cannot be read, is a disagreement like any other.
         {"Title Server Data Mismatch", [&] { wire.Replace("GetPlayerSessionDataWithUUID", ServerDown); }},

@@ -2,12 +2,17 @@
 
 #include "core/util/DataError.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/loot/LootManager.h"
 #include "model/goals/RetentionManager.h"
 #include "model/goals/ShopDefinition.h"
 #include "model/goals/StoreManager.h"
 #include "support/ScriptedTransport.h"
 #include "support/model/ModelTest.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
 
 using namespace Model;
 using NetLink::BinaryPayload;
@@ -143,30 +148,172 @@ TEST_F(CommandControllerTest, WhatCannotSucceedIsRefusedAtOnceAndNeverSent) {
     EXPECT_EQ(transport->Waiting.size(), 2);
 }
 
-TEST_F(CommandControllerTest, AFailureOrAnUnreadableReplyChangesNothingButTheAdCooldown) {
+TEST_F(CommandControllerTest, AFailureOrAnUnknownAnswerIsARefusalWithItsReasonAndChangesNothingButTheAdCooldown) {
     const auto sevenGems = BinaryPayload().WriteString(R"({"LootList":[{"LootType":4,"Id":"Gem","Value":7}]})");
     inventory.AddGems(100, false, true);
     inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Haste"), 1, false);
-    const auto noteLoot = [&](const std::vector<Loot>& loot) { noteResult(!loot.empty()); };
+    std::vector<CommandController::Refusals> reasons;
+    const auto note = [&](bool result) {
+        noteResult(result);
+        reasons.push_back(commands.WhyRefused());
+    };
+    const auto noteLoot = [&](const std::vector<Loot>& loot) { note(!loot.empty()); };
 
-    commands.GetLoot(1, noteLoot);
-    testing::internal::CaptureStderr();
-    answer(Success, BinaryPayload().WriteString("not JSON"));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("error: "));
-    commands.GetLoot(1, noteLoot);
-    commands.PurchaseStoreItemWithGems(offer("Gems", 10), noteResult);
-    commands.GetAdLoot(offer("AdGems"), noteResult);
-    commands.GetMonthlyReward(noteResult);
-    commands.UpgradeItem(inventory.GetItemInfo("Haste"), noteResult);
-    commands.UseItem(inventory.GetItemInfo("Haste"), [&](const auto& loot) { noteLoot(loot.value()); });
-    while (!transport->Waiting.empty())
-        answer(Failure, sevenGems);
+    for (const auto code : {Failure, NetLink::CommandResults{77}}) {
+        SCOPED_TRACE(ToString(code));
+        results.clear();
+        reasons.clear();
+        commands.GetLoot(1, noteLoot);
+        commands.PurchaseStoreItemWithGems(offer("Gems", 10), note);
+        commands.GetAdLoot(offer("AdGems"), note);
+        commands.GetMonthlyReward(note);
+        commands.UpgradeItem(inventory.GetItemInfo("Haste"), note);
+        commands.UseItem(inventory.GetItemInfo("Haste"), [&](const auto& loot) { noteLoot(loot.value()); });
+        commands.FillAirshipWithPremiumCurrency(10, nullptr, note);
+        while (!transport->Waiting.empty())
+            answer(code, sevenGems);
 
-    EXPECT_EQ(results, std::vector<bool>(7, false));
-    EXPECT_EQ(Held("Gem"), 100);
-    EXPECT_TRUE(inventory.GetItemInfo("Haste"));
-    EXPECT_TRUE(RetentionManager::Instance().HasNewMonthlyReward());
-    EXPECT_FALSE(StoreManager::Instance().CanWatchAdGem());
+        EXPECT_EQ(results, std::vector<bool>(7, false));
+        const auto reason =
+            code == Failure ? CommandController::Refusals::RefusedByServer : CommandController::Refusals::UnknownAnswer;
+        EXPECT_EQ(reasons, std::vector(7, reason));
+        EXPECT_EQ(commands.WhyRefused(), CommandController::Refusals::None);
+        EXPECT_EQ(Held("Gem"), 100);
+        EXPECT_TRUE(inventory.GetItemInfo("Haste"));
+        EXPECT_TRUE(RetentionManager::Instance().HasNewMonthlyReward());
+        EXPECT_FALSE(StoreManager::Instance().CanWatchAdGem());
+        StoreManager::Instance().SetLastAdGemWatchTime(0);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Each command that spends or grants, and the reply that the server would send it.
+struct Granting {
+    const char* name;
+    std::function<void(CommandController&, const std::function<void()>& onHeard)> send;
+    BinaryPayload fields;
+};
+
+TEST_F(CommandControllerTest, AReplyThatCannotBeReadWholeOrAnswersAnotherRequestIsNeverApplied) {
+    const std::string loot =
+        R"({"LootList":[{"LootType":4,"Id":"Gem","Value":7},{"LootType":5,"Id":"Haste","Value":1}]})";
+    const auto lootReply = [&] { return BinaryPayload().WriteString(loot); };
+    inventory.AddGems(100, false, true);
+    inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Haste"), 1, false);
+    inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Chest"), 1, false);
+    const auto item = [&](const char* id) { return inventory.GetItemInfo(id); };
+    const std::vector<Granting> commandsThatGrant{
+        {"GetLoot", [](auto& c, auto heard) { c.GetLoot(1, [heard](auto&) { heard(); }); }, lootReply()},
+        {"PurchaseStoreItemWithGems",
+            [](auto& c, auto heard) { c.PurchaseStoreItemWithGems(offer("Gems", 10), [heard](bool) { heard(); }); },
+            lootReply()},
+        {"GetAdLoot", [](auto& c, auto heard) { c.GetAdLoot(offer("AdGems"), [heard](bool) { heard(); }); },
+            lootReply()},
+        {"GetMonthlyReward", [](auto& c, auto heard) { c.GetMonthlyReward([heard](bool) { heard(); }); }, lootReply()},
+        {"FinishTutorialWithReward",
+            [](auto& c, auto heard) { c.FinishTutorialWithReward("Intro", 1, [heard](auto&) { heard(); }); },
+            lootReply()},
+        {"UseItem", [&](auto& c, auto heard) { c.UseItem(item("Chest"), [heard](auto&) { heard(); }); }, lootReply()},
+        {"UpgradeItem", [&](auto& c, auto heard) { c.UpgradeItem(item("Haste"), [heard](bool) { heard(); }); }, {}},
+        {"ResetLeaderPoints", [](auto& c, auto heard) { c.ResetLeaderPoints([heard](auto&) { heard(); }); },
+            BinaryPayload().WriteBool(true).WriteString("0,0,0,0,0,1")},
+        {"EndCampaignAndBankVP", [](auto& c, auto heard) { c.EndCampaignAndBankVP(true, [heard](int) { heard(); }); },
+            BinaryPayload().WriteBool(true).WriteInt32(250)},
+    };
+    const auto reply = [](const BinaryPayload& fields) {
+        return BinaryPayload().WriteChar(char16_t(Success)).AppendBytes(fields.GetFinalizedBytes()).GetFinalizedBytes();
+    };
+    const auto withCount = [&](int32_t count) {
+        NetLink::Bytes bytes = reply(lootReply());
+        const NetLink::Bytes counted = NetLink::ToLittleEndian(count);
+        std::copy(counted.begin(), counted.end(), bytes.begin() + 2);
+        return bytes;
+    };
+    struct Spoil {
+        const char* name;
+        std::function<NetLink::Bytes(NetLink::Bytes)> spoil;
+        bool isForLoot = false;
+        bool answersAnother = false;
+    };
+    const std::vector<Spoil> spoils{
+        {"broken JSON", [&](auto) { return reply(BinaryPayload().WriteString(loot.substr(0, loot.size() - 2))); },
+            true},
+        {"a count of 2^31 - 1", [&](auto) { return withCount(std::numeric_limits<int32_t>::max()); }, true},
+        {"a count of -5", [&](auto) { return withCount(-5); }, true},
+        {"cut in half", [](NetLink::Bytes good) { return good.resize(std::max<size_t>(good.size() / 2, 3)), good; }},
+        {"with more than its fields", [](NetLink::Bytes good) { return good.push_back(0), good; }},
+        {"empty", [](auto) { return NetLink::Bytes{}; }},
+        {"answering another request", [](NetLink::Bytes good) { return good; }, false, true},
+    };
+
+    std::vector<std::string> unreadable;
+    commands.SetNetClient(transport, [&] { unreadable.push_back(commands.UnreadableAnswer().value_or("")); }, {});
+    for (const Granting& command : commandsThatGrant) {
+        for (const Spoil& spoil : spoils) {
+            if (spoil.isForLoot && command.fields.GetFinalizedBytes() != lootReply().GetFinalizedBytes())
+                continue;
+            SCOPED_TRACE(std::string(command.name) + ", " + spoil.name);
+            unreadable.clear();
+            bool isHeard = false;
+            command.send(commands, [&] { isHeard = true; });
+            ASSERT_EQ(transport->Waiting.size(), 1);
+            transport->AnswerWith(spoil.spoil(reply(command.fields)), spoil.answersAnother);
+            commands.ProcessTaskQueueOnMainThread();
+
+            EXPECT_FALSE(isHeard);
+            EXPECT_EQ(unreadable.size(), 1);
+            EXPECT_THAT(unreadable, testing::Each(testing::Not(testing::IsEmpty())));
+            EXPECT_FALSE(commands.IsRequestingSave());
+            EXPECT_EQ(Held("Gem"), 100);
+            EXPECT_EQ(Held("VictoryPoints"), 0);
+            EXPECT_EQ(item("Haste")->Value, 1);
+            EXPECT_EQ(item("Chest")->Value, 1);
+            EXPECT_TRUE(RetentionManager::Instance().HasNewMonthlyReward());
+            StoreManager::Instance().SetLastAdGemWatchTime(0);
+        }
+    }
+
+    // The same replies, whole, are applied.
+    bool isBought = false;
+    commands.PurchaseStoreItemWithGems(offer("Gems", 10), [&](bool bought) { isBought = bought; });
+    answer(Success, lootReply());
+    EXPECT_TRUE(isBought);
+    EXPECT_EQ(Held("Gem"), 97);
+    EXPECT_EQ(item("Haste")->Value, 2);
+}
+
+TEST_F(CommandControllerTest, WhatTheItemLimitWouldSwallowIsNeitherSoldNorMade) {
+    const auto pack = std::make_shared<ShopDefinition>(ShopDefinition::JsonData{
+        .Id = "Pack", .Active = true, .CostType = "Gems", .Cost = 10, .Item = "Consumable:Haste:2,Consumable:Haste"});
+    const auto video = std::make_shared<ShopDefinition>(
+        ShopDefinition::JsonData{.Id = "Video", .Active = true, .CostType = "AdBoosts", .Item = "Consumable:Haste"});
+    pack->Initialize();
+    video->Initialize();
+    inventory.AddGems(100, false, true);
+    const auto haste = ItemDatabase::Instance().GetDefinitionById("Haste");
+    std::vector<CommandController::Refusals> reasons;
+    const auto note = [&](bool result) {
+        noteResult(result);
+        reasons.push_back(commands.WhyRefused());
+    };
+
+    inventory.AddItem(haste, ItemInfo::MaxValue - 2, false);
+    commands.PurchaseStoreItemWithGems(pack, note);
+    inventory.AddItem(haste, 2, false);
+    commands.GetAdLoot(video, note);
+    commands.WatchAd(video, note);
+    inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Haste2"), ItemInfo::MaxValue, false);
+    commands.UpgradeItem(inventory.GetItemInfo("Haste"), note);
+    EXPECT_EQ(results, std::vector<bool>(4, false));
+    EXPECT_EQ(reasons, std::vector(4, CommandController::Refusals::AtItemLimit));
+    EXPECT_TRUE(transport->Waiting.empty());
+
+    // Where all of it fits, it goes ahead.
+    inventory.GetItemInfo("Haste")->Subtract(3);
+    commands.PurchaseStoreItemWithGems(pack, note);
+    commands.WatchAd(video, note);
+    EXPECT_EQ(transport->Waiting.size(), 1);
+    EXPECT_TRUE(results.back());
 }
 
 TEST_F(CommandControllerTest, TheVictoryPointTotalAddsWhatItCanRead) {

@@ -2,6 +2,7 @@
 
 #include "Mailbox.h"
 #include "core/util/Text.h"
+#include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "support/Paths.h"
 
@@ -73,6 +74,36 @@ TEST_F(WebSocketRules, RequestsLeaveOneAtATimeAndRepliesPairByOrder) {
     EXPECT_EQ(takeCalls(), Texts{});
     send("d");
     EXPECT_EQ(takeCalls(), Texts{"connect"});
+}
+
+TEST_F(WebSocketRules, OnceTheServerSaysWhichRequestAReplyAnswersAReplyToAnotherIsMarked) {
+    Texts heard;
+    const auto request = [&](std::string_view text) {
+        transport.SendMessage(EncodeAscii(text), [&](BinaryClientPayload& reply) {
+            heard.push_back(reply.ReadString() + (reply.AnswersAnotherRequest ? " answers another" : ""));
+        });
+    };
+    const auto receipted = [](std::string_view reply, uint32_t number, std::string_view request) {
+        Bytes bytes = SuccessWith(reply);
+        Receipt::For(number, EncodeAscii(request)).AppendTo(bytes);
+        return bytes;
+    };
+    transport.Start(mailbox.OnServerDown());
+    request("a");
+    raise().OnOpen();
+    raise().OnMessage(receipted("1", 1, "a"));
+    // The reply before sent again, one that names the right place but other bytes, and one that names nothing.
+    for (const char* text : {"b", "c", "d"})
+        request(text);
+    raise().OnMessage(receipted("1", 1, "a"));
+    raise().OnMessage(receipted("3", 3, "x"));
+    raise().OnMessage(SuccessWith("4"));
+    // A request sent again on a new connection is its first there.
+    request("e");
+    raise().OnClose("");
+    raise().OnOpen();
+    raise().OnMessage(receipted("5", 1, "e"));
+    EXPECT_EQ(heard, (Texts{"1", "1 answers another", "3 answers another", "4 answers another", "5"}));
 }
 
 TEST_F(WebSocketRules, ANewConnectionWaitsForTheReplyThatTheOldOneIsDelivering) {

@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "net/link/BinaryServerPayload.h"
 #include "net/link/LinkSettings.h"
+#include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 
 #include <algorithm>
@@ -17,8 +18,14 @@ public:
         events.OnMessage = [this, game = events](Bytes reply) {
             std::unique_lock lock(notes->Mutex);
             const auto interception = notes->Interceptions.extract(notes->Sent.back());
+            Bytes before = std::exchange(notes->LastReply, reply);
             lock.unlock();
-            interception ? interception.mapped()(std::move(reply), game, *socket) : game.OnMessage(std::move(reply));
+            if (!interception)
+                game.OnMessage(std::move(reply));
+            else if (!interception.mapped()) // Repeat
+                game.OnMessage(std::move(before));
+            else
+                interception.mapped()(std::move(reply), game, *socket);
         };
         real = MakeWebSocket(endpoint, std::move(events));
         socket = real.get();
@@ -63,9 +70,19 @@ void Wiretap::Replace(std::string_view command, CommandResults code, const Binar
     Edit(command, [replacement](const Bytes&) { return replacement; });
 }
 
+// The edited reply still answers the request that the real one answered.
 void Wiretap::Edit(std::string_view command, std::function<Bytes(Bytes)> edit) {
-    intercept(command,
-        [edit](Bytes reply, const WebSocketEvents& game, IWebSocket&) { game.OnMessage(edit(std::move(reply))); });
+    intercept(command, [edit](Bytes reply, const WebSocketEvents& game, IWebSocket&) {
+        const std::optional<Receipt> receipt = Receipt::TakeFrom(reply);
+        Bytes edited = edit(std::move(reply));
+        if (receipt)
+            receipt->AppendTo(edited);
+        game.OnMessage(std::move(edited));
+    });
+}
+
+void Wiretap::Repeat(std::string_view command) {
+    intercept(command, nullptr);
 }
 
 void Wiretap::Swallow(std::string_view command) {

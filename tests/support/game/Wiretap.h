@@ -14,9 +14,12 @@ public:
     // An empty review host leaves the game without one.
     explicit Wiretap(const std::string& serverHost, std::string reviewHost = ReviewHost);
 
-    // Each of these holds for the next reply to that command.
+    // Each of these holds for the next reply to that command. A reply put in the place of the server's keeps its
+    // receipt, and so answers the same request.
     void Replace(std::string_view command, NetLink::CommandResults code, const NetLink::BinaryPayload& fields = {});
     void Edit(std::string_view command, std::function<NetLink::Bytes(NetLink::Bytes reply)> edit);
+    // Answers it with the reply that came before, whole, as a server or a line that lags one reply behind would.
+    void Repeat(std::string_view command);
     void Swallow(std::string_view command);
     // Swallows it and ends the connection at once, as the wait for a reply would in the end.
     void TimeOut(std::string_view command);
@@ -38,6 +41,7 @@ private:
         std::vector<int32_t> Sent;
         std::map<int32_t, Interception> Interceptions;
         std::string LastHost;
+        NetLink::Bytes LastReply;
     };
 
     void intercept(std::string_view command, Interception interception);

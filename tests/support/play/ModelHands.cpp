@@ -24,6 +24,7 @@
 #include "model/world/TerrainManager.h"
 #include "net/commands/CommandController.h"
 #include "net/commands/PlayerSessionData.h"
+#include "net/link/Receipt.h"
 #include "server/GameServer.h"
 #include "support/Paths.h"
 
@@ -37,7 +38,10 @@ class DirectLine : public NetLink::IAsyncSocketClient {
 public:
     void Start(NetLink::VoidResult) override {}
     void SendMessage(NetLink::Bytes message, NetLink::DataReceievedHandler onReply) override {
-        NetLink::BinaryClientPayload reply(server.Answer(std::move(message), caller));
+        // As a transport does, it takes off the receipt: every reply answers the request just made.
+        NetLink::Bytes answer = server.Answer(std::move(message), caller);
+        NetLink::Receipt::TakeFrom(answer);
+        NetLink::BinaryClientPayload reply(std::move(answer));
         onReply(reply);
     }
     void Disconnect() override {}

@@ -1,11 +1,14 @@
+#include "core/app/Main.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Json.h"
+#include "core/util/SafeFile.h"
 #include "core/util/Ticks.h"
 #include "engine/canvas/Inspector.h"
 #include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ConsumableDefinition.h"
 #include "model/economy/items/ItemDatabase.h"
 #include "model/economy/loot/LootPayload.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
@@ -20,6 +23,8 @@
 #include "ui/shell/widgets/TimeTexts.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace Game {
 namespace {
@@ -93,6 +98,77 @@ TEST_F(Store, ThePopupShowsWhatTheServerAwardedAndNotWhatTheOfferLists) {
     openTab("BoostsTab");
     game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
     EXPECT_THAT(listed("LootResultsDialog", "Loot: "), ElementsAre("ScoutBoost2"));
+}
+
+TEST_F(Store, AnAnswerToAPurchaseThatCannotBeReadChangesNothingAndTheServerHasTheLastWord) {
+    using NetLink::Bytes;
+    const auto success = [](const std::string& text) {
+        return NetLink::BinaryPayload().WriteChar(char16_t(NetLink::CommandResults::Success)).WriteString(text);
+    };
+    const auto withCount = [](int32_t count) {
+        return [count](Bytes reply) {
+            const Bytes counted = NetLink::ToLittleEndian(count);
+            std::copy(counted.begin(), counted.end(), reply.begin() + 2);
+            return reply;
+        };
+    };
+    struct Spoil {
+        const char* name;
+        std::function<Bytes(Bytes)> edit; // None repeats the reply before.
+    };
+    const std::vector<Spoil> spoils{
+        {"broken JSON", [&](Bytes) { return success(R"({"LootList":[)").GetFinalizedBytes(); }},
+        {"cut in half", [](Bytes reply) { return reply.resize(reply.size() / 2), reply; }},
+        {"a count of 2^31 - 1", withCount(std::numeric_limits<int32_t>::max())},
+        {"a count of -5", withCount(-5)},
+        {"12 MB", [&](Bytes) { return success(std::string(12'000'000, '[')).GetFinalizedBytes(); }},
+        {"the reply before", nullptr},
+    };
+    const Def<ShopDefinition> chest = offer("Chest1");
+    const int64_t inChest = chest->Items.front().Amount;
+    const std::string chestId = chest->Items.front().Consumable->Id;
+    const int64_t chests = owned(chestId);
+    int bought = 0;
+    for (const Spoil& spoil : spoils) {
+        SCOPED_TRACE(spoil.name);
+        const int64_t gems = Sandbox::Held("Gem");
+        const int64_t held = owned(chestId);
+        spoil.edit ? game.Wire.Edit("PurchaseStoreItemWithGems", spoil.edit)
+                   : game.Wire.Repeat("PurchaseStoreItemWithGems");
+        openTab("BoostsTab");
+        const std::string saved = SafeFile::Read(game.Folder / "ss/data.qmd").value_or("");
+        game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
+        ++bought;
+        game.Driver.Wait("GenericDialog/ConfirmButton");
+        EXPECT_EQ(Sandbox::TextOf("GenericDialog/Title"), "Garbled Answer");
+        EXPECT_FALSE(Sandbox::IsShown("LootResultsDialog"));
+        EXPECT_EQ(Sandbox::Held("Gem"), gems);
+        EXPECT_EQ(owned(chestId), held);
+        game.Driver.Frames(3);
+        EXPECT_EQ(SafeFile::Read(game.Folder / "ss/data.qmd").value_or(""), saved) << "nothing to save";
+
+        // The server carried out every purchase, and the next start shows it.
+        game.Driver.Tap("GenericDialog/ConfirmButton");
+        ASSERT_TRUE(game.Driver.RunUntil([] { return Main::Instance && Main::Instance->IsPlaying; }));
+        game.ReturnToHud();
+        EXPECT_EQ(Sandbox::Held("Gem"), Purse - bought * chest->Cost);
+        EXPECT_EQ(owned(chestId), chests + bought * inChest);
+    }
+}
+
+TEST_F(Store, AFullStackIsNotBoughtIntoAndTheBuyerIsToldWhy) {
+    const Def<ShopDefinition> chest = offer("Chest1");
+    const Def<ConsumableDefinition> item = chest->Items.front().Consumable;
+    game.EditRecord([&](PlayerSessionData& record) {
+        record.ItemMap = Json::Write(std::map<std::string, int>{{item->Id, 9'999}});
+    });
+    openTab("BoostsTab");
+    game.Driver.Tap("StoreItem: Chest1/SingleCostButton");
+    EXPECT_EQ(
+        Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Item At Limit", item->LocalizedName(), "9999"));
+    EXPECT_EQ(game.Wire.TimesSent("PurchaseStoreItemWithGems"), 0);
+    EXPECT_EQ(Sandbox::Held("Gem"), Purse);
+    EXPECT_EQ(owned(item->Id), 9'999);
 }
 
 TEST_F(Store, TooFewGemsSendNothingButTheItemCanStillBeLookedAt) {

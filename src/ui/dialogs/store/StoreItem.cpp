@@ -4,10 +4,13 @@
 #include "core/services/AdManager.h"
 #include "core/state/Client.h"
 #include "core/util/Numeric.h"
+#include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ConsumableDefinition.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/StatTracker.h"
 #include "model/goals/StoreManager.h"
+#include "net/commands/CommandController.h"
 #include "ui/dialogs/store/Offers.h"
 #include "ui/dialogs/store/StoreCheckout.h"
 #include "ui/shell/UIManager.h"
@@ -222,8 +225,33 @@ void StoreItem::Purchase(bool isMultiItem) {
                    Guard([this, offer](bool succeeded) { onPurchaseResult(offer, succeeded); })));
 }
 
+// Why an offer could not be bought, as its buyer is told. It is read while the purchase's result is being heard.
+std::string StoreItem::refusalText(const ShopDefinition& offer) {
+    using enum CommandController::Refusals;
+    switch (CommandController::Instance().WhyRefused()) {
+    case TooFewGems: return Localize("Error - Not Enough Gems");
+    case AtItemLimit: {
+        const auto full = offer.FirstItemBeyondLimit([](const std::string& id) {
+            const auto held = Client::Instance().Inventory.GetItemInfo(id);
+            return held ? held->Value : 0;
+        });
+        return Localize("Error - Item At Limit", full ? full->LocalizedName() : std::string(),
+            Inventory::FormatNumber(ItemInfo::MaxValue));
+    }
+    case UnknownAnswer: return Localize("Error - Unknown Answer");
+    case RefusedByServer:
+    case None: break;
+    }
+    return Localize("Error - Purchase Refused");
+}
+
 void StoreItem::onPurchaseResult(const Def<ShopDefinition>& offer, bool succeeded) {
     UIManager& ui = *UIManager::Instance;
+    const auto showRefusal = [&] {
+        ui.ShowPopupDialog(Localize("Title Whoops"), refusalText(*offer), Localize("Button Okay"), {});
+    };
+    if (!succeeded && CommandController::Instance().WhyRefused() == CommandController::Refusals::AtItemLimit)
+        return showRefusal();
     if (Offers::IsPaidByVideo(*offer)) {
         if (const int64_t left = StoreManager::Instance().AdCooldownLeft(*offer); !succeeded && left > 0) {
             updateAdButtonText();
@@ -240,7 +268,7 @@ void StoreItem::onPurchaseResult(const Def<ShopDefinition>& offer, bool succeede
         if (succeeded)
             StatTracker::Instance().AddSessionData("SpendSarnCoin", offer->Cost);
         else
-            ui.ShowErrorPopup("Error - Not Enough Gems");
+            showRefusal();
     }
 }
 

@@ -66,6 +66,7 @@ private:
     void updateAdButtonText();
     void updateLimitedTimeText();
     void onPurchaseResult(const Def<ShopDefinition>& offer, bool succeeded);
+    static std::string refusalText(const ShopDefinition& offer);
 
     const Shape shape;
     Def<ShopDefinition> definition;
