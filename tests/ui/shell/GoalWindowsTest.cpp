@@ -1,9 +1,13 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/GameEvents.h"
 #include "engine/canvas/Inspector.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/scene/SceneObject.h"
 #include "model/goals/ObjectiveManager.h"
+#include "model/goals/TutorialDatabase.h"
 #include "model/goals/TutorialDefinition.h"
+#include "model/goals/TutorialManager.h"
 #include "model/world/IslandMapDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "support/game/Sandbox.h"
@@ -141,6 +145,28 @@ TEST_F(TutorialOverlay, ATapAnywhereGoesOnAndTicksSurviveARestart) {
 
     game.Driver.Tap("TutorialProgressView/ToggleButton");
     EXPECT_FALSE(Sandbox::IsShown("Requirement: 0"));
+}
+
+// The guide points at a row below the fold: the list brings it into view, and the arrow hides none of its words.
+TEST_F(TutorialOverlay, AHighlightedRowIsScrolledIntoViewAndKeepsItsWordsClear) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
+    };
+    game.Driver.Tap("InputBlocker");
+    Sandbox::Research("Quarry1");
+    TutorialManager::Instance().StartTutorial(*TutorialDatabase::Instance().GetDefinitionByIdAndPart("Defence", 4));
+    game.Driver.Tap("BuildButton");
+    const SceneObject& row = *Inspector::Find("Build: Quarry1");
+    const Rect shown = row.Get<Element>()->ScreenRect();
+    const Rect view = Inspector::Find("BuildMenu")->GetAllInChildren<ScrollView>().front()->ScreenRect();
+    EXPECT_GE(shown.Y, view.Y);
+    EXPECT_LE(shown.Bottom(), view.Bottom() + 0.5f);
+    const Rect arrow = rectOf("Build: Quarry1/BouncingArrow");
+    for (const Label* label : row.GetAllInChildren<Label>()) {
+        if (label->IsActive() && !label->Text().empty()) {
+            EXPECT_FALSE(overlaps(arrow, label->ScreenRect())) << label->Object().Path();
+        }
+    }
 }
 
 TEST_F(TutorialOverlay, TheMessageNeverCoversWhatItAsksFor) {
