@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Game {
 namespace {
 
@@ -93,6 +95,7 @@ TEST(ObjectivesDialog, CountsDownToEachFloodUntilTheLastTileHasGoneUnder) {
         game.Driver.Advance(10 * 60);
     }
     EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Flooding Over"));
     EXPECT_EQ(water(), before + 1) << "the countdown ends with the step that takes the last tile";
     game.Driver.Advance(24 * 60 * 60);
     EXPECT_EQ(water(), before + 1);
@@ -101,6 +104,34 @@ TEST(ObjectivesDialog, CountsDownToEachFloodUntilTheLastTileHasGoneUnder) {
     game.Driver.Tap("ObjectivesButton");
     EXPECT_TRUE(Sandbox::IsShown("HazardArea"));
     EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Flooding Over"));
+}
+
+// A heat wave that has dried all it can reach waits, and counts down again as soon as the land gives it more.
+TEST(ObjectivesDialog, AHeatWaveCountsDownAgainOnceATileCanBeStruck) {
+    Sandbox game;
+    TerrainManager& terrain = TerrainManager::Instance();
+    terrain.Info.HazardType = HazardTypes::HeatWave;
+    using enum TerrainTypes;
+    TerrainEntity* last = nullptr;
+    for (TerrainEntity* tile : terrain.GetTerrainCollection()) {
+        if (std::set{Grass, Forest, FertileGrass, DeadForest}.contains(tile->TerrainType) && !tile->InUse()) {
+            tile->TerrainType = Mountain;
+            last = tile;
+        }
+    }
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(terrain.HasNothingLeftToStrike());
+    game.Driver.Tap("ObjectivesButton");
+    EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Heat Wave Info"));
+
+    last->TerrainType = Forest;
+    ASSERT_FALSE(terrain.HasNothingLeftToStrike());
+    game.Driver.Advance(1);
+    game.Driver.Frames(2);
+    EXPECT_TRUE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_NE(Sandbox::TextOf("HazardFillText").find(Localize("Label Challenge Next Heat Wave")), std::string::npos);
 }
 
 class TutorialOverlay : public testing::Test {
