@@ -73,6 +73,9 @@ void ScrollView::OnEnable() {
 }
 
 void ScrollView::OnFrame() {
+    if (const Element* element = std::exchange(pendingReveal, {}).Get(); element && element->IsActive()) {
+        Reveal(*element);
+    }
     const float seconds = FrameTime::UnscaledDelta;
     if (seconds <= 0 || (!dragging && velocity == 0 && wheelLeft == 0)) {
         return;

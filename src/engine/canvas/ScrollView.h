@@ -23,6 +23,8 @@ public:
     void ScrollToStart();
     // Moves as little as it takes to show an element that lies inside this view.
     void Reveal(const Element& element);
+    // The same in the next frame, once the view has been shown and laid out: for a list that is filled as it opens.
+    void RevealSoon(const Element& element) { pendingReveal = &element; }
 
 protected:
     void OnEnable() override;
@@ -47,6 +49,7 @@ private:
     float draggedThisFrame = 0;
     float wheelLeft = 0;
     bool dragging = false;
+    Handle<const Element> pendingReveal;
 };
 
 } // namespace Engine

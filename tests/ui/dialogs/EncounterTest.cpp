@@ -60,8 +60,12 @@ TEST_F(Encounters, TheOddsFollowThePowerOnBothSides) {
 TEST_F(Encounters, AFightIsLostOrWonAndAWolfIsTamedAtThePriceShown) {
     const TerrainCell& giant = Sandbox::PlaceEnemy("Bear", troopPower() * 10);
     game.Tap(giant);
+    const int64_t powerBefore = troopPower();
     game.Driver.Tap("AttackButton");
     EXPECT_EQ(Sandbox::TextOf("BattleResultDialog/Title"), Localize("Title Defeat"));
+    // The report's losses are the strength that the fallen troops carried, shown as a loss and not as less than none.
+    EXPECT_EQ(Sandbox::TextOf("YourLosesText"), Inventory::FormatNumber(powerBefore - troopPower()));
+    EXPECT_EQ(Sandbox::TextOf("TheirLosesText"), "0") << "a certain defeat leaves the enemy whole";
     game.Driver.Tap("DefeatButton");
     EXPECT_TRUE(giant.TerrainEntity->InUse());
 

@@ -75,6 +75,8 @@ TEST_F(Items, ABoostIsUpgradedForAVideoAndForGemsAndThenUsed) {
     game.Driver.Tap("PlaceholderVideoScreen/CloseButton");
     game.Driver.Advance(1);
     EXPECT_EQ(Sandbox::TextOf("ItemName"), Localize("Consumable TapBoost Name")) << "a video cut short earns nothing";
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Video Closed Early"));
+    game.Driver.Tap("GenericDialog/ConfirmButton");
 
     game.Driver.Tap("ItemInfoDialog/UpgradeButton");
     game.Driver.Wait("ItemEntry: TapBoost2");

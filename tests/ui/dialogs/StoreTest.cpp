@@ -192,6 +192,8 @@ TEST_F(Store, AVideoPaysOnlyWhenWatchedToTheEndAndThenCoolsDown) {
     game.Driver.Back();
     game.Driver.Advance(1);
     EXPECT_EQ(Sandbox::Held("Gem"), Purse);
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Video Closed Early"));
+    game.Driver.Tap("GenericDialog/ConfirmButton");
 
     game.Driver.Tap(button);
     game.Driver.Wait("LootResultsDialog");

@@ -1,9 +1,13 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/GameEvents.h"
 #include "engine/canvas/Inspector.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/scene/SceneObject.h"
 #include "model/goals/ObjectiveManager.h"
+#include "model/goals/TutorialDatabase.h"
 #include "model/goals/TutorialDefinition.h"
+#include "model/goals/TutorialManager.h"
 #include "model/world/IslandMapDatabase.h"
 #include "model/world/TerrainManager.h"
 #include "support/game/Sandbox.h"
@@ -12,6 +16,8 @@
 #include "ui/shell/tutorial/TutorialManagerView.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Game {
 namespace {
@@ -89,6 +95,7 @@ TEST(ObjectivesDialog, CountsDownToEachFloodUntilTheLastTileHasGoneUnder) {
         game.Driver.Advance(10 * 60);
     }
     EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Flooding Over"));
     EXPECT_EQ(water(), before + 1) << "the countdown ends with the step that takes the last tile";
     game.Driver.Advance(24 * 60 * 60);
     EXPECT_EQ(water(), before + 1);
@@ -97,6 +104,34 @@ TEST(ObjectivesDialog, CountsDownToEachFloodUntilTheLastTileHasGoneUnder) {
     game.Driver.Tap("ObjectivesButton");
     EXPECT_TRUE(Sandbox::IsShown("HazardArea"));
     EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Flooding Over"));
+}
+
+// A heat wave that has dried all it can reach waits, and counts down again as soon as the land gives it more.
+TEST(ObjectivesDialog, AHeatWaveCountsDownAgainOnceATileCanBeStruck) {
+    Sandbox game;
+    TerrainManager& terrain = TerrainManager::Instance();
+    terrain.Info.HazardType = HazardTypes::HeatWave;
+    using enum TerrainTypes;
+    TerrainEntity* last = nullptr;
+    for (TerrainEntity* tile : terrain.GetTerrainCollection()) {
+        if (std::set{Grass, Forest, FertileGrass, DeadForest}.contains(tile->TerrainType) && !tile->InUse()) {
+            tile->TerrainType = Mountain;
+            last = tile;
+        }
+    }
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(terrain.HasNothingLeftToStrike());
+    game.Driver.Tap("ObjectivesButton");
+    EXPECT_FALSE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_EQ(Sandbox::TextOf("HazardInfo"), Localize("Label Challenge Heat Wave Info"));
+
+    last->TerrainType = Forest;
+    ASSERT_FALSE(terrain.HasNothingLeftToStrike());
+    game.Driver.Advance(1);
+    game.Driver.Frames(2);
+    EXPECT_TRUE(Sandbox::IsShown("HazardFillArea"));
+    EXPECT_NE(Sandbox::TextOf("HazardFillText").find(Localize("Label Challenge Next Heat Wave")), std::string::npos);
 }
 
 class TutorialOverlay : public testing::Test {
@@ -141,6 +176,28 @@ TEST_F(TutorialOverlay, ATapAnywhereGoesOnAndTicksSurviveARestart) {
 
     game.Driver.Tap("TutorialProgressView/ToggleButton");
     EXPECT_FALSE(Sandbox::IsShown("Requirement: 0"));
+}
+
+// The guide points at a row below the fold: the list brings it into view, and the arrow hides none of its words.
+TEST_F(TutorialOverlay, AHighlightedRowIsScrolledIntoViewAndKeepsItsWordsClear) {
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.X < b.Right() && b.X < a.Right() && a.Y < b.Bottom() && b.Y < a.Bottom();
+    };
+    game.Driver.Tap("InputBlocker");
+    Sandbox::Research("Quarry1");
+    TutorialManager::Instance().StartTutorial(*TutorialDatabase::Instance().GetDefinitionByIdAndPart("Defence", 4));
+    game.Driver.Tap("BuildButton");
+    const SceneObject& row = *Inspector::Find("Build: Quarry1");
+    const Rect shown = row.Get<Element>()->ScreenRect();
+    const Rect view = Inspector::Find("BuildMenu")->GetAllInChildren<ScrollView>().front()->ScreenRect();
+    EXPECT_GE(shown.Y, view.Y);
+    EXPECT_LE(shown.Bottom(), view.Bottom() + 0.5f);
+    const Rect arrow = rectOf("Build: Quarry1/BouncingArrow");
+    for (const Label* label : row.GetAllInChildren<Label>()) {
+        if (label->IsActive() && !label->Text().empty()) {
+            EXPECT_FALSE(overlaps(arrow, label->ScreenRect())) << label->Object().Path();
+        }
+    }
 }
 
 TEST_F(TutorialOverlay, TheMessageNeverCoversWhatItAsksFor) {

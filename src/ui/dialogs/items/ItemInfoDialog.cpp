@@ -208,6 +208,8 @@ void ItemInfoDialog::onAdFinished(bool success, bool gotReward) {
         UIManager::Instance->ShowErrorPopup("Error - Ad View Issue");
     else if (gotReward)
         upgradeItem();
+    else
+        UIManager::Instance->ShowErrorPopup("Error - Video Closed Early");
 }
 
 void ItemInfoDialog::upgradeItem() {

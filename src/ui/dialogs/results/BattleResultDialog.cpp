@@ -21,8 +21,9 @@ const char* titleKey(const EnemyDefinition& enemy, bool wasPacified, bool wasWon
     return wasWon ? "Title Diplomacy Successful" : "Title Diplomacy Failed";
 }
 
+// Under the heading of losses, next to the sign of strength: the power lost, as no strength is below nothing.
 std::string lossText(int64_t delta) {
-    return delta == 0 ? "0" : Text::Format("-{0}", Inventory::FormatNumber(std::abs(delta)));
+    return Inventory::FormatNumber(std::abs(delta));
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void StoreCheckout::onAdCompleted(const StoreAdCompletedEvent& e) {
     UIManager& ui = *UIManager::Instance;
     ui.HideWaitingOnServerIcon();
     if (!e.GotReward)
-        return;
+        return ui.ShowErrorPopup("Error - Video Closed Early");
     // The cooldown starts even if the claim fails, and it holds for every offer of the same kind: items on a tab or in
     // a window out of sight show it too when they come back.
     CommandController::Instance().GetAdLoot(e.Definition, ui.WaitForServer([&ui](bool /*wasAwarded*/) {

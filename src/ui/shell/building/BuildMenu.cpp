@@ -2,7 +2,6 @@
 
 #include "core/data/LocalizationDatabase.h"
 #include "core/state/GameEvents.h"
-#include "engine/canvas/Canvas.h"
 #include "model/economy/research/UnlockManager.h"
 #include "model/goals/TutorialManager.h"
 #include "model/world/StructureDefinition.h"
@@ -16,7 +15,7 @@ Node BuildMenu::layout() {
     Node rows = Theme::ScrollArea(ListOf<DeployButton>(Column().Gap(10)).As(BIND(Content)));
     list = &rows.Get<ScrollView>();
     return Theme::Menu(BIND(Title), OnTap(&BuildMenu::OnBackKey), std::move(rows),
-        Theme::BouncingArrow(Theme::Pointing::Left).Pin(0.82f, 0.72f).As(BIND(BouncingArrow)).Hidden());
+        Theme::BouncingArrow(Theme::Pointing::Right).Pin(0.5f, 0.5f).As(BIND(BouncingArrow)).Hidden());
 }
 
 void BuildMenu::OnCreate() {
@@ -44,11 +43,11 @@ void BuildMenu::populateList() {
         pointAt(*highlighted);
 }
 
+// The arrow lies on the row's picture, where it hides none of its words.
 void BuildMenu::pointAt(DeployButton& button) {
-    BouncingArrow->SetParent(button.Object());
+    BouncingArrow->SetParent(button.Icon->Object());
     BouncingArrow->SetActive(true);
-    Canvas::Instance().Layout();
-    list->Reveal(*button.Object().Get<Element>());
+    list->RevealSoon(*button.Object().Get<Element>());
 }
 
 } // namespace Game

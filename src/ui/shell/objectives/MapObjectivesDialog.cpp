@@ -26,11 +26,13 @@ struct HazardLook {
     // Null for a hazard that does not come in waves.
     const char* NextWaveKey = nullptr;
     bool CanEndCampaign = false;
+    // What the card says once the hazard has nothing left to strike; null to say the same as before.
+    const char* SpentInfoKey = nullptr;
 };
 
 constexpr HazardLook HazardLooks[] = {
     {HazardTypes::Flood, "Art/UI/Flood.png", "Label Challenge Flooding", "Label Challenge Flooding Info",
-        "Label Challenge Next Flood", true},
+        "Label Challenge Next Flood", true, "Label Challenge Flooding Over"},
     {HazardTypes::HeatWave, "Art/UI/Heat.png", "Label Challenge Heat Wave", "Label Challenge Heat Wave Info",
         "Label Challenge Next Heat Wave"},
     {HazardTypes::Volcano, "Art/UI/Volcano.png", "Label Challenge Volcano", "Label Challenge Volcano Info",
@@ -132,14 +134,17 @@ void MapObjectivesDialog::showHazard() {
     const auto* look = std::ranges::find(HazardLooks, TerrainManager::Instance().Info.HazardType, &HazardLook::Type);
     const bool hasHazard = look != std::end(HazardLooks);
     HazardArea->SetActive(hasHazard);
-    HazardFillArea->SetActive(hasHazard && look->NextWaveKey && !TerrainManager::Instance().HasNothingLeftToStrike());
+    HazardFillArea->SetActive(false);
     WarningArea->SetActive(hasHazard && look->CanEndCampaign);
+    nextWaveText.clear();
     if (!hasHazard)
         return;
 
     HazardIcon->Sprite = SpriteAt(look->Icon);
     HazardTitle->SetText(Localize(look->TitleKey));
-    HazardInfo->SetText(Localize(look->InfoKey));
+    infoText = Localize(look->InfoKey);
+    spentText = look->SpentInfoKey ? Localize(look->SpentInfoKey) : infoText;
+    HazardInfo->SetText(infoText);
     WarningText->SetText(Localize("Label Challenge Warning Domain Campaign Loss"));
     if (look->NextWaveKey)
         nextWaveText = Localize(look->NextWaveKey);
@@ -149,7 +154,7 @@ void MapObjectivesDialog::showHazard() {
 }
 
 void MapObjectivesDialog::updateCountdown() {
-    if (!HazardFillArea->IsActiveSelf())
+    if (nextWaveText.empty())
         return;
     constexpr int64_t Period = TerrainManager::HazardTriggerTimeTicks;
     const int64_t elapsed = TerrainManager::Instance().GetTimeInHazard();
@@ -158,9 +163,13 @@ void MapObjectivesDialog::updateCountdown() {
     const int seconds = Numeric::Saturate<int>((Period - elapsed) / TicksPerSecond);
     if (std::exchange(lastTotalSeconds, seconds) == seconds)
         return;
-    // A step that will change nothing is not worth waiting for, and the last one may have come while the menu was open.
-    if (TerrainManager::Instance().HasNothingLeftToStrike())
-        return HazardFillArea->SetActive(false);
+    // A step that will change nothing is not worth waiting for, and the last one may have come while the menu was open;
+    // but the land can change, and give the hazard something to strike again.
+    const bool canStrike = !TerrainManager::Instance().HasNothingLeftToStrike();
+    HazardFillArea->SetActive(canStrike);
+    HazardInfo->SetText(canStrike ? infoText : spentText);
+    if (!canStrike)
+        return;
     const Ticks::Span left = Ticks::ToSpan(Period - elapsed);
     HazardFillText->SetText(
         Text::Format("{0} {1}", nextWaveText, Localize("Format Minute:Second", left.Minutes, left.Seconds)));

@@ -52,7 +52,8 @@ private:
     void showCampaignObjectives();
 
     PooledList<VictoryConditionItem>* conditions = nullptr;
-    std::string nextWaveText;
+    // What the card says while the hazard can strike, and once it can no more; empty for a hazard without waves.
+    std::string nextWaveText, infoText, spentText;
     int lastTotalSeconds = -1;
 };
 

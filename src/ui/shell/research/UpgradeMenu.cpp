@@ -81,7 +81,10 @@ Node UpgradeMenu::layout() {
             .As(BIND(NoUpgradeSelected)),
         Theme::Divider(),
         Theme::ScrollArea(ListOf<UpgradeButton>(Column().Gap(10)).As(BIND(Content)))
-            .Edit<ScrollView>([](ScrollView& view) { view.RewindsWhenShown = true; }),
+            .Edit<ScrollView>([this](ScrollView& view) {
+                view.RewindsWhenShown = true;
+                list = &view;
+            }),
         Theme::BouncingArrow(Theme::Pointing::Left).Pin(0.52f, 0.5f).As(BIND(BouncingArrow)).Hidden());
 }
 
@@ -114,6 +117,7 @@ void UpgradeMenu::populateList() {
         if (definition->Id == highlight) {
             BouncingArrow->SetParent(button.Object());
             BouncingArrow->SetActive(true);
+            list->RevealSoon(*button.Object().Get<Element>());
         }
     }
     for (const auto& definition : candidates.Locked)

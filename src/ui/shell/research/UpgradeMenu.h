@@ -42,6 +42,7 @@ private:
     void onResearchCompleted(const ResearchCompletedEvent&) { populateList(); }
     void onProcessGameUpdate(const ProcessGameUpdateEvent&) { updateProductionView(); }
 
+    ScrollView* list = nullptr;
     double knowledgeBoostMultiplier = NotPainted;
     // What the Ostrel upgrades and the leader add to that multiplier.
     double knowledgeBonus = 0;
