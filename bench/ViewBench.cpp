@@ -2,6 +2,10 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "model/world/WorldTypes.h"
 #include "support/game/WindowTable.h"
 #include "ui/shell/UIManager.h"
@@ -11,8 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <map>
 #include <span>
 
 namespace {
@@ -127,6 +135,87 @@ void idleFrame(benchmark::State& state) {
     state.counters["Reached"] = static_cast<double>(std::ranges::count(reached, true)) / reached.size();
 }
 
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// What each layer of the idle frame costs: the first island untouched, drawn whole as the window drew it before the
+// land was kept, and with one layer left out at a time; the interface alone on a cleared screen; and the frame with
+// the land kept, as the window draws it now, then its world alone and the world's moving layers alone over the kept
+// land. Each round moves the animation's clock on and takes every case in turn. Each counter is a median in
+// milliseconds of the whole process's CPU; a layer's share is the whole frame less the frame without it.
+void idleLayers(benchmark::State& state) {
+    constexpr float IdleStep = 0.1f;
+    const Sandbox game;
+    const TerrainMaterials& look = TerrainViewManager::Instance->Materials();
+    using Materials = std::vector<const Material*>;
+    const auto without = [](Materials leftOut) {
+        return [leftOut](const Material& material) { return std::ranges::find(leftOut, &material) != leftOut.end(); };
+    };
+    Materials land;
+    for (const auto& run : look.Land)
+        land.push_back(run.get());
+
+    const auto frame = [](std::function<bool(const Material&)> leftOut, bool keeping = false) {
+        return [leftOut, keeping] {
+            Renderer::KeepsStillThings = keeping;
+            Renderer::LeftOut = leftOut;
+            Application::RasteriseFrame();
+            Renderer::LeftOut = nullptr;
+            Renderer::KeepsStillThings = true;
+        };
+    };
+    const auto onClearedScreen = [](std::function<void()> draw) {
+        return [draw] {
+            Application::RasteriseFrame(false);
+            draw();
+            Display::WaitForDrawing();
+        };
+    };
+    const auto world = [](std::function<bool(const Material&)> leftOut) {
+        return [leftOut] {
+            Renderer::LeftOut = leftOut;
+            Renderer::DrawAll(*Camera::Main(), Screen::Size().x / Screen::Size().y, Canvas::Instance().OpaqueAreas());
+            Renderer::LeftOut = nullptr;
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"Whole", frame(nullptr)},
+        {"WithoutLand", frame(without(land))},
+        {"WithoutSea", frame(without({look.Water.get(), look.Shore.get()}))},
+        {"WithoutFog", frame(without({look.Unknown.get()}))},
+        {"WithoutShades", frame(without({look.Darken.get()}))},
+        {"WithoutSprites", frame(without({look.Foreground.get()}))},
+        {"InterfaceAlone", onClearedScreen([] { Canvas::Instance().Draw(); })},
+        {"Empty", [] { Application::RasteriseFrame(false); }},
+        {"Kept", frame(nullptr, true)},
+        {"KeptWorld", onClearedScreen(world(nullptr))},
+        {"KeptMoving", onClearedScreen(world(without({look.Foreground.get()})))},
+    };
+    std::map<std::string, std::vector<double>> taken;
+    Application::Step(IdleStep);
+    for (const auto& [name, draw] : cases)
+        draw();
+    for (auto _ : state) {
+        Application::Step(IdleStep);
+        for (const auto& [name, draw] : cases) {
+            const double start = processSeconds();
+            draw();
+            taken[name].push_back((processSeconds() - start) * 1000);
+        }
+    }
+    std::map<std::string, double> median;
+    for (auto& [name, times] : taken) {
+        std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+        median[name] = times[times.size() / 2];
+        state.counters[name] = median[name];
+    }
+    for (const char* layer : {"Land", "Sea", "Fog", "Shades", "Sprites"})
+        state.counters[std::string(layer) + "Share"] = median["Whole"] - median[std::string("Without") + layer];
+}
+
 void emptyFrame(benchmark::State& state) {
     const Sandbox game;
     Application::RasteriseFrame(false);
@@ -177,6 +266,7 @@ BENCHMARK_CAPTURE(drawnFrame, , 0, true)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(idleFrame)->Name("Frame/Idle")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(idleLayers)->Name("Frame/IdleLayers")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(emptyFrame)->Name("Frame/Empty")->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(openWindow)->Name("Window/Open")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -195,9 +195,9 @@ void Step(float seconds) {
         Preferences::Save();
 }
 
-Bitmap CaptureScreen() {
+Bitmap CaptureScreen(bool smoothEdges) {
     Canvas::Instance().Layout();
-    RenderTarget target(Screen::Width(), Screen::Height());
+    RenderTarget target(Screen::Width(), Screen::Height(), smoothEdges ? RenderTarget::SmoothSamples : 0);
     target.Bind();
     draw();
     return target.ReadPixels();

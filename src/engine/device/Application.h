@@ -35,8 +35,9 @@ void Shutdown();
 
 // One frame of input, updates and layout, with no drawing. It leaves the device clock alone.
 void Step(float seconds = FixedTimeStep);
-// Draws the world and the canvas as they stand, off screen.
-Bitmap CaptureScreen();
+// Draws the world and the canvas as they stand, off screen, with smoothed edges unless asked for one sample a pixel,
+// as the window has on a software renderer.
+Bitmap CaptureScreen(bool smoothEdges = true);
 // Writes the screen as a PNG file at the end of the frame.
 void CaptureScreenToFile(std::string path);
 // Makes a frame's draw calls with rasterising turned off, to measure them.

@@ -176,7 +176,9 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void MarkHidden(std::span<const Rect> areas) {
+namespace {
+
+void markHidden(std::span<const Rect> areas, GLbitfield buffers) {
     if (areas.empty())
         return;
     GLint viewport[4]{};
@@ -191,11 +193,30 @@ void MarkHidden(std::span<const Rect> areas) {
         const GLint bottom = static_cast<GLint>(std::floor(area.Bottom()));
         if (right > left && bottom > top) {
             glScissor(left, viewport[3] - bottom, right - left, bottom - top);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            glClear(buffers);
         }
     }
     glClearDepthf(1);
     glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void ClearAlpha() {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void MarkHidden(std::span<const Rect> areas) {
+    markHidden(areas, GL_DEPTH_BUFFER_BIT);
+}
+
+void MarkHidden(std::span<const Rect> areas, Color fill) {
+    glClearColor(fill.R, fill.G, fill.B, 1);
+    markHidden(areas, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void WaitForDrawing() {

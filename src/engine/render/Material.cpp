@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/Version.h"
 
 #include <GLES3/gl3.h>
 
@@ -61,10 +62,12 @@ Material::Material(const VertexExtras& extras, const std::string& fragmentSource
     : Material(standardVertexStage(extras), StandardFragmentInputs + fragmentSource) {}
 
 Material::Material(const std::string& vertexSource, const std::string& fragmentSource)
-    : shader(SharedUniforms + (VertexInputs + vertexSource), SharedUniforms + (FragmentOutput + fragmentSource)) {}
+    : shader(SharedUniforms + (VertexInputs + vertexSource), SharedUniforms + (FragmentOutput + fragmentSource)),
+      version(NewVersion()) {}
 
 void Material::SetTexture(const std::string& uniform, std::shared_ptr<Texture> texture) {
     textures[uniform] = std::move(texture);
+    version = NewVersion();
 }
 
 std::shared_ptr<Texture> Material::GetTexture(const std::string& uniform) const {
@@ -74,10 +77,21 @@ std::shared_ptr<Texture> Material::GetTexture(const std::string& uniform) const 
 
 void Material::SetFloat(const std::string& uniform, float value) {
     floats[uniform] = value;
+    version = NewVersion();
 }
 
 void Material::SetVector(const std::string& uniform, glm::vec4 value) {
     vectors[uniform] = value;
+    version = NewVersion();
+}
+
+void Material::AddState(std::vector<uint64_t>& state) const {
+    state.insert(state.end(), {reinterpret_cast<uintptr_t>(this), version, static_cast<uint64_t>(Blend), DepthTest,
+                                  DepthWrite, OnlyWhereEmpty, CullBackFaces, static_cast<uint64_t>(Order)});
+    for (const auto& [uniform, texture] : textures) {
+        const Texture& shown = texture ? *texture : *Texture::White();
+        state.insert(state.end(), {reinterpret_cast<uintptr_t>(&shown), shown.Version()});
+    }
 }
 
 Shader& Material::Apply() {

@@ -4,9 +4,11 @@
 
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -32,6 +34,11 @@ public:
     bool CullBackFaces = false;
     // Lower orders draw first. Within one order, blended things draw from far to near.
     int Order = 0;
+    // What it draws changes with nothing but the camera, its meshes and its own settings: its shader reads no time.
+    // Frames keep a picture of the opaque things drawn before the first that is not opaque, and shade again only
+    // those that are not still, where they showed, until any of them changes in another way than by the clock. So the
+    // clock may change the colours of an opaque material, never where its triangles lie.
+    bool Still = false;
 
     // With the standard vertex stage, which passes on  vec3 vWorld, vNormal;  vec4 vColor;  vec2 vUv, vUv2
     // (these too need no declaration).
@@ -49,6 +56,8 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& uniform) const;
     void SetFloat(const std::string& uniform, float value);
     void SetVector(const std::string& uniform, glm::vec4 value);
+    // Adds what its look depends on: its settings and its textures as they stand.
+    void AddState(std::vector<uint64_t>& state) const;
 
     // Only while drawing. Sets the state and this material's own uniforms.
     Shader& Apply();
@@ -60,6 +69,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> textures;
     std::map<std::string, float> floats;
     std::map<std::string, glm::vec4> vectors;
+    uint64_t version;
 };
 
 } // namespace Engine

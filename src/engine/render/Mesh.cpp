@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/Version.h"
 
 #include <GLES3/gl3.h>
 #include <glm/common.hpp>
@@ -57,7 +58,7 @@ void MeshData::Clear() {
     Triangles.clear();
 }
 
-Mesh::Mesh(std::string name, Use use) : Name(std::move(name)), use(use) {}
+Mesh::Mesh(std::string name, Use use) : Name(std::move(name)), use(use), version(NewVersion()) {}
 
 Mesh::~Mesh() {
     if (!vertexArray || !Display::HasContext())
@@ -77,6 +78,7 @@ void Mesh::Set(const MeshData& lists) {
     normals.clear();
     released = false;
     changed = true;
+    version = NewVersion();
 }
 
 void Mesh::Clear() {
@@ -88,6 +90,7 @@ void Mesh::RecalculateNormals() {
         throw std::logic_error("The lists of the mesh \"" + Name + "\" are on the graphics card alone");
     hasNormals = true;
     changed = true;
+    version = NewVersion();
 }
 
 const std::vector<glm::vec3>& Mesh::Normals() const {

@@ -52,6 +52,8 @@ public:
     const std::vector<glm::vec3>& Normals() const;
     const Engine::Bounds& Bounds() const { return bounds; }
     bool IsEmpty() const { return indexCount == 0; }
+    // Changes whenever the mesh does.
+    uint64_t Version() const { return version; }
     size_t TriangleCount() const { return indexCount / 3; }
 
     // The distance to the nearest triangle along the ray. Throws std::logic_error for a mesh that is only drawn.
@@ -72,6 +74,7 @@ private:
     bool released = false;
     mutable std::vector<glm::vec3> normals;
     bool changed = true;
+    uint64_t version;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

@@ -5,6 +5,8 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include <bit>
+
 namespace Engine {
 
 Material* MeshRenderer::CurrentMaterial() {
@@ -20,6 +22,14 @@ Bounds MeshRenderer::WorldBounds() {
 void MeshRenderer::Draw(Shader& shader, const Camera&) {
     shader.Set("uModel", glm::scale(glm::translate(glm::mat4(1), Position), Scale));
     Mesh->Draw(FirstTriangle, TriangleCount);
+}
+
+void MeshRenderer::AddStillState(std::vector<uint64_t>& state) {
+    state.insert(state.end(), {reinterpret_cast<uintptr_t>(this), reinterpret_cast<uintptr_t>(Mesh.get()),
+                                  Mesh->Version(), FirstTriangle, TriangleCount});
+    for (const glm::vec3& each : {Position, Scale})
+        for (int axis = 0; axis < 3; ++axis)
+            state.push_back(std::bit_cast<uint32_t>(each[axis]));
 }
 
 } // namespace Engine

@@ -21,6 +21,7 @@ protected:
     Engine::Material* CurrentMaterial() override;
     Bounds WorldBounds() override;
     void Draw(Shader& shader, const Camera& camera) override;
+    void AddStillState(std::vector<uint64_t>& state) override;
 };
 
 } // namespace Engine

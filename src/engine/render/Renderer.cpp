@@ -3,12 +3,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/EnabledList.h"
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Material.h"
+#include "engine/render/Version.h"
 #include "engine/scene/FrameTime.h"
 
+#include <GLES3/gl3.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
 
 namespace Engine {
 
@@ -26,6 +33,53 @@ struct Visible {
         return std::tie(Order, Blended, SortDepth) < std::tie(other.Order, other.Blended, other.SortDepth);
     }
 };
+
+KeptPicture& stillThings() {
+    static KeptPicture picture;
+    return picture;
+}
+
+// A kept picture with one sample a pixel stands in for drawing only on a surface like it.
+bool hasOneSample() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples <= 1;
+}
+
+// Frames drawn elsewhere are read back as opaque pictures.
+bool shownWithAlpha() {
+    GLint surface = 0, alphaBits = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return surface == 0 && alphaBits > 0;
+}
+
+// Things drawn with the usual depth test and nothing drawn over them in between can be kept with their depth: those
+// whose material moves are shaded again each frame, exactly where they showed, and the still ones need not be.
+bool isKeepable(const Material& material) {
+    return material.Blend == BlendMode::Opaque && material.DepthTest && material.DepthWrite && !material.OnlyWhereEmpty;
+}
+
+// How many of the first things drawn can be kept: none, unless some of them are still.
+size_t keptRun(const std::vector<Visible>& inView) {
+    const auto end = std::ranges::find_if_not(inView, [](const Visible& each) { return isKeepable(*each.Look); });
+    const bool anyStill = std::any_of(inView.begin(), end, [](const Visible& each) { return each.Look->Still; });
+    return anyStill ? static_cast<size_t>(end - inView.begin()) : 0;
+}
+
+// What the camera adds to the state of a kept picture.
+std::vector<uint64_t> stateOf(const glm::mat4& viewProjection, const Camera& camera) {
+    std::vector<uint64_t> state;
+    const auto addFloats = [&](std::span<const float> values) {
+        for (const float value : values)
+            state.push_back(std::bit_cast<uint32_t>(value));
+    };
+    addFloats({glm::value_ptr(viewProjection), 16});
+    addFloats({glm::value_ptr(camera.Position), 3});
+    const Color& background = camera.Background;
+    addFloats(std::array{background.R, background.G, background.B, background.A});
+    return state;
+}
 
 } // namespace
 
@@ -45,7 +99,7 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     std::vector<Visible> inView;
     for (Renderer* renderer : EnabledList<Renderer>()) {
         Material* material = renderer->Layer == camera.Layer ? renderer->CurrentMaterial() : nullptr;
-        if (!material)
+        if (!material || (LeftOut && LeftOut(*material)))
             continue;
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Touches(bounds))
@@ -56,22 +110,76 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
-    Display::Clear(camera.Background);
-    Display::MarkHidden(hidden);
-    const Material* applied = nullptr;
-    Shader* shader = nullptr;
-    for (const Visible& each : inView) {
-        if (each.Look != applied) {
-            applied = each.Look;
-            shader = &each.Look->Apply();
-            shader->Set("uViewProjection", viewProjection);
-            shader->Set("uCameraPosition", camera.Position);
-            shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
+    // Kept, each still thing leaves a clear alpha where it shows and each moving one an opaque alpha, as they are
+    // drawn into the kept picture. Again, each moving thing shades only where it showed there, nearest and last, and
+    // leaves depth and alpha as they are.
+    enum class Pass { Whole, Kept, Again };
+    const auto draw = [&](size_t first, size_t end, Pass pass) {
+        const Material* applied = nullptr;
+        Shader* shader = nullptr;
+        for (size_t each = first; each < end; ++each) {
+            if (pass == Pass::Again && inView[each].Look->Still)
+                continue;
+            if (inView[each].Look != applied) {
+                applied = inView[each].Look;
+                shader = &inView[each].Look->Apply();
+                shader->Set("uViewProjection", viewProjection);
+                shader->Set("uCameraPosition", camera.Position);
+                shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
+                if (pass == Pass::Kept) {
+                    glEnable(GL_BLEND);
+                    glBlendColor(0, 0, 0, 1);
+                    glBlendFuncSeparate(GL_ONE, GL_ZERO, applied->Still ? GL_ZERO : GL_CONSTANT_ALPHA, GL_ZERO);
+                } else if (pass == Pass::Again) {
+                    glDepthFunc(GL_EQUAL);
+                    glDepthMask(GL_FALSE);
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ZERO, GL_ONE);
+                }
+            }
+            inView[each].Source->Draw(*shader, camera);
         }
-        each.Source->Draw(*shader, camera);
+    };
+
+    const size_t kept = KeepsStillThings && hasOneSample() ? keptRun(inView) : 0;
+    KeptPicture& picture = stillThings();
+    if (kept > 0) {
+        std::vector<uint64_t> state = stateOf(viewProjection, camera);
+        for (size_t each = 0; each < kept; ++each) {
+            inView[each].Look->AddState(state);
+            inView[each].Source->AddStillState(state);
+        }
+        if (!picture.Holds(state)) {
+            // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
+            picture.BeginDrawing(std::move(state), camera.Background);
+            draw(0, kept, Pass::Kept);
+            Material::ResetState();
+            picture.EndDrawing();
+        }
     }
+
+    if (kept > 0 && picture.CopyInto()) {
+        Display::MarkHidden(hidden, camera.Background);
+        draw(0, kept, Pass::Again);
+        // Alpha has served as the mark, and a window that shows it gets it back.
+        if (shownWithAlpha())
+            Display::ClearAlpha();
+    } else {
+        Display::Clear(camera.Background);
+        Display::MarkHidden(hidden);
+        draw(0, kept, Pass::Whole);
+    }
+    draw(kept, inView.size(), Pass::Whole);
     Material::ResetState();
     return static_cast<int>(inView.size());
+}
+
+const KeptPicture& Renderer::StillThings() {
+    return stillThings();
+}
+
+void Renderer::AddStillState(std::vector<uint64_t>& state) {
+    state.push_back(NewVersion());
 }
 
 } // namespace Engine

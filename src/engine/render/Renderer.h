@@ -4,11 +4,15 @@
 #include "engine/render/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <functional>
 #include <span>
+#include <vector>
 
 namespace Engine {
 
 class Camera;
+class KeptPicture;
 class Material;
 class Shader;
 
@@ -23,6 +27,15 @@ public:
     // Returns how many renderers were in view.
     static int DrawAll(const Camera& camera, float aspect, std::span<const Rect> hidden = {});
 
+    // Whether a surface with one sample a pixel gets the opaque things that are drawn first from a picture kept while
+    // they stay as they are (see Material::Still), rather than drawn afresh. The picture is the same either way, faster
+    // with it.
+    static inline bool KeepsStillThings = true;
+    // The picture that frames copy those things from.
+    static const KeptPicture& StillThings();
+    // Materials that frames leave out, to measure what each costs.
+    static inline std::function<bool(const Material&)> LeftOut;
+
 protected:
     Renderer() : Component(Unstepped{}) {}
 
@@ -34,6 +47,9 @@ protected:
     virtual Bounds WorldBounds() = 0;
     // The material has been applied.
     virtual void Draw(Shader& shader, const Camera& camera) = 0;
+    // Adds what its drawing depends on besides its material and the camera, so that a kept picture of it can tell when
+    // it is out of date. By default it always is.
+    virtual void AddStillState(std::vector<uint64_t>& state);
 };
 
 } // namespace Engine

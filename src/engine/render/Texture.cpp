@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/Version.h"
 
 #include <GLES3/gl3.h>
 
@@ -56,6 +57,7 @@ void Texture::SetSampling(TextureFilter newFilter, TextureWrap newWrap) {
     filter = newFilter;
     wrap = newWrap;
     samplingChanged = true;
+    version = NewVersion();
 }
 
 void Texture::SetPixels(Bitmap pixels) {
@@ -63,6 +65,7 @@ void Texture::SetPixels(Bitmap pixels) {
     height = pixels.Height;
     pendingPixels = std::move(pixels);
     pendingPatches.clear();
+    version = NewVersion();
 }
 
 void Texture::SetRegion(int x, int y, Bitmap patch) {
@@ -70,6 +73,7 @@ void Texture::SetRegion(int x, int y, Bitmap patch) {
         throw std::out_of_range("The patch does not fit the texture");
     if (patch.Pixels.empty())
         return;
+    version = NewVersion();
     if (pendingPixels.Pixels.empty()) {
         pendingPatches.push_back({x, y, std::move(patch)});
         return;
@@ -81,6 +85,7 @@ void Texture::SetRegion(int x, int y, Bitmap patch) {
 Bitmap Texture::TakePendingPixels() {
     if (pendingPixels.Pixels.empty())
         throw std::logic_error("The texture's picture has gone to the graphics card");
+    version = NewVersion();
     return std::exchange(pendingPixels, {});
 }
 

@@ -24,6 +24,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    // Changes whenever the picture or its sampling does.
+    uint64_t Version() const { return version; }
 
     void SetSampling(TextureFilter filter, TextureWrap wrap);
     // Replaces the whole picture, whose size may change.
@@ -48,6 +50,7 @@ private:
     TextureFilter filter;
     TextureWrap wrap;
     bool samplingChanged = true;
+    uint64_t version = 0;
     Bitmap pendingPixels;
     std::vector<Patch> pendingPatches;
     unsigned handle = 0;

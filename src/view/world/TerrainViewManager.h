@@ -41,6 +41,8 @@ public:
 
     // From the far end of the map to the near; empty until the first build.
     std::vector<HexMesh*> HexMeshList;
+    // How every sector's meshes look.
+    const TerrainMaterials& Materials() const { return materials; }
     bool TerrainInitialized = false;
     bool HasDirtyMesh = false;
     // While placing or demolishing, taps select cells. StructureToAttach is null unless placing.

@@ -116,6 +116,7 @@ std::shared_ptr<Material> land(int blendCount) {
     const std::string blend = "#define BLEND " + std::to_string(blendCount) + "\n";
     auto material = std::make_shared<Material>(blend + SheetSource + GridSource + LandShadeSource + LandSource);
     material->Order = -1;
+    material->Still = true;
     return material;
 }
 
@@ -216,6 +217,7 @@ TerrainMaterials::TerrainMaterials()
     // The sea goes first and hides its floor, which then costs nothing to draw. The fog where nothing is known comes
     // after all the ground and fills only what is left.
     Land[SingleTile]->Order = -1;
+    Land[SingleTile]->Still = true;
     Water->Order = -3;
     Shore->Order = -2;
     Unknown->Blend = BlendMode::Opaque;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// A picture with its depth, kept off screen for as long as what it shows stays the same, and copied whole into a
+// frame. The surface must have one sample a pixel, as the kept picture does, and the same depth format.
+class KeptPicture {
+public:
+    KeptPicture() = default;
+    KeptPicture(const KeptPicture&) = delete;
+    KeptPicture& operator=(const KeptPicture&) = delete;
+    ~KeptPicture();
+
+    // Whether the picture was drawn at the size of the bound surface and in this state.
+    bool Holds(const std::vector<uint64_t>& state) const;
+    // Directs drawing into the picture, at the size of the bound surface and cleared to the colour, for the state
+    // given. EndDrawing goes back to that surface.
+    void BeginDrawing(std::vector<uint64_t> state, Color background);
+    void EndDrawing();
+    // Into the bound surface, colour and depth. False if the surface cannot take them, and then nothing is copied.
+    bool CopyInto();
+    // How many times it has been drawn since the process began, for tests.
+    int DrawnCount() const { return drawnCount; }
+
+private:
+    enum Storage { ColorStorage, DepthStorage, StorageCount };
+
+    void release();
+
+    int width = 0;
+    int height = 0;
+    int context = 0;
+    std::vector<uint64_t> state;
+    unsigned framebuffer = 0;
+    std::array<unsigned, StorageCount> storage{};
+    int surface = 0;
+    std::array<int, 4> viewport{};
+    int drawnCount = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,108 @@
+#include "core/state/GameEvents.h"
+#include "engine/device/Application.h"
+#include "engine/render/KeptPicture.h"
+#include "engine/render/Renderer.h"
+#include "model/world/TerrainEntity.h"
+#include "support/game/Sandbox.h"
+#include "ui/shell/UIManager.h"
+#include "ui/shell/hud/InfoToast.h"
+#include "view/world/TerrainCell.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+// The frame as the window draws it on a software renderer, with the land laid in from its kept picture, and then
+// with every renderer drawing afresh.
+struct Frames {
+    Bitmap Layered, Whole;
+};
+
+Frames drawBothWays() {
+    Renderer::KeepsStillThings = true;
+    Frames frames{.Layered = Application::CaptureScreen(false)};
+    Renderer::KeepsStillThings = false;
+    frames.Whole = Application::CaptureScreen(false);
+    Renderer::KeepsStillThings = true;
+    return frames;
+}
+
+// How many pixels differ, to tell a slip from a picture gone wrong.
+size_t differences(const Bitmap& one, const Bitmap& other) {
+    size_t count = 0;
+    for (size_t pixel = 0; pixel < one.Pixels.size(); ++pixel)
+        count += !(one.Pixels[pixel] == other.Pixels[pixel]);
+    return count;
+}
+
+int keptDrawings() {
+    return Renderer::StillThings().DrawnCount();
+}
+
+using StillLand = testing::TestWithParam<int>;
+
+// Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
+// last two draw the land again.
+TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
+    Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
+    UIManager& ui = *UIManager::Instance;
+    struct Step {
+        std::string Name;
+        std::function<void()> Act;
+        bool ChangesTheLand;
+    };
+    const Step steps[] = {
+        {"still", [&] { game.Driver.Frames(6); }, false},
+        {"a changing figure",
+            [&] {
+                Sandbox::Hold("Wood", Sandbox::Held("Wood") + 7);
+                game.Driver.Frames(2);
+            },
+            false},
+        {"a toast coming in",
+            [&] {
+                ui.InfoToast->AddToast("Title", "A toast over the island");
+                game.Driver.Frames(5);
+            },
+            false},
+        {"a toast that stands", [&] { game.Driver.Frames(40); }, false},
+        {"a window easing in",
+            [&] {
+                ui.ShowBuildMenu();
+                game.Driver.Frames(3);
+            },
+            false},
+        {"the map again", [&] { game.Driver.Back(); }, false},
+        {"a tile turned to water",
+            [&] {
+                TerrainEntity& tile = *Sandbox::FreeCell().TerrainEntity;
+                tile.TerrainType = TerrainTypes::Water;
+                EventManager::Instance().Raise(TerrainChangedEvent{.TerrainEntity = &tile});
+                game.Driver.Frames(1);
+            },
+            true},
+        {"the camera moved",
+            [&] {
+                game.Driver.Drag({270, 600}, {200, 420});
+            },
+            true},
+    };
+    drawBothWays();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Act();
+        const int before = keptDrawings();
+        const Frames frames = drawBothWays();
+        EXPECT_EQ(keptDrawings() - before, step.ChangesTheLand ? 1 : 0);
+        EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
+        const int again = keptDrawings();
+        EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
+        EXPECT_EQ(keptDrawings(), again);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, StillLand, testing::Values(960, 1200));
+
+} // namespace
+} // namespace Game
