@@ -1,6 +1,5 @@
 #include "ui/shell/Window.h"
 
-#include "core/util/ProcessState.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/scene/FrameTime.h"
@@ -16,16 +15,15 @@ std::vector<Window*>& everyWindow() {
     return windows;
 }
 
+// Held by handles, which no window of a later game can match, so that a game started again needs no reset of it.
 struct FrameState {
     Handle<Window> LastTop;
     unsigned LastQuestion = 0;
     int64_t AnsweredFrame = -1;
-    Window* Answered = nullptr;
+    Handle<Window> Answered;
 };
 
 FrameState frameState;
-
-const ProcessState::Resetter reset([] { frameState = {}; });
 
 // The child indices from the layer down to the object: a later path lies further up.
 std::vector<size_t> pathFrom(const SceneObject& layer, const SceneObject& object) {
@@ -121,7 +119,7 @@ void Window::OnBackKey() {
 }
 
 void Window::OnFrame() {
-    if (frameState.Answered != this || frameState.AnsweredFrame != FrameTime::FrameCount)
+    if (frameState.Answered.Get() != this || frameState.AnsweredFrame != FrameTime::FrameCount)
         OnUpdate();
 }
 

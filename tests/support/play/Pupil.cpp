@@ -83,10 +83,12 @@ void Pupil::obey() {
 // Opens the menu, and gives the id in the name of the row that holds the arrow.
 std::string Pupil::followArrows(std::string_view hudButton, std::string_view rowPrefix) {
     hands.Driver.Tap(hudButton);
-    const Engine::SceneObject* arrow = Engine::Inspector::Find("BouncingArrow");
-    if (!arrow || !arrow->Parent()->Name.starts_with(rowPrefix))
+    const Engine::SceneObject* row = Engine::Inspector::Find("BouncingArrow");
+    while (row && !row->Name.starts_with(rowPrefix))
+        row = row->Parent();
+    if (!row)
         throw std::runtime_error("no arrow shows in the menu at " + CurrentStep());
-    return arrow->Parent()->Name.substr(rowPrefix.size());
+    return row->Name.substr(rowPrefix.size());
 }
 
 } // namespace Play

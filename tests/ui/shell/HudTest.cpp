@@ -261,6 +261,24 @@ TEST_F(Hud, WindowsCloseInTheirOwnOrder) {
 
     ui.ShowActionMenu();
     EXPECT_THAT(*closed, testing::ElementsAre("ActionMenu", "DomainRequiredDialog", "ResourceBar"));
+
+    // All of them at once, as no player could open them, so that each one's place counts.
+    const auto everyOne = std::make_shared<std::vector<std::string>>();
+    for (const UIManager::WindowEntry& window : ui.Windows()) {
+        if (window.Layer != UIManager::WindowLayer::Modal) {
+            window.Window->SetActive(true);
+            window.Window->Object().Add<Probe>(everyOne, window.Name);
+        }
+    }
+    ui.ShowActionMenu();
+    EXPECT_THAT(*everyOne,
+        testing::ElementsAre("ActionMenu", "BuildMenu", "DeployMenu", "UpgradeMenu", "EnemyInfoDialog",
+            "FriendlyTribeInfoDialog", "BattleResultDialog", "BuildingInfoDialog", "ScoutingDialog",
+            "DomainRequiredDialog", "ResourceBar", "ResourceScreen", "TradingScreen", "CheatMenu", "PauseMenu",
+            "AchievementsMenu", "RelicsMenu", "HelpMenu", "StoreMenu", "ItemInfoDialog", "LootResultsDialog",
+            "RuinsDialog", "WorldMapDialog", "RelicInfoDialog", "GameResultDialog", "RateUsDialog",
+            "MonthlyRewardsDialog", "UpsellDialog", "LimitedTimeOfferDialog", "BuildingManagementScreen",
+            "OstrelProgressionScreen", "LeaderStatsDialog", "MapObjectivesDialog", "InboxDialog"));
 }
 
 TEST_F(Hud, ListsOpenAtTheirTop) {
