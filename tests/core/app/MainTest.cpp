@@ -190,6 +190,8 @@ TEST_F(Session, ContentChangedOnTheDiskAtItsOwnLengthIsFetchedAgain) {
     playIdle();
     const auto zeros = [](std::string& bytes) { std::fill(bytes.begin(), bytes.end(), '\0'); };
     const auto flip = [](std::string& bytes) { bytes[bytes.size() / 2] ^= 1; };
+    // A flip inside a text would only change a letter, which the reader cannot tell; this one breaks the file's shape.
+    const auto flipBrace = [](std::string& bytes) { bytes[bytes.rfind('{')] ^= 1; };
     const auto noise = [](std::string& bytes) {
         FastRandom random(7);
         for (char& each : bytes)
@@ -199,7 +201,7 @@ TEST_F(Session, ContentChangedOnTheDiskAtItsOwnLengthIsFetchedAgain) {
         const char* path;
         std::function<void(std::string&)> spoil;
     };
-    const Case cases[] = {{"ConfigData/Resources.json", zeros}, {"ConfigData/Localization-EN.json", flip},
+    const Case cases[] = {{"ConfigData/Resources.json", zeros}, {"ConfigData/Localization-EN.json", flipBrace},
         {"JsonAtlasData/Icons.json", noise}, {"JsonAtlasData/GameArt.png", flip}, {"Terrain/core.png", zeros}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
