@@ -192,7 +192,7 @@ TEST_F(Session, ContentChangedOnTheDiskAtItsOwnLengthIsFetchedAgain) {
         const char* path;
         std::function<void(std::string&)> spoil;
     };
-    const Case cases[] = {{"ConfigData/Resources.json", zeros}, {"ConfigData/Localization-EN.json", flip},
+    const Case cases[] = {{"ConfigData/Resources.json", zeros}, {"ConfigData/Localization-EN.json", zeros},
         {"JsonAtlasData/Icons.json", noise}, {"JsonAtlasData/GameArt.png", flip}, {"Terrain/core.png", zeros}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
