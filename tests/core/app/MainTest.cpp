@@ -598,6 +598,42 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
     }
 }
 
+TEST_F(Session, ALongDamagedListInTheSaveCostsALineInTheLog) {
+    playIdle();
+    Main::Instance->SaveGameState();
+    const size_t standing = EntityManager::Instance().GetAllStructures().size();
+    Main::Instance->RestartSession();
+    GameState save = SaveFile::Parse(saved());
+    constexpr int Count = 100000;
+    // Adds to the list that begins with start.
+    const auto fill = [](std::string& part, const std::string& start, const auto& element) {
+        const size_t at = part.find(start);
+        ASSERT_NE(at, std::string::npos) << start;
+        std::string added;
+        for (int i = 0; i < Count; ++i)
+            added += element(i) + ",";
+        if (part[at + start.size()] == ']')
+            added.pop_back();
+        part.insert(at + start.size(), added);
+    };
+    fill(save.EntityManager, R"("Structures":"[)", [](int) { return std::string("{}"); });
+    fill(save.InventoryEntity, R"("Items":[)", [](int) { return std::string("{}"); });
+    fill(save.UnlockManager, R"("StructuresBuilt":[)", [](int i) { return Text::Format("\"Pagoda{0}\"", i); });
+    SafeFile::Write(savePath, Json::Write(save));
+
+    testing::internal::CaptureStderr();
+    playIdle();
+    const std::vector<std::string> lines = Text::Split(testing::internal::GetCapturedStderr(), '\n');
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("Pagoda") != line.npos; }), 1);
+    EXPECT_LE(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("Dropped") != line.npos; }), 3);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.find("not found") != line.npos; }), 0);
+    EXPECT_EQ(EntityManager::Instance().GetAllStructures().size(), standing);
+    EXPECT_FALSE(std::filesystem::exists(savePath + ".unreadable-1"));
+}
+
 TEST_F(Session, AnIslandLostInPlayIsStillLostAfterARestart) {
     playIdle();
     Main::Instance->SaveGameState();
