@@ -10,6 +10,7 @@
 #include "core/util/DataError.h"
 #include "core/util/Log.h"
 #include "engine/device/Application.h"
+#include "model/economy/StoredState.h"
 #include "model/economy/inventory/Inventory.h"
 #include "model/economy/loot/LootManager.h"
 #include "model/economy/progression/OstrelProgressionManager.h"
@@ -294,6 +295,9 @@ const Main::Step Main::Steps[] = {
 };
 
 void Main::runSteps(Phase phase) {
+    // Whatever the steps find that the content lacks, such as the ids of a damaged save, is counted rather than
+    // logged one by one.
+    const StoredState::DropTally tally;
     for (const Step& each : Steps) {
         if (each.When != phase || !each.Applies(*this))
             continue;

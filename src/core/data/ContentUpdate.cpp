@@ -4,6 +4,7 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/util/Json.h"
 #include "core/util/Log.h"
+#include "core/util/MediaHeader.h"
 #include "core/util/SafeFile.h"
 
 #include <algorithm>
@@ -153,7 +154,9 @@ void ContentUpdate::finishedDownloadingFiles() {
     listener.OnFinished();
 }
 
-void ContentUpdate::onDownloadFail(const DownloadFailure& failure) {
+void ContentUpdate::onDownloadFail(const DownloadFailure& givenFailure) {
+    const DownloadFailure& failure =
+        givenFailure.Cause == DownloadFailure::Causes::Download && refused ? *refused : givenFailure;
     // The files that did arrive have replaced older ones, and the cache must not go on vouching for those.
     if (std::exchange(isDownloading, false))
         saveCache();
@@ -173,8 +176,19 @@ void ContentUpdate::queueFile(const FileManifest::FileInfo& file) {
         if (const auto update = run.lock())
             update->currentFileManifest.UpdateManifest(path, std::ssize(body), FileManifest::CalculateMD5(body));
     };
-    downloads.QueueDownload(
-        file.GetDownloadLocation(), file.GetLocalPath(), file.Size, file.Size, record, hasChecksum(file.MD5));
+    // A picture or a sound is held to what the game can decode even when the store vouches for it.
+    const auto isUsable = [run = weak_from_this(), path = file.Path, isIntact = hasChecksum(file.MD5)](
+                              std::string_view body) {
+        if (!isIntact(body))
+            return false;
+        const std::string refusal = MediaHeader::CheckByName(path, body);
+        if (const auto update = run.lock(); update && !refusal.empty()) {
+            Log::Error(path + " is refused: " + refusal);
+            update->refused = DownloadFailure{.Path = path, .Reason = refusal};
+        }
+        return refusal.empty();
+    };
+    downloads.QueueDownload(file.GetDownloadLocation(), file.GetLocalPath(), file.Size, file.Size, record, isUsable);
 }
 
 void ContentUpdate::runQueue(void (ContentUpdate::*nextStep)()) {

@@ -56,6 +56,8 @@ private:
     FileManifest currentFileManifest;
     const bool checksEveryFile;
     bool isDownloading = false;
+    // A file that arrived as the manifest has it, but that the game cannot use.
+    std::optional<DownloadFailure> refused;
 };
 
 } // namespace Model

@@ -18,7 +18,12 @@ DownloadFailure DownloadFailure::OfWrite(
 std::string DownloadFailure::Message() const {
     const auto& texts = LocalizationDatabase::Instance();
     switch (Cause) {
-    case Causes::Download: return texts.GetText("Label File Download Error", "There was an error downloading a file!");
+    case Causes::Download:
+        if (!Path.empty())
+            return Text::Format(
+                texts.GetText("Label File Download Refused Error", "{0} from the store cannot be used: {1}."), Path,
+                Reason);
+        return texts.GetText("Label File Download Error", "There was an error downloading a file!");
     case Causes::OutOfSpace: return texts.GetText("Label File Download Out Of Space Error", "Storage space full!");
     case Causes::InTheWay:
         return Text::Format(

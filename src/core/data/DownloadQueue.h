@@ -21,9 +21,10 @@ struct DownloadFailure {
     };
 
     Causes Cause = Causes::Download;
-    // For a failed write: what is in the way, or the file that could not be written.
+    // For a failed write: what is in the way, or the file that could not be written. For a download, the file that
+    // arrived whole but was refused, if one was.
     std::string Path{};
-    // For a failed write, the system's own words.
+    // For a failed write, the system's own words; for a refused file, what is wrong with it.
     std::string Reason{};
 
     // Why writing the file at path, through its temporary file if it is named, failed, from the error that SafeFile

@@ -6,6 +6,7 @@
 #include "core/state/GameEvents.h"
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
+#include "model/economy/StoredState.h"
 
 #include <boost/mp11/algorithm.hpp>
 #include <fcntl.h>
@@ -51,6 +52,7 @@ GameState SaveFile::Capture() {
 }
 
 void SaveFile::Restore(const GameState& gameState) {
+    const StoredState::DropTally tally;
     Client::LogWithSW("loadGameState start");
     EventManager::Instance().Raise(GameStateLoadEvent{.GameState = gameState});
     EventManager::Instance().Raise(GameStatePostLoadEvent{.GameState = gameState});

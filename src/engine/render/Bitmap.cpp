@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include "core/util/DataError.h"
+#include "core/util/MediaHeader.h"
 #include "core/util/Numeric.h"
 #include "core/util/SafeFile.h"
 
@@ -31,8 +32,11 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : Width(width), Height(height), Pixels(static_cast<size_t>(width) * static_cast<size_t>(height), fill) {}
 
 Bitmap Bitmap::Decode(std::string_view fileBytes) {
+    // A header may ask for any size, and the decoder would try to hold it.
+    if (const std::string refusal = MediaHeader::CheckPicture(fileBytes); !refusal.empty())
+        throw DataError("The picture cannot be decoded: " + refusal);
     SDL_RWops* stream = SDL_RWFromConstMem(fileBytes.data(), Numeric::Saturate<int>(fileBytes.size()));
-    return FromSurface(*own(IMG_Load_RW(stream, /*freesrc=*/1)));
+    return FromSurface(*own(IMG_LoadTyped_RW(stream, /*freesrc=*/1, "PNG")));
 }
 
 Bitmap Bitmap::Load(const std::string& path) {

@@ -19,7 +19,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {});
 
-    // Both throw DataError for anything that is not a picture.
+    // Both throw DataError for anything that is not a PNG picture, or one far larger than the game needs.
     static Bitmap Decode(std::string_view fileBytes);
     static Bitmap Load(const std::string& path);
     static Bitmap FromSurface(SDL_Surface& surface);

@@ -19,7 +19,17 @@ namespace Model::StoredState {
 // Logs that an id is dropped because the content has no such thing, as in ("resource", "Amber").
 void ReportUnknown(std::string_view kind, std::string_view id);
 
-// Lookups that report a miss in that way.
+// While one lives, ReportUnknown counts what it is told by kind, and the tally logs one line for each kind as it
+// goes, with the count: a damaged save of any length then costs a few lines in the log. Main thread only; a tally
+// made while another lives leaves the counting to that one.
+class DropTally {
+public:
+    DropTally();
+    DropTally(const DropTally&) = delete;
+    ~DropTally();
+};
+
+// Lookups that report a miss in that way, and in no other.
 Def<ResourceDefinition> FindResource(std::string_view id);
 Def<ConsumableDefinition> FindItem(std::string_view id);
 

@@ -14,6 +14,7 @@ public:
     void QueueAsyncLoad();
 
     Def<EnemyDefinition> GetDefinitionById(std::string_view id) const;
+    bool HasDefinition(std::string_view id) const { return definitionsById.Contains(id); }
     const EnemyList& GetAllDefinitions() const { return definitionsById.All(); }
 
     // Those whose MinPower is within the limit, weakest first.

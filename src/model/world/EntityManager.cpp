@@ -2,6 +2,7 @@
 
 #include "model/world/EntityManager.h"
 
+#include "core/data/DefinitionTable.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/util/DataError.h"
@@ -18,15 +19,16 @@ namespace Model {
 
 namespace {
 
+// Reads a saved list record by record, so that a list of any length is never held whole.
 template <class Record>
-std::vector<Record> readList(const std::string& text) {
-    return Json::ReadIfAny<std::vector<Record>>(text).value_or(std::vector<Record>{});
+void forEachSaved(const std::string& text, auto visit) {
+    if (!text.empty())
+        ForEachRecord<Record>(text, visit);
 }
 
 // A building or an enemy that the content has since dropped leaves its tile free.
 bool isKnown(const StructureEntity::SaveDataContainer& record) {
-    if (StructureDatabase::Instance().HasDefinition(record.Id) ||
-        EnemyDatabase::Instance().GetDefinitionById(record.Id))
+    if (StructureDatabase::Instance().HasDefinition(record.Id) || EnemyDatabase::Instance().HasDefinition(record.Id))
         return true;
     StoredState::ReportUnknown("structure", record.Id);
     return false;
@@ -78,28 +80,26 @@ void EntityManager::onSaveGameState(const GameStateSaveEvent& e) {
 void EntityManager::onPostLoadGameState(const GameStatePostLoadEvent& e) {
     ClearState();
     saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.EntityManager).value_or(SaveDataContainer{});
-    const auto records = readList<StructureEntity::SaveDataContainer>(saveData.Structures);
-    const auto powers = readList<PowerEntry>(saveData.Enemies);
     Client::LogWithSW("LoadGameState EntityManager Json");
 
     TerrainManager& terrain = TerrainManager::Instance();
-    for (const auto& record : records) {
+    forEachSaved<StructureEntity::SaveDataContainer>(saveData.Structures, [&](const auto& record) {
         TerrainEntity* tile = terrain.FindTerrainEntityById(record.TerrainId);
         // The buildings and the tiles are saved together, so a building without its tile means a damaged save.
         if (!tile)
             throw DataError(
                 fmt::format("The save has no tile {} for the structure \"{}\"", record.TerrainId, record.Id));
         if (tile->InUse())
-            continue;
+            return;
         if (isKnown(record))
             place(std::make_shared<StructureEntity>(record), *tile);
-    }
+    });
 
-    for (const auto& [terrainId, power] : powers) {
-        const TerrainEntity* tile = terrain.FindTerrainEntityById(terrainId);
+    forEachSaved<PowerEntry>(saveData.Enemies, [&](const PowerEntry& entry) {
+        const TerrainEntity* tile = terrain.FindTerrainEntityById(entry.Key);
         if (tile && tile->Structure && tile->Structure->EnemyDefinition)
-            setPower(terrainId, power);
-    }
+            setPower(entry.Key, entry.Value);
+    });
     Client::LogWithSW("LoadGameState EntityManager");
 }
 

@@ -142,6 +142,30 @@ TEST_F(ContentUpdateTest, ALowerCaseChecksumOrALargerSizeIsFetchedOnlyOnce) {
     EXPECT_EQ(local("Maps/a"), "one");
 }
 
+TEST_F(ContentUpdateTest, APictureOrASoundLargerThanTheGameUsesIsRefusedByName) {
+    const std::string picture = *SafeFile::Read(Paths::Build("content/Terrain/core.png"));
+    const std::string song = *SafeFile::Read(Paths::Build("content/Android/music/Meadow.qmb"));
+    publish({{"Terrain/core.png", picture}, {"Android/music/Meadow.qmb", song}});
+    ASSERT_EQ(update(), Finished);
+
+    std::string giant = picture;
+    // The width and the height, in the picture's header.
+    giant.replace(16, 8, std::string("\0\0\x40\0\0\0\x40\0", 8));
+    std::string crowd = song;
+    // The channels of the song's first packet.
+    crowd[27 + static_cast<unsigned char>(crowd[26]) + 11] = 6;
+    struct Case {
+        std::string refused, picture, song;
+    };
+    for (const Case& c : {Case{"Terrain/core.png", giant, song}, {"Android/music/Meadow.qmb", picture, crowd}}) {
+        SCOPED_TRACE(c.refused);
+        publish({{"Terrain/core.png", c.picture}, {"Android/music/Meadow.qmb", c.song}});
+        EXPECT_THAT(update(), testing::HasSubstr(c.refused + " from the store cannot be used"));
+        EXPECT_TRUE(local("Terrain/core.png") == picture) << "the good copy stays";
+        EXPECT_TRUE(local("Android/music/Meadow.qmb") == song) << "the good copy stays";
+    }
+}
+
 TEST_F(ContentUpdateTest, ADamagedDownloadIsRetriedAndNeverReplacesTheGoodCopy) {
     publish({{"Maps/a", "one"}, {"Maps/b", "two"}});
     ASSERT_EQ(update(), Finished);

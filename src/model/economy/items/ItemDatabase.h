@@ -15,6 +15,8 @@ public:
     void QueueAsyncLoad();
 
     Def<ConsumableDefinition> GetDefinitionById(std::string_view id) const;
+    // As GetDefinitionById, without a warning for a miss.
+    Def<ConsumableDefinition> FindDefinition(std::string_view id) const { return definitionsById.Find(id); }
     // A loot entry for the item, with a count of 0.
     std::optional<Loot> GetLootFromId(std::string_view id) const;
 

@@ -16,6 +16,20 @@
 namespace Model {
 namespace {
 
+// Keeps the ids that the content has, in their order, and reports the rest. Erasing them one at a time would move
+// the whole map each time.
+void keepKnownKeys(OrderedStringMap<bool>& ids, std::string_view kind, const auto& isKnown) {
+    OrderedStringMap<bool> kept;
+    kept.reserve(ids.size());
+    for (const auto& [id, value] : ids) {
+        if (isKnown(id))
+            kept.emplace(id, value);
+        else
+            StoredState::ReportUnknown(kind, id);
+    }
+    ids = std::move(kept);
+}
+
 using DictionaryExtensions::GetKeyList;
 using DictionaryExtensions::SetFromKeyList;
 
@@ -152,19 +166,11 @@ void UnlockManager::onGameStarted(const GameStartedEvent&) {
 }
 
 void UnlockManager::forgetUnknownIds() {
-    for (const std::string& id : GetKeyList(upgradesUnlocked)) {
-        if (!UpgradeDatabase::Instance().DoesDefinitionIdExist(id)) {
-            StoredState::ReportUnknown("research", id);
-            upgradesUnlocked.erase(id);
-        }
-    }
-    for (const std::string& id : GetKeyList(structuresUnlocked)) {
-        if (!StructureDatabase::Instance().HasDefinition(id)) {
-            StoredState::ReportUnknown("structure", id);
-            structuresUnlocked.erase(id);
-            structuresBuilt.erase(id);
-        }
-    }
+    keepKnownKeys(upgradesUnlocked, "research",
+        [](const std::string& id) { return UpgradeDatabase::Instance().DoesDefinitionIdExist(id); });
+    const auto isStructure = [](const std::string& id) { return StructureDatabase::Instance().HasDefinition(id); };
+    keepKnownKeys(structuresUnlocked, "structure", isStructure);
+    keepKnownKeys(structuresBuilt, "structure", isStructure);
 }
 
 void UnlockManager::onSaveGameState(const GameStateSaveEvent& e) {

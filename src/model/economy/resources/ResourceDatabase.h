@@ -14,6 +14,8 @@ public:
     void Initialize();
 
     Def<ResourceDefinition> GetDefinitionById(std::string_view id) const;
+    // As GetDefinitionById, without a warning for a miss.
+    Def<ResourceDefinition> FindDefinition(std::string_view id) const { return definitionsById.Find(id); }
     const std::vector<Def<ResourceDefinition>>& GetAllDefinitions() const { return definitionsById.All(); }
     std::vector<Def<ResourceDefinition>> GetAllSupplyAndFoodResources() const { return supplyAndFoodResourceList; }
     std::vector<Def<ResourceDefinition>> GetPacifistResourcesUpToTier(int tier) const;
