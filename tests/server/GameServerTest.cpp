@@ -10,6 +10,7 @@
 #include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "server/IslandPlanner.h"
+#include "server/PlayerStore.h"
 
 #include <filesystem>
 
@@ -213,6 +214,19 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     stock(9'996);
     EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
     EXPECT_EQ(Stored().Record.GemCount, 970);
+}
+
+TEST_F(GameServerTest, ReportsStayWithinTheirLimitsAndTheOldestGoFirst) {
+    Server::PlayerStore store(database, Server::ReportLimits{.Length = 4, .PerPlayer = 2, .InAll = 3});
+    const auto kept = [&] { return Server::Sqlite(database).Run("SELECT group_concat(text, '|') FROM reports"); };
+    store.AddReport(1, 0, "debug", "a long one");
+    store.AddReport(1, 0, "session", "b");
+    EXPECT_EQ(kept(), "a lo|b");
+    store.AddReport(1, 0, "session", "c");
+    EXPECT_EQ(kept(), "b|c");
+    store.AddReport(2, 0, "session", "d");
+    store.AddReport(3, 0, "session", "e");
+    EXPECT_EQ(kept(), "c|d|e");
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
