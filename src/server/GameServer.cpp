@@ -168,6 +168,7 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
                                        ? findOrRegister(std::get<0>(readArguments<std::string>(request)), caller, isNew)
                                        : players.Find(request.PlayerId);
     RejectUnless(player.has_value());
+    caller.IsKnownPlayer = true;
     Exchange exchange = exchangeFor(*player, isFirstOnConnection);
     // Times left later than now by a clock that ran ahead count as now from here on, whatever becomes of the command.
     std::optional<Player> clamped;
