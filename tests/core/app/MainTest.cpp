@@ -34,11 +34,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -562,32 +557,6 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
         playIdle();
     }
 }
-
-// Keeps even the owner from renaming what is in a folder, for as long as it lives.
-class Immutable {
-public:
-    explicit Immutable(const std::string& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-        isSet = setFlag(true);
-    }
-    Immutable(const Immutable&) = delete;
-    ~Immutable() {
-        setFlag(false);
-        close(descriptor);
-    }
-    bool IsSet() const { return isSet; }
-
-private:
-    bool setFlag(bool on) const {
-        int flags = 0;
-        if (ioctl(descriptor, FS_IOC_GETFLAGS, &flags) != 0)
-            return false;
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        return ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-
-    const int descriptor;
-    bool isSet = false;
-};
 
 // The player sees what is wrong with the server's database and what to do about it, and neither it nor the save is
 // written until it is mended.
