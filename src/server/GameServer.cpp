@@ -97,9 +97,13 @@ NetLink::Bytes reply(CommandResults code, const BinaryPayload& fields = {}) {
 // The game shows the player the file and what to do with it.
 Model::StoreFault faultOf(const Sqlite::Failure& failure) {
     using enum Model::StoreFault::Problems;
+    std::error_code ignored;
+    const bool isInTheWay =
+        std::filesystem::exists(failure.File, ignored) && !std::filesystem::is_regular_file(failure.File, ignored);
     const auto problem = failure.IsDamaged()        ? Damaged
                          : failure.IsOutOfSpace()   ? Full
                          : failure.IsWriteRefused() ? ReadOnly
+                         : isInTheWay               ? InTheWay
                                                     : Unusable;
     return {.Problem = problem, .File = std::filesystem::absolute(failure.File), .Reason = failure.Reason};
 }
@@ -168,6 +172,7 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
                                        ? findOrRegister(std::get<0>(readArguments<std::string>(request)), caller, isNew)
                                        : players.Find(request.PlayerId);
     RejectUnless(player.has_value());
+    caller.IsKnownPlayer = true;
     Exchange exchange = exchangeFor(*player, isFirstOnConnection);
     // Times left later than now by a clock that ran ahead count as now from here on, whatever becomes of the command.
     std::optional<Player> clamped;
@@ -196,7 +201,10 @@ Player GameServer::findOrRegister(const std::string& deviceId, const Caller& cal
         return *known;
     const auto now = RegistrationBudget::Clock::now();
     RefuseUnless(!caller.LastRegistration || now - *caller.LastRegistration >= RegistrationInterval);
-    RefuseUnless(registrations.TryTake(now));
+    if (!registrations.TryTake(now)) {
+        noteRefusedRegistration(now);
+        throw Refusal{CommandResults::Failure};
+    }
 
     isNew = true;
     int32_t playerId = drawPlayerId();
@@ -207,6 +215,17 @@ Player GameServer::findOrRegister(const std::string& deviceId, const Caller& cal
     Commands::StartNewCampaign(exchange, 1);
     players.Add(deviceId, player);
     return player;
+}
+
+// At most a line a minute, however many are turned away.
+void GameServer::noteRefusedRegistration(RegistrationBudget::Clock::time_point now) {
+    ++registrationsRefused;
+    if (lastRefusalNote && now - *lastRefusalNote < RefusalNoteInterval)
+        return;
+    Log::Warning("The server takes no new player for now: " + std::to_string(registrationsRefused) +
+                 " new device(s) turned away since the last note. See --new-player-burst and --new-players-per-hour.");
+    lastRefusalNote = now;
+    registrationsRefused = 0;
 }
 
 PlayerStore& GameServer::openStore() {

@@ -34,6 +34,7 @@ private:
     // A device that is seen for the first time is registered, and isNew is set.
     Player findOrRegister(const std::string& deviceId, const Caller& caller, bool& isNew);
     Exchange exchangeFor(Player& player, bool mayBeResent);
+    void noteRefusedRegistration(RegistrationBudget::Clock::time_point now);
     // Opens the database unless it is open. One that failed is opened again by the next command, so that a file put
     // back or a disk with room again is used as soon as it is there.
     PlayerStore& openStore();
@@ -44,6 +45,9 @@ private:
     FastRandom random;
     const bool allowsCheats;
     RegistrationBudget registrations;
+    static constexpr std::chrono::minutes RefusalNoteInterval{1};
+    std::optional<RegistrationBudget::Clock::time_point> lastRefusalNote;
+    int64_t registrationsRefused = 0;
 };
 
 } // namespace Server

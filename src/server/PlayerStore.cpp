@@ -5,8 +5,6 @@
 namespace Server {
 namespace {
 
-constexpr int64_t ReportsKeptPerPlayer = 200;
-
 std::optional<Player> parse(const std::optional<std::string>& state) {
     return state ? std::optional(Json::Read<Player>(*state)) : std::nullopt;
 }
@@ -25,7 +23,8 @@ void PlayerStore::Transaction::Commit() {
     database.Run("COMMIT");
 }
 
-PlayerStore::PlayerStore(const std::string& file) : database(file) {
+PlayerStore::PlayerStore(const std::string& file, ReportLimits reportLimits)
+    : database(file), reportLimits(reportLimits) {
     database.Run("PRAGMA journal_mode = WAL");
     database.Run("PRAGMA synchronous = FULL");
     database.Run("CREATE TABLE IF NOT EXISTS players "
@@ -55,10 +54,13 @@ void PlayerStore::Save(const Player& player) {
 }
 
 void PlayerStore::AddReport(int32_t playerId, int64_t time, std::string_view kind, std::string_view text) {
-    database.Run("INSERT INTO reports (player, time, kind, text) VALUES (?, ?, ?, ?)", {playerId, time, kind, text});
+    database.Run("INSERT INTO reports (player, time, kind, text) VALUES (?, ?, ?, ?)",
+        {playerId, time, kind, text.substr(0, reportLimits.Length)});
     database.Run("DELETE FROM reports WHERE id IN "
                  "(SELECT id FROM reports WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
-        {playerId, ReportsKeptPerPlayer});
+        {playerId, reportLimits.PerPlayer});
+    database.Run("DELETE FROM reports WHERE id IN (SELECT id FROM reports ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {reportLimits.InAll});
 }
 
 } // namespace Server

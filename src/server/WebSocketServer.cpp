@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace Server {
 namespace {
@@ -26,10 +28,13 @@ using boost::system::error_code;
 
 using Clock = std::chrono::steady_clock;
 
-// From the connection to the end of the handshake, and from there to the first request.
-constexpr std::chrono::seconds HandshakeTimeout{10};
+// From the connection to the end of the handshake and its first request.
+constexpr std::chrono::seconds HandshakeTimeout{5};
 // Between requests. A quiet peer is also pinged after half of this, to keep its route open.
 constexpr std::chrono::seconds IdleTimeout{300};
+// Between requests of a connection that has named no known player: a game asks for its player as soon as it knows
+// the server's version.
+constexpr std::chrono::seconds StrangerIdleTimeout{15};
 constexpr std::chrono::milliseconds PauseAfterFailedAccept{100};
 constexpr std::string_view Forbidden = "HTTP/1.1 403 Forbidden\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
@@ -40,8 +45,17 @@ using Connections = std::unordered_set<Connection*>;
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, const WebSocketServer::Responder& responder, Connections& all)
-        : respond(responder), all(all), stream(std::move(socket)), deadline(stream.get_executor()) {
+        : respond(responder),
+          all(all),
+          address(addressOf(socket)),
+          stream(std::move(socket)),
+          deadline(stream.get_executor()) {
         all.insert(this);
+    }
+
+    static asio::ip::address addressOf(const tcp::socket& socket) {
+        error_code ignored;
+        return socket.remote_endpoint(ignored).address();
     }
     ~Connection() { all.erase(this); }
 
@@ -57,11 +71,14 @@ public:
         isClosing = true;
     }
     bool IsClosing() const { return isClosing; }
+    bool HasAsked() const { return caller.HasAsked; }
+    const asio::ip::address& Address() const { return address; }
 
-    // Which of two connections gives way to a newcomer: first one that has never asked, then the one that asked
-    // longest ago. One whose reply is on its way has just asked, so it goes last.
+    // Which of two connections gives way to a newcomer: first one that has never asked, then one that named no known
+    // player, and among those alike the one that asked longest ago. One whose reply is on its way has just asked.
     bool YieldsBefore(const Connection& other) const {
-        return std::pair(caller.HasAsked, lastRequest) < std::pair(other.caller.HasAsked, other.lastRequest);
+        return std::tuple(caller.HasAsked, caller.IsKnownPlayer, lastRequest) <
+               std::tuple(other.caller.HasAsked, other.caller.IsKnownPlayer, other.lastRequest);
     }
 
 private:
@@ -104,7 +121,9 @@ private:
     // The next request is read only when the last reply has left, which bounds what a client can make us hold.
     void read() {
         incoming.clear();
-        closeAfter(caller.HasAsked ? IdleTimeout : HandshakeTimeout);
+        // The first request is due within the time that the connection was given on arrival.
+        if (caller.HasAsked)
+            closeAfter(caller.IsKnownPlayer ? IdleTimeout : StrangerIdleTimeout);
         stream.async_read(incoming, then(&Connection::answer));
     }
 
@@ -120,6 +139,7 @@ private:
 
     const WebSocketServer::Responder& respond;
     Connections& all;
+    const asio::ip::address address;
     websocket::stream<tcp::socket, /*deflateSupported=*/false> stream;
     asio::steady_timer deadline;
     http::request<http::empty_body> upgrade;
@@ -155,26 +175,42 @@ private:
                 pause.async_wait([this](error_code) { accept(); });
                 return;
             }
-            if (!hasRoom())
-                makeRoom();
-            std::make_shared<Connection>(std::move(socket), respond, connections)->Start();
+            if (makeRoomFor(Connection::addressOf(socket)))
+                std::make_shared<Connection>(std::move(socket), respond, connections)->Start();
             accept();
         });
     }
 
-    // A closed connection stays in the list until its operations have ended, but its place is free.
-    bool hasRoom() const {
-        return std::ranges::count_if(connections, [](const Connection* connection) {
-            return !connection->IsClosing();
-        }) < static_cast<ptrdiff_t>(MaxConnections);
+    // Whether the newcomer may come in, once the connection whose place it takes, if any, is closed.
+    bool makeRoomFor(const asio::ip::address& address) {
+        // A closed connection stays in the list until its operations have ended, but its place is free.
+        std::vector<Connection*> open;
+        std::vector<Connection*> neighbours;
+        for (Connection* connection : connections) {
+            if (connection->IsClosing())
+                continue;
+            open.push_back(connection);
+            if (connection->Address() == address)
+                neighbours.push_back(connection);
+        }
+        Connection* yielding = nullptr;
+        if (neighbours.size() >= MaxConnectionsPerAddress)
+            yielding = mostYielding(neighbours, /*includesNewcomers=*/true);
+        else if (open.size() >= MaxConnections)
+            yielding = mostYielding(open, /*includesNewcomers=*/false);
+        else
+            return true;
+        if (yielding)
+            yielding->Close();
+        return yielding != nullptr;
     }
 
-    void makeRoom() {
+    static Connection* mostYielding(const std::vector<Connection*>& candidates, bool includesNewcomers) {
         Connection* yielding = nullptr;
-        for (Connection* connection : connections)
-            if (!connection->IsClosing() && (!yielding || connection->YieldsBefore(*yielding)))
+        for (Connection* connection : candidates)
+            if ((includesNewcomers || connection->HasAsked()) && (!yielding || connection->YieldsBefore(*yielding)))
                 yielding = connection;
-        yielding->Close();
+        return yielding;
     }
 
     const Responder respond;

@@ -10,6 +10,8 @@
 #include "net/link/Receipt.h"
 #include "net/link/WireText.h"
 #include "server/IslandPlanner.h"
+#include "server/PlayerStore.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 
@@ -112,9 +114,14 @@ TEST_F(GameServerTest, NewDevicesPastTheBudgetAreRefusedOnEveryConnectionAndAKno
         return NetLink::BinaryClientPayload(limited.Answer(request.GetFinalizedBytes(), newConnection)).CommandResult;
     };
     std::vector<NetLink::CommandResults> results;
+    testing::internal::CaptureStderr();
     for (const char* device : {"first", "second", "third", "fourth", "fifth", Device, "first"})
         results.push_back(signIn(device));
     EXPECT_THAT(results, ElementsAre(Success, Success, Success, Failure, Failure, Success, Success));
+    // The operator hears of it once, and not for every device turned away.
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("no new player"));
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     EXPECT_FALSE(Server::PlayerStore(database).FindByDevice("fourth"));
 }
 
@@ -213,6 +220,19 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     stock(9'996);
     EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
     EXPECT_EQ(Stored().Record.GemCount, 970);
+}
+
+TEST_F(GameServerTest, ReportsStayWithinTheirLimitsAndTheOldestGoFirst) {
+    Server::PlayerStore store(database, Server::ReportLimits{.Length = 4, .PerPlayer = 2, .InAll = 3});
+    const auto kept = [&] { return Server::Sqlite(database).Run("SELECT group_concat(text, '|') FROM reports"); };
+    store.AddReport(1, 0, "debug", "a long one");
+    store.AddReport(1, 0, "session", "b");
+    EXPECT_EQ(kept(), "a lo|b");
+    store.AddReport(1, 0, "session", "c");
+    EXPECT_EQ(kept(), "b|c");
+    store.AddReport(2, 0, "session", "d");
+    store.AddReport(3, 0, "session", "e");
+    EXPECT_EQ(kept(), "c|d|e");
 }
 
 TEST_F(GameServerTest, ARepeatedRequestNeitherAdvancesNorPaysTwice) {
@@ -336,24 +356,54 @@ TEST_F(GameServerTest, ADamagedRecordIsReportedAndHarmsNobodyElse) {
 // the first after it is mended goes through.
 TEST_F(GameServerTest, ADatabaseThatCannotBeUsedIsReportedAndLeftAsItIs) {
     using Problems = StoreFault::Problems;
+    namespace fs = std::filesystem;
     struct Case {
         const char* damage;
-        std::function<void(const std::string& file)> spoil;
+        // It may hold on to what keeps the file from being written, until the test mends it.
+        std::function<std::shared_ptr<void>(const std::string& file)> spoil;
         Problems problem;
         const char* reason;
     };
     const Case cases[] = {
-        {"rubbish", [](const std::string& file) { SafeFile::Write(file, std::string(8192, 'x')); }, Problems::Damaged,
-            "file is not a database"},
-        {"a folder in its place", [](const std::string& file) { std::filesystem::create_directories(file + "/in"); },
-            Problems::Unusable, "unable to open database file"},
+        {"rubbish",
+            [](const std::string& file) {
+                SafeFile::Write(file, std::string(8192, 'x'));
+                return nullptr;
+            },
+            Problems::Damaged, "file is not a database"},
+        {"a folder in its place",
+            [](const std::string& file) {
+                fs::create_directories(file + "/in");
+                return nullptr;
+            },
+            Problems::InTheWay, "unable to open database file"},
+        {"a full disk",
+            [](const std::string& file) {
+                fs::create_symlink("/dev/full", file);
+                return nullptr;
+            },
+            Problems::Full, "database or disk is full"},
+        {"a folder closed to writing",
+            [](const std::string& file) -> std::shared_ptr<void> {
+                fs::create_directories(fs::path(file).parent_path());
+                auto closed = std::make_shared<Immutable>(fs::path(file).parent_path());
+                return closed->IsSet() ? closed : nullptr;
+            },
+            Problems::ReadOnly, "unable to open database file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
-        const std::string file = folder / (std::string(c.damage) + ".db");
-        c.spoil(file);
-        const auto contents = [&] {
-            return std::filesystem::is_directory(file) ? "a folder" : SafeFile::Read(file).value_or("");
+        const std::string file = folder / (std::string(c.damage) + "/players.db");
+        fs::create_directories(fs::path(file).parent_path());
+        std::shared_ptr<void> held = c.spoil(file);
+        if (c.problem == Problems::ReadOnly && !held) {
+            std::cerr << "This file system or user cannot make a folder immutable: " << c.damage << " is not tried\n";
+            continue;
+        }
+        const auto contents = [&]() -> std::string {
+            if (fs::is_symlink(file))
+                return fs::read_symlink(file);
+            return fs::is_directory(file) ? "a folder" : SafeFile::Read(file).value_or("");
         };
         const std::string before = contents();
         Server::GameServer broken(file, /*allowCheats=*/false);
@@ -374,6 +424,7 @@ TEST_F(GameServerTest, ADatabaseThatCannotBeUsedIsReportedAndLeftAsItIs) {
         }
         EXPECT_EQ(contents(), before);
 
+        held.reset();
         std::filesystem::remove_all(file);
         EXPECT_EQ(answer("GetPlayerSessionDataWithUUID", args(Device)).CommandResult, Success);
     }

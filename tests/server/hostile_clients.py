@@ -16,7 +16,9 @@ VERSION_REPLY = struct.pack("<Hi", 3, 14)
 SUCCESS, FAILURE = b"\x03\0", b"\x04\0"
 # More than the server has places for; each would wait for a request for this long, pinging all the while.
 PLACES = 256
-REQUEST_TIMEOUT = 10
+REQUEST_TIMEOUT = 5
+# How long a connection that has named no player the server knows may be quiet.
+STRANGER_TIMEOUT = 15
 
 
 def request(name, player=0, arguments=b""):
@@ -107,8 +109,38 @@ async def main():
     async with websockets.connect(URL) as returning:
         assert (await ask(returning, session))[:2] == SUCCESS
 
+    # Every place is taken by a connection from an address of its own that asked once, and two addresses open
+    # connection after connection without asking: a known player gets in every time.
+    askers = []
+    for place in range(PLACES):
+        asker = await websockets.connect(URL, ping_interval=None, local_addr=(f"127.77.{place // 200}.{place % 200 + 1}", 0))
+        await ask(asker, request("GetLiveServerVersion"))
+        askers.append(asker)
+    asked_since = time.monotonic()
+    stop = asyncio.Event()
+
+    async def churn(address):
+        opened = []
+        while not stop.is_set():
+            try:
+                opened.append(await websockets.connect(URL, ping_interval=None, local_addr=(address, 0)))
+            except (OSError, websockets.WebSocketException, asyncio.TimeoutError):
+                await asyncio.sleep(0.01)
+        for connection in opened:
+            connection.transport.abort()
+
+    churners = [asyncio.create_task(churn(f"127.78.0.{loop % 2 + 1}")) for loop in range(16)]
+    await asyncio.sleep(0.5)
+    for _ in range(20):
+        async with websockets.connect(URL, local_addr=("127.79.0.1", 0)) as returning:
+            assert (await ask(returning, session))[:2] == SUCCESS
+    stop.set()
+    await asyncio.gather(*churners)
+
     await asyncio.sleep(REQUEST_TIMEOUT + 1 - (time.monotonic() - held_since))
     assert not any(connection.open for connection in held), "a connection that never asked was kept"
+    await asyncio.sleep(STRANGER_TIMEOUT + 1 - (time.monotonic() - asked_since))
+    assert not any(connection.open for connection in askers), "a connection that named no player was kept"
 
 
 asyncio.run(main())

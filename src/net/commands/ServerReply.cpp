@@ -27,6 +27,10 @@ std::string StoreFault::Message() const {
     case Problems::ReadOnly:
         return say("Label Server Store Read Only",
             "The server cannot write its database {0} ({1}). Make the file and its folder writable, then try again.");
+    case Problems::InTheWay:
+        return say("Label Server Store In The Way",
+            "Something that is not a database is where the server's database {0} should be ({1}). Move it away, or "
+            "start the server with another file, then try again.");
     case Problems::Unusable: break;
     }
     return say("Label Server Store Unusable", "The server cannot use its database {0} ({1}). Try again later.");

@@ -33,10 +33,11 @@ T ReadReply(std::string_view json) {
 // less or more than its command's fields answers something else.
 void EnsureReadWhole(const NetLink::BinaryPayload& reply);
 
-// Why the server cannot keep the players' records: its database is damaged, or its disk full or closed to writing.
+// Why the server cannot keep the players' records: its database is damaged, its disk full or closed to writing, or
+// something that is no database, such as a folder, is where its file should be.
 // The text of this record follows the code ServerDown in its reply to a command that needed them.
 struct StoreFault {
-    enum class Problems : int32_t { Unusable, Damaged, Full, ReadOnly };
+    enum class Problems : int32_t { Unusable, Damaged, Full, ReadOnly, InTheWay };
 
     Problems Problem = Problems::Unusable;
     // The database's file, as the server names it.
