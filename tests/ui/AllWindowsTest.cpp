@@ -7,6 +7,7 @@
 #include "support/game/WindowTable.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/Window.h"
+#include "ui/shell/theme/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,18 @@ void expectSound(const SceneObject& window) {
         for (const InspectedObject& other : texts)
             EXPECT_FALSE(overlap(each.TextRect, other.TextRect)) << each.Text << " lies over " << other.Text;
         texts.push_back(each);
+    }
+    // However long, a title keeps clear of the close button beside it.
+    for (const InspectedObject& button : Inspector::VisibleObjects()) {
+        if (!button.Object->IsWithin(window) || !button.Path.ends_with("/CloseButton"))
+            continue;
+        for (const InspectedObject& text : texts) {
+            const bool isBeside =
+                text.Rect.Y < button.Rect.Y + button.Rect.Height && button.Rect.Y < text.Rect.Y + text.Rect.Height;
+            if (isBeside && !text.IsInScrollView && text.Rect.X < button.Rect.X) {
+                EXPECT_LE(text.Rect.X + text.Rect.Width + Theme::Gap * Canvas::Scale(), button.Rect.X) << text.Text;
+            }
+        }
     }
 }
 

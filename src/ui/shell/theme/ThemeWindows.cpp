@@ -12,7 +12,8 @@ constexpr float FrameWidth = 7;
 constexpr float WidestFrame = 612;
 constexpr float BodyPadding = 16;
 constexpr float HeaderHeight = 84;
-constexpr float CornerRoom = 80;
+// The close button and its margin, and a gap, so that a long title that shrinks to its room stays clear of them.
+constexpr float CornerRoom = 96;
 
 Node header(const Caption& title, Corner corner) {
     return Stack(OutlinedText(title, 42, Color::Lerp(Palette::Header, Color::Black, 0.4f)).Margin({CornerRoom, 0}),
