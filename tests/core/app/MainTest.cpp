@@ -33,7 +33,11 @@
 #include "support/TempFolder.h"
 #include "support/game/Wiretap.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
