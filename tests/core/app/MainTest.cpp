@@ -33,7 +33,11 @@
 #include "support/TempFolder.h"
 #include "support/game/Wiretap.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
