@@ -308,6 +308,15 @@ TEST_F(Store, AVideoThatFailsInTheBackgroundIsNewsOnlyInsideTheStore) {
     EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Ad View Issue"));
 }
 
+// A video that fails ends, as the ad service tells it, in a failure and then an end without a reward.
+TEST_F(Store, AVideoThatCouldNotPlayIsNotSaidToHaveBeenClosedEarly) {
+    game.Driver.Tap("StoreButton");
+    EventManager::Instance().Raise(StoreAdFailedToLoadEvent{});
+    EventManager::Instance().Raise(StoreAdCompletedEvent{.Definition = offer("FreeGems"), .GotReward = false});
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"), Localize("Error - Ad View Issue"));
+    EXPECT_EQ(game.Wire.TimesSent("GetAdLoot"), 0);
+}
+
 TEST_F(Store, TheUpsellForAnItemListsItsOffersAndStaysOpenUntilOneIsBought) {
     Sandbox::Hold("Gem", offer("MapReveal")->Cost);
     UIManager::Instance->ShowUpsellDialogForItem(

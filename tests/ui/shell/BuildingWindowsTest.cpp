@@ -336,6 +336,34 @@ TEST_F(BuildingWindows, ManagementUpgradesTheLowestAndOldestFirstAndDemolishesBy
     EXPECT_TRUE(Sandbox::IsShown("BuildingInfoDialog"));
 }
 
+// Each upgrade or demolition lists the rows anew, in another order and at other prices: a double tap acts once.
+TEST_F(BuildingWindows, ADoubleTapInManagementActsOnce) {
+    buyOstrelUpgrade(Features::BuildingManagement);
+    for (const char* research : {"House2", "House3"})
+        Sandbox::Research(research);
+    Sandbox::HoldPlenty(1'000'000);
+    Sandbox::Place("House1");
+    Sandbox::Place("House1");
+    openManagement();
+    for (const std::string button : {"Building: 0/UpgradeButton", "UpgradeAllButton"}) {
+        SCOPED_TRACE(button);
+        const int upgraded = owned("House2") + 2 * owned("House3");
+        game.Driver.Pace(0.15);
+        game.Driver.Tap(houses + button);
+        game.Driver.Tap(houses + button);
+        game.Driver.Pace({});
+        EXPECT_EQ(owned("House2") + 2 * owned("House3"), upgraded + (button == "UpgradeAllButton" ? 2 : 1));
+    }
+    game.Driver.Tap(houses + "UpgradeAllButton");
+    EXPECT_EQ(owned("House3"), 2);
+
+    game.Driver.Pace(0.15);
+    game.Driver.Tap(houses + "Building: 0/DemolishButton");
+    game.Driver.Tap(houses + "Building: 0/DemolishButton");
+    game.Driver.Pace({});
+    EXPECT_EQ(owned("House3"), 1);
+}
+
 TEST_F(BuildingWindows, ManagementReturnsToTheMapOnceItsOwnTownHallIsGone) {
     buyOstrelUpgrade(Features::BuildingManagement);
     Sandbox::Place("TownHall1");

@@ -12,6 +12,7 @@
 #include "model/goals/TutorialDatabase.h"
 #include "model/goals/TutorialManager.h"
 #include "model/world/StructureDefinition.h"
+#include "model/world/StructureEntity.h"
 #include "net/commands/PlayerSessionData.h"
 #include "support/game/Sandbox.h"
 #include "ui/dialogs/results/LootResultsDialog.h"
@@ -264,6 +265,22 @@ TEST_F(TapBursts, ADoubleTapAnswersOnlyTheQuestionOnTheScreen) {
     game.Driver.Wait("InputBlocker");
     burst(pointOf("InputBlocker"), 2, 0.15);
     EXPECT_EQ(part(), std::string(TutorialManager::FinalTutorialId) + "-2");
+}
+
+// A building's dialog asks for the next level once a level is bought: a double tap buys one, a tap on purpose the next.
+TEST_F(TapBursts, ADoubleTapOnAnUpgradeBuysOneLevel) {
+    for (const Def<UpgradeDefinition>& research : UpgradeDatabase::Instance().GetAllDefinitions())
+        Sandbox::Research(research->Id);
+    Sandbox::HoldPlenty(1'000'000);
+    TerrainCell& house = Sandbox::Place("House1");
+    const auto level = [&house] { return house.TerrainEntity->Structure->Definition->Id; };
+    ui.ShowBuildingMenu(house);
+    game.Driver.Wait("BuildingInfoDialog");
+
+    burst(pointOf("BuildingInfoDialog/UpgradeButton"), 2, 0.15);
+    EXPECT_EQ(level(), "House2");
+    burst(pointOf("BuildingInfoDialog/UpgradeButton"), 1);
+    EXPECT_EQ(level(), "House3");
 }
 
 // Only a press is held: a finger that moves pans, pinches or scrolls at once, however soon after a tap it comes.

@@ -10,6 +10,8 @@
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/ActionMenu.h"
 
+#include <utility>
+
 namespace Game {
 
 void StoreCheckout::OnCreate() {
@@ -27,18 +29,23 @@ void StoreCheckout::PlayVideo(const Def<ShopDefinition>& offer) {
 void StoreCheckout::onAdFailedToLoad(const StoreAdFailedToLoadEvent&) {
     // Videos also load in the background, where a failure is no news to a player outside the store.
     UIManager& ui = *UIManager::Instance;
-    if (isPlayingVideo || ui.StoreMenu->IsActive()) {
+    // A video that could not play is over, and what follows of it has nothing more to say.
+    if (std::exchange(isPlayingVideo, false) || ui.StoreMenu->IsActive()) {
         ui.HideWaitingOnServerIcon();
         ui.ShowErrorPopup("Error - Ad View Issue");
     }
 }
 
 void StoreCheckout::onAdCompleted(const StoreAdCompletedEvent& e) {
-    isPlayingVideo = false;
+    const bool wasPlaying = std::exchange(isPlayingVideo, false);
     UIManager& ui = *UIManager::Instance;
     ui.HideWaitingOnServerIcon();
-    if (!e.GotReward)
-        return ui.ShowErrorPopup("Error - Video Closed Early");
+    if (!e.GotReward) {
+        // Only a video that played can have been closed early; one that failed has been reported as such.
+        if (wasPlaying)
+            ui.ShowErrorPopup("Error - Video Closed Early");
+        return;
+    }
     // The cooldown starts even if the claim fails, and it holds for every offer of the same kind: items on a tab or in
     // a window out of sight show it too when they come back.
     CommandController::Instance().GetAdLoot(e.Definition, ui.WaitForServer([&ui](bool /*wasAwarded*/) {

@@ -206,6 +206,8 @@ void BuildingInfoDialog::UpgradeBuilding() {
         return;
     AudioManager::Instance->PlayBuildSound();
     SetInfo(*terrainCell);
+    // The next level is another price: a tap that bought this one buys no more.
+    AskAnew();
 }
 
 } // namespace Game

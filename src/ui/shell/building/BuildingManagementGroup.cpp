@@ -72,7 +72,7 @@ void BuildingManagementGroup::UpdateUpgradeStatus() {
 
 void BuildingManagementGroup::UpgradeStructure(const BuildingManagementItem& buildingItem) {
     if (tryUpgrade(*buildingItem.Structure))
-        populateRows();
+        relist();
 }
 
 void BuildingManagementGroup::UpgradeAllStructures() {
@@ -80,7 +80,13 @@ void BuildingManagementGroup::UpgradeAllStructures() {
     for (const auto& structure : structures)
         hasUpgradedAny = tryUpgrade(*structure) || hasUpgradedAny;
     if (hasUpgradedAny)
-        populateRows();
+        relist();
+}
+
+void BuildingManagementGroup::relist() {
+    populateRows();
+    // The rows stand in another order, at other prices: the tap that changed them changes nothing more.
+    UIManager::Instance->BuildingManagementScreen->AskAnew();
 }
 
 void BuildingManagementGroup::DemolishStructure(const BuildingManagementItem& buildingItem, bool /*userAgreed*/) {
@@ -95,7 +101,7 @@ void BuildingManagementGroup::demolish(const StructureList& doomed) {
     const auto onDemolished = [this, doomed](bool mayHaveTakenOthers) {
         std::erase_if(structures, [&](const auto& each) { return std::ranges::find(doomed, each) != doomed.end(); });
         if (!mayHaveTakenOthers)
-            return populateRows();
+            return relist();
         UIManager::Instance->BuildingManagementScreen->SetActive(false);
         UIManager::Instance->ShowBuildingManagementScreen();
     };

@@ -36,6 +36,7 @@ public:
 private:
     Node layout() override;
     void populateRows();
+    void relist();
     void demolish(const StructureList& doomed);
 
     StructureList structures;
