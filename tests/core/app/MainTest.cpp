@@ -33,11 +33,7 @@
 #include "support/TempFolder.h"
 #include "support/game/Wiretap.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <fcntl.h>
 #include <linux/fs.h>
