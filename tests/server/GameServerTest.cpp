@@ -222,6 +222,24 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     EXPECT_EQ(Stored().Record.GemCount, 970);
 }
 
+TEST_F(GameServerTest, ARegistrationThatTheDiskRefusesGivesItsPlaceInTheBudgetBack) {
+    Server::GameServer limited{database, /*allowCheats=*/false, {}, {.Burst = 1, .PerHour = 1}};
+    const auto signIn = [&](const std::string& device) {
+        BinaryPayload request;
+        request.WriteInt32(NetLink::GetInt32Hash("GetPlayerSessionDataWithUUID"))
+            .WriteInt32(0)
+            .AppendBytes(args(device));
+        Server::Caller newConnection;
+        return NetLink::BinaryClientPayload(limited.Answer(request.GetFinalizedBytes(), newConnection)).CommandResult;
+    };
+    Server::Sqlite(database).Run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON players BEGIN SELECT RAISE(ABORT, 'the disk says no'); END");
+    EXPECT_EQ(signIn("newcomer"), ServerDown);
+    Server::Sqlite(database).Run("DROP TRIGGER refuse");
+    EXPECT_EQ(signIn("newcomer"), Success);
+    EXPECT_EQ(signIn("another"), Failure);
+}
+
 TEST_F(GameServerTest, ReportsStayWithinTheirLimitsAndTheOldestGoFirst) {
     Server::PlayerStore store(database, Server::ReportLimits{.Length = 4, .PerPlayer = 2, .InAll = 3});
     const auto kept = [&] { return Server::Sqlite(database).Run("SELECT group_concat(text, '|') FROM reports"); };
