@@ -168,6 +168,17 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
     PlayerStore& players = openStore();
     PlayerStore::Transaction transaction(players);
     bool isNew = false;
+    bool isKept = false;
+    // A new player whom the disk did not take gives the place in the budget back.
+    struct Refund {
+        RegistrationBudget& budget;
+        const bool& isNew;
+        const bool& isKept;
+        ~Refund() {
+            if (isNew && !isKept)
+                budget.GiveBack();
+        }
+    } refund{registrations, isNew, isKept};
     std::optional<Player> player = startsSession
                                        ? findOrRegister(std::get<0>(readArguments<std::string>(request)), caller, isNew)
                                        : players.Find(request.PlayerId);
@@ -189,6 +200,7 @@ BinaryPayload GameServer::carryOut(NetLink::BinaryServerPayload& request, Caller
     }
     players.Save(*player);
     transaction.Commit();
+    isKept = true;
     if (isNew)
         caller.LastRegistration = std::chrono::steady_clock::now();
     return exchange.Reply;

@@ -26,4 +26,8 @@ bool RegistrationBudget::TryTake(Clock::time_point now) {
     return true;
 }
 
+void RegistrationBudget::GiveBack() {
+    paidBackAt -= interval;
+}
+
 } // namespace Server

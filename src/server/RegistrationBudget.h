@@ -24,6 +24,8 @@ public:
 
     // Whether one more may register now; if so, it is counted.
     bool TryTake(Clock::time_point now);
+    // For a registration that was counted but never kept.
+    void GiveBack();
 
 private:
     Clock::duration interval;

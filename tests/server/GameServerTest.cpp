@@ -66,6 +66,16 @@ protected:
             ASSERT_TRUE(granted("StartCampaignIsland") && granted("AdvanceToNextIsland", args("", "")));
     }
 
+    // The code of the reply to a session's start by that device.
+    static NetLink::CommandResults signInOnANewConnection(Server::GameServer& on, const std::string& device) {
+        BinaryPayload request;
+        request.WriteInt32(NetLink::GetInt32Hash("GetPlayerSessionDataWithUUID"))
+            .WriteInt32(0)
+            .AppendBytes(args(device));
+        Server::Caller newConnection;
+        return NetLink::BinaryClientPayload(on.Answer(request.GetFinalizedBytes(), newConnection)).CommandResult;
+    }
+
     void giveGems(int64_t count) {
         EditStored([&](Server::Player& player) { player.Record.GemCount = count; });
     }
@@ -105,14 +115,7 @@ TEST(RegistrationBudget, TakesABurstAndThenKeepsToItsPace) {
 
 TEST_F(GameServerTest, NewDevicesPastTheBudgetAreRefusedOnEveryConnectionAndAKnownOneNever) {
     Server::GameServer limited{database, /*allowCheats=*/false, {}, {.Burst = 3, .PerHour = 1}};
-    const auto signIn = [&](const std::string& device) {
-        BinaryPayload request;
-        request.WriteInt32(NetLink::GetInt32Hash("GetPlayerSessionDataWithUUID"))
-            .WriteInt32(0)
-            .AppendBytes(args(device));
-        Server::Caller newConnection;
-        return NetLink::BinaryClientPayload(limited.Answer(request.GetFinalizedBytes(), newConnection)).CommandResult;
-    };
+    const auto signIn = [&](const std::string& device) { return signInOnANewConnection(limited, device); };
     std::vector<NetLink::CommandResults> results;
     testing::internal::CaptureStderr();
     for (const char* device : {"first", "second", "third", "fourth", "fifth", Device, "first"})
@@ -220,6 +223,17 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     stock(9'996);
     EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
     EXPECT_EQ(Stored().Record.GemCount, 970);
+}
+
+TEST_F(GameServerTest, ARegistrationThatTheDiskRefusesGivesItsPlaceInTheBudgetBack) {
+    Server::GameServer limited{database, /*allowCheats=*/false, {}, {.Burst = 1, .PerHour = 1}};
+    const auto signIn = [&](const std::string& device) { return signInOnANewConnection(limited, device); };
+    Server::Sqlite(database).Run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON players BEGIN SELECT RAISE(ABORT, 'the disk says no'); END");
+    EXPECT_EQ(signIn("newcomer"), ServerDown);
+    Server::Sqlite(database).Run("DROP TRIGGER refuse");
+    EXPECT_EQ(signIn("newcomer"), Success);
+    EXPECT_EQ(signIn("another"), Failure);
 }
 
 TEST_F(GameServerTest, ReportsStayWithinTheirLimitsAndTheOldestGoFirst) {

@@ -92,6 +92,19 @@ TEST_F(Items, ABoostIsUpgradedForAVideoAndForGemsAndThenUsed) {
     expectTheServerAgrees();
 }
 
+TEST_F(Items, AnUpgradeIntoAFullStackCostsNothingAndSaysWhy) {
+    own(R"({"TapBoost":1,"TapBoost2":9999})", 39);
+    game.Driver.Tap("ItemEntry: TapBoost");
+    game.Driver.Tap("ItemInfoDialog/UpgradeButton");
+    EXPECT_EQ(Sandbox::TextOf("GenericDialog/ContentText"),
+        Localize("Error - Item At Limit", Localize("Consumable TapBoost2 Name"), "9999"));
+    EXPECT_FALSE(Sandbox::IsShown("PlaceholderVideoScreen"));
+    EXPECT_EQ(game.Wire.TimesSent("UpgradeItem"), 0);
+    EXPECT_THAT(belongings(),
+        testing::ElementsAre(std::pair("Gem", 39), std::pair("TapBoost", 1), std::pair("TapBoost2", 9999)));
+    expectTheServerAgrees();
+}
+
 TEST_F(Items, WhatRuinsGiveIsKeptByTheServer) {
     const auto before = belongings();
     for (int visit = 0; visit < 30 && belongings() == before; ++visit) {

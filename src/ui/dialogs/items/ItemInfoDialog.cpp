@@ -14,6 +14,7 @@
 #include "net/commands/CommandController.h"
 #include "ui/dialogs/items/ChestAnimation.h"
 #include "ui/dialogs/items/ItemView.h"
+#include "ui/dialogs/store/Offers.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/theme/Theme.h"
 
@@ -190,6 +191,13 @@ void ItemInfoDialog::ShowLootBoxLoot() {
 
 void ItemInfoDialog::UpgradeItem() {
     const ConsumableDefinition& definition = *itemInfo->Definition;
+    // Into a full stack the upgrade would add nothing, so it costs no gems and no video either.
+    if (Offers::IsFull(definition.UpgradeTo)) {
+        const auto target = ItemDatabase::Instance().GetDefinitionById(definition.UpgradeTo);
+        UIManager::Instance->ShowPopupDialog(
+            Localize("Title Whoops"), Offers::FullStackText(target.get()), Localize("Button Okay"), {});
+        return;
+    }
     if (isUpgradedFor(CostInfo::CostTypes::Gems, definition)) {
         if (UIManager::Instance->HasGemsOrUpsell(definition.UpgradeCost->Amount))
             upgradeItem();

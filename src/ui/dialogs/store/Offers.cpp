@@ -1,5 +1,10 @@
 #include "ui/dialogs/store/Offers.h"
 
+#include "core/data/LocalizationDatabase.h"
+#include "core/state/Client.h"
+#include "model/economy/inventory/Inventory.h"
+#include "model/economy/items/ConsumableDefinition.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/resources/ResourceDatabase.h"
 #include "model/economy/resources/ResourceIds.h"
 #include "model/goals/ShopDatabase.h"
@@ -34,6 +39,20 @@ std::vector<Def<ShopDefinition>> OnSale(CategoryTypes category) {
     }
     std::ranges::sort(offers, {}, [](const Def<ShopDefinition>& offer) { return std::tie(offer->Order, offer->Id); });
     return offers;
+}
+
+int64_t HeldCount(const std::string& itemId) {
+    const auto held = Client::Instance().Inventory.GetItemInfo(itemId);
+    return held ? held->Value : 0;
+}
+
+bool IsFull(const std::string& itemId) {
+    return HeldCount(itemId) >= ItemInfo::MaxValue;
+}
+
+std::string FullStackText(const ConsumableDefinition* item) {
+    return Localize("Error - Item At Limit", item ? item->LocalizedName() : std::string(),
+        Inventory::FormatNumber(ItemInfo::MaxValue));
 }
 
 Def<ResourceDefinition> Gem() {

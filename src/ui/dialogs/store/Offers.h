@@ -15,6 +15,11 @@ bool SellsOut(const ShopDefinition& offer);
 // The category's offers that can be bought now, in the order of the shelves.
 std::vector<Def<ShopDefinition>> OnSale(CategoryTypes category);
 
+// How many of an item the player holds, and the words for a stack that can take no more.
+int64_t HeldCount(const std::string& itemId);
+bool IsFull(const std::string& itemId);
+std::string FullStackText(const ConsumableDefinition* item);
+
 Def<ResourceDefinition> Gem();
 // The player's gems on a dark plate. The binding is for a LiveResourceWidget*.
 Node Purse(const Binding& widget);

@@ -4,9 +4,7 @@
 #include "core/services/AdManager.h"
 #include "core/state/Client.h"
 #include "core/util/Numeric.h"
-#include "model/economy/inventory/Inventory.h"
 #include "model/economy/items/ConsumableDefinition.h"
-#include "model/economy/items/ItemInfo.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/StatTracker.h"
 #include "model/goals/StoreManager.h"
@@ -230,14 +228,7 @@ std::string StoreItem::refusalText(const ShopDefinition& offer) {
     using enum CommandController::Refusals;
     switch (CommandController::Instance().WhyRefused()) {
     case TooFewGems: return Localize("Error - Not Enough Gems");
-    case AtItemLimit: {
-        const auto full = offer.FirstItemBeyondLimit([](const std::string& id) {
-            const auto held = Client::Instance().Inventory.GetItemInfo(id);
-            return held ? held->Value : 0;
-        });
-        return Localize("Error - Item At Limit", full ? full->LocalizedName() : std::string(),
-            Inventory::FormatNumber(ItemInfo::MaxValue));
-    }
+    case AtItemLimit: return Offers::FullStackText(offer.FirstItemBeyondLimit(Offers::HeldCount).get());
     case UnknownAnswer: return Localize("Error - Unknown Answer");
     case RefusedByServer:
     case None: break;
