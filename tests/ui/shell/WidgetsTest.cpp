@@ -138,6 +138,7 @@ TEST_F(WidgetsTest, TheBuildBarShowsWhatBuildingChargesUnderEveryReduction) {
 
 TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
     CostArea& area = show<CostArea>();
+    EXPECT_TRUE(area.CanAffordCost());
     hold("Wood", 49);
     area.SetCostFromList({{resource("Wood"), 50}});
     LiveCostWidget& line = *Inspector::Find("CostArea/CostWidget: Wood")->Get<LiveCostWidget>();
@@ -152,8 +153,7 @@ TEST_F(WidgetsTest, APriceTurnsItsFiguresRedWhileItCannotBePaid) {
     EXPECT_EQ(line.Amount->Text(), "50/50") << "a list is shown as it was given";
 
     inventory.GetResourceInfo("Wood").SetOverageValue(49);
-    line.ForceUpdateView();
-    EXPECT_FALSE(line.CanAffordCost) << "without an event";
+    EXPECT_FALSE(area.CanAffordCost()) << "without an event";
 
     LiveCostWidget& marked = show<LiveCostWidget>(CostStyle{.UseCannotAffordEffect = true});
     marked.SetCost({resource("Wood"), 50});

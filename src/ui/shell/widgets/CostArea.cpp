@@ -4,6 +4,8 @@
 #include "model/world/StructureDefinition.h"
 #include "ui/shell/theme/Theme.h"
 
+#include <algorithm>
+
 namespace Game {
 
 Node CostArea::layout() {
@@ -31,6 +33,13 @@ void CostArea::SetCostFromList(const std::vector<ResourceCost>& price) {
 void CostArea::SetPurchaseCount(int64_t count) {
     if (structure)
         SetCostFromStructure(Def<StructureDefinition>(structure), count);
+}
+
+bool CostArea::CanAffordCost() {
+    return std::ranges::all_of(Widgets(), [](LiveCostWidget* widget) {
+        widget->ForceUpdateView();
+        return widget->CanAffordCost;
+    });
 }
 
 } // namespace Game

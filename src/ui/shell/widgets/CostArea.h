@@ -23,6 +23,8 @@ public:
     void SetCostFromList(const std::vector<ResourceCost>& price);
     // Asks again for the building last shown, for that many.
     void SetPurchaseCount(int64_t count);
+    // Whether every line can be paid now, each asking the inventory afresh. An empty price can.
+    bool CanAffordCost();
 
     const std::vector<LiveCostWidget*>& Widgets() const { return costWidgets->Rows(); }
 
