@@ -48,6 +48,8 @@ void Main::OnCreate() {
 
 void Main::OnStart() {
     IsPreMetaSaveGame = SaveFile::DetectLegacy(FileManifest::LocalFilePath);
+    if (Preferences::WasReset())
+        start.NoticeKey = "Error - Settings Reset";
     Services::Current().Notifications->ClearAll();
 
     AdManager& ads = *AdManager::Instance;

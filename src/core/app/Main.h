@@ -90,6 +90,8 @@ private:
         const char* NoticeKey;
     };
     static constexpr SetAside UnreadableSave{"unreadable", "Error - Save Unreadable"};
+    // As above, when the file itself could not be read; the notice names why.
+    static constexpr SetAside UnopenableSave{"unreadable", "Error - Save Not Readable"};
     static constexpr SetAside SaveOfAnotherPlayer{"another-player", "Error - Save Of Another Player"};
     // The server has made a new player of the very device that saved the island, as when its records were emptied.
     static constexpr SetAside SaveOfForgottenPlayer{"forgotten-by-server", "Error - Save Of Forgotten Player"};
@@ -115,8 +117,9 @@ private:
         // Counts the starts, so that a callback of an abandoned one is known.
         unsigned Number = 0;
         SaveFinding Save = SaveFinding::Unread;
-        // What the player is told once play begins.
+        // What the player is told once play begins, and the words that fill it in.
         const char* NoticeKey = nullptr;
+        std::string NoticeDetail{};
         bool HasReportedSaveFailure = false;
         // The content failed to load, and this start checks every file's bytes against the manifest.
         bool ChecksContent = false;
@@ -187,7 +190,7 @@ private:
     bool carriesPlayersState() const;
     void onSaveFileRead(const std::string& bytes, const std::string& readError);
     bool isOwnSave(const GameState& owner) const;
-    void setSaveAside(const SetAside& setAside);
+    void setSaveAside(const SetAside& setAside, std::string detail = {});
     // Looks again at a save that was in the way, and moves it aside if it is still there and now can be.
     bool isWayClear();
     // False if the record holds no island.

@@ -3,6 +3,7 @@
 
 #include "core/app/LoadingScreen.h"
 #include "core/assets/AsyncLoader.h"
+#include "core/data/LocalizationDatabase.h"
 #include "core/state/Client.h"
 #include "core/state/GameEvents.h"
 #include "core/state/SaveFile.h"
@@ -44,6 +45,12 @@ void resetCampaign() {
     EntityManager::Instance().StartNewCampaign();
     StatTracker::Instance().StartNewCampaign();
     ObjectiveManager::Instance().StartNewCampaign();
+}
+
+// The system's own words at the end of a failure to read, as in "Permission denied".
+std::string systemsWords(const std::string& readError) {
+    const size_t colon = readError.rfind(": ");
+    return colon == std::string::npos ? readError : readError.substr(colon + 2);
 }
 
 void centerOnHome() {
@@ -125,7 +132,11 @@ void Main::onSaveFileRead(const std::string& bytes, const std::string& readError
     } catch (const std::exception& failure) {
         // Whatever the fault, the managers before it have taken their parts and the rest have not, so none is kept.
         Log::Error(std::string("The save is unreadable: ") + failure.what());
-        setSaveAside(UnreadableSave);
+        // A file that the system would not read is the player's to put right, once told why.
+        if (readError.empty())
+            setSaveAside(UnreadableSave);
+        else
+            setSaveAside(UnopenableSave, systemsWords(readError));
         resetCampaign();
     }
     hasIsland ? FinishLoadingMap() : loadWithoutIsland();
@@ -138,11 +149,12 @@ bool Main::isOwnSave(const GameState& owner) const {
     return owner.PlayerId == 0 || owner.PlayerId == Client::Instance().GetPlayerId();
 }
 
-void Main::setSaveAside(const SetAside& setAside) {
+void Main::setSaveAside(const SetAside& setAside, std::string detail) {
     try {
         Log::Error("The save is kept as " + saveFile().MoveAside(setAside.Suffix));
         start.Save = SaveFinding::MovedAside;
         start.NoticeKey = setAside.NoticeKey;
+        start.NoticeDetail = std::move(detail);
     } catch (const std::system_error& failure) {
         Log::Error(std::string("The save cannot be moved aside, so nothing is saved: ") + failure.what());
         start.Save = SaveFinding::InTheWay;
@@ -291,7 +303,11 @@ const Main::Step Main::Steps[] = {
             CommandController::Instance().StartCampaignIsland();
         }},
     {"notice", Phase::Whole, Need::Nothing, [](const Main& main) { return main.start.NoticeKey != nullptr; },
-        [](Main& main) { UIManager::Instance->ShowErrorPopup(std::exchange(main.start.NoticeKey, nullptr)); }},
+        [](Main& main) {
+            UIManager::Instance->ShowPopupDialog(Localize("Title Whoops"),
+                Localize(std::exchange(main.start.NoticeKey, nullptr), std::exchange(main.start.NoticeDetail, {})),
+                Localize("Button Okay"), {});
+        }},
 };
 
 void Main::runSteps(Phase phase) {

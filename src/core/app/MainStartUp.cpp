@@ -85,7 +85,8 @@ void Main::abandonStart() {
     // player has yet to be told waits for the next start that gets to play.
     start = {.Number = start.Number + 1,
         .Save = start.Save == SaveFinding::InTheWay ? SaveFinding::InTheWay : SaveFinding::Unread,
-        .NoticeKey = start.NoticeKey};
+        .NoticeKey = start.NoticeKey,
+        .NoticeDetail = start.NoticeDetail};
     contentUpdate = nullptr;
     AsyncLoader::Instance->AbandonAll();
     IsPlaying = IsDataLoaded = IsDataAssetsLoaded = IsSessionLoaded = false;

@@ -3,6 +3,7 @@
 #include "core/data/FileManifest.h"
 #include "core/util/DataError.h"
 #include "core/util/Log.h"
+#include "core/util/MediaHeader.h"
 #include "core/util/Numeric.h"
 #include "core/util/SafeFile.h"
 #include "engine/audio/AudioClip.h"
@@ -96,6 +97,11 @@ private:
     bool unpackMusic() {
         if (Asset.AudioClip) {
             Asset.AudioClip->LoadAudioData();
+            return true;
+        }
+        // A song is held to what the game plays before anything decodes it; one beyond that is left out.
+        if (const std::string refusal = MediaHeader::CheckSound(Asset.WWW->Bytes()); !refusal.empty()) {
+            Log::Error(Asset.Path + " is left out: " + refusal);
             return true;
         }
         Asset.AudioClip =

@@ -23,6 +23,37 @@ uint64_t readNumber(std::string_view bytes, size_t at, size_t count, bool isBigE
     return value;
 }
 
+std::string checkLength(uint64_t seconds) {
+    if (seconds > static_cast<uint64_t>(LongestSoundInSeconds))
+        return fmt::format("its sound of {} s is longer than any the game plays", seconds);
+    return {};
+}
+
+std::string checkChannels(uint64_t channels, uint64_t rate) {
+    if (channels == 0 || channels > MostSoundChannels || rate == 0 || rate > HighestSampleRate)
+        return fmt::format("its sound of {} channels at {} Hz is beyond what the game plays", channels, rate);
+    return {};
+}
+
+// A RIFF file whose first chunk describes the samples; its data chunk's length gives the sound's.
+std::string checkWave(std::string_view fileBytes) {
+    constexpr size_t FirstChunk = 12, Description = FirstChunk + 8, End = Description + 16;
+    if (fileBytes.size() < End || fileBytes.substr(8, 8) != "WAVEfmt ")
+        return "it is not a WAV sound";
+    const uint64_t channels = readNumber(fileBytes, Description + 2, 2, false);
+    const uint64_t rate = readNumber(fileBytes, Description + 4, 4, false);
+    const uint64_t bytesPerSecond = readNumber(fileBytes, Description + 8, 4, false);
+    if (std::string refusal = checkChannels(channels, rate); !refusal.empty())
+        return refusal;
+    for (size_t at = FirstChunk; at + 8 <= fileBytes.size();) {
+        const uint64_t length = readNumber(fileBytes, at + 4, 4, false);
+        if (fileBytes.substr(at, 4) == "data")
+            return bytesPerSecond == 0 ? "its samples have no rate" : checkLength(length / bytesPerSecond);
+        at += 8 + length + length % 2;
+    }
+    return "it holds no samples";
+}
+
 } // namespace
 
 std::string CheckPicture(std::string_view fileBytes) {
@@ -39,23 +70,22 @@ std::string CheckPicture(std::string_view fileBytes) {
 }
 
 std::string CheckSound(std::string_view fileBytes) {
+    if (fileBytes.starts_with("RIFF"))
+        return checkWave(fileBytes);
     if (fileBytes.size() < OggPageHeader || !fileBytes.starts_with(OggCapture))
-        return "it is not an Ogg sound";
+        return "it is neither an Ogg nor a WAV sound";
     const size_t packet = OggPageHeader + static_cast<unsigned char>(fileBytes[OggPageHeader - 1]);
     if (fileBytes.size() < packet + 16 || fileBytes.substr(packet, VorbisIdentification.size()) != VorbisIdentification)
         return "it is not an Ogg Vorbis sound";
     const uint64_t channels = static_cast<unsigned char>(fileBytes[packet + 11]);
     const uint64_t rate = readNumber(fileBytes, packet + 12, 4, false);
-    if (channels == 0 || channels > MostSoundChannels || rate == 0 || rate > HighestSampleRate)
-        return fmt::format("its sound of {} channels at {} Hz is beyond what the game plays", channels, rate);
+    if (std::string refusal = checkChannels(channels, rate); !refusal.empty())
+        return refusal;
     // The last page's position counts the samples of the whole sound.
     const size_t lastPage = fileBytes.rfind(OggCapture);
     if (lastPage + OggPageHeader > fileBytes.size())
         return "its last page is cut short";
-    const uint64_t samples = readNumber(fileBytes, lastPage + 6, 8, false);
-    if (samples / rate > static_cast<uint64_t>(LongestSoundInSeconds))
-        return fmt::format("its sound of {} s is longer than any the game plays", samples / rate);
-    return {};
+    return checkLength(readNumber(fileBytes, lastPage + 6, 8, false) / rate);
 }
 
 std::string CheckByName(std::string_view path, std::string_view fileBytes) {

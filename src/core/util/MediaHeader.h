@@ -17,7 +17,7 @@ inline constexpr long long LongestSoundInSeconds = 600;
 
 // Empty when the bytes are a PNG picture within the limits; otherwise what is wrong with them.
 std::string CheckPicture(std::string_view fileBytes);
-// The same for an Ogg Vorbis sound.
+// The same for an Ogg Vorbis or a WAV sound.
 std::string CheckSound(std::string_view fileBytes);
 // Checks a picture or a sound by the ending of its file's name (".png"; ".ogg" or ".qmb", a bundle of one song).
 // Any other file passes.

@@ -40,7 +40,9 @@ Entries NotificationSchedule::Read() {
     try {
         return Json::Read<Entries>(SafeFile::Read(Device::DataPath(FileName), MaxBytes).value_or("[]"));
     } catch (const std::runtime_error& failure) {
-        Log::Warning(std::string("Cannot read the notifications: ") + failure.what());
+        // Replaced at once by an empty list, so that this is said once.
+        Log::Warning(std::string("Cannot read the notifications, and they start afresh: ") + failure.what());
+        write({});
         return {};
     }
 }

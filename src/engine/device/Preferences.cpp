@@ -27,11 +27,13 @@ constexpr size_t MaxBytes = 1 << 20;
 Values values;
 bool changed = false;
 bool lastSaveFailed = false;
+bool wasReset = false;
 
 const ProcessState::Resetter reset([] {
     values = {};
     changed = false;
     lastSaveFailed = false;
+    wasReset = false;
 });
 
 bool erase(const std::string& key) {
@@ -105,14 +107,21 @@ bool HasChanges() {
 
 void Load() {
     values = {};
-    changed = lastSaveFailed = false;
+    changed = lastSaveFailed = wasReset = false;
     if (Device::DataFolder().empty())
         return;
     try {
         values = Json::Read<Values>(SafeFile::Read(Device::DataPath(FileName), MaxBytes).value_or("{}"));
     } catch (const std::runtime_error& failure) {
         Log::Warning(std::string("Starting with fresh preferences: ") + failure.what());
+        // Written afresh at once, so that the next start finds them readable and says nothing more.
+        wasReset = changed = true;
+        Save();
     }
+}
+
+bool WasReset() {
+    return wasReset;
 }
 
 } // namespace Engine::Preferences

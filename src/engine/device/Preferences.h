@@ -22,7 +22,10 @@ void DeleteKey(const std::string& key);
 void Save();
 // Whether anything has changed since the last attempt to save.
 bool HasChanges();
-// Reads the data folder's file anew. An unreadable file counts as empty; without a data folder nothing is kept.
+// Reads the data folder's file anew. An unreadable file counts as empty, and is replaced by an empty one; without a
+// data folder nothing is kept.
 void Load();
+// Whether the last Load found a file that it could not read, so that the player's settings are back to the defaults.
+bool WasReset();
 
 } // namespace Engine::Preferences

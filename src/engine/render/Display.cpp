@@ -21,6 +21,9 @@ constexpr float ShareOfDesktop = 0.9f;
 constexpr glm::ivec2 FallbackSize{540, 960};
 constexpr glm::ivec2 SmallestSize{270, 480};
 constexpr int SmoothingSamples = 4;
+// Frames that keep a picture mark in the stencil what moves in it. Asking for one also gets a depth buffer of 24 bits,
+// as off-screen surfaces have, where a display would rather give one of 32, so the picture copies into the window.
+constexpr int StencilBits = 8;
 constexpr const char* OffscreenDriver = "offscreen";
 
 SDL_Window* window = nullptr;
@@ -40,11 +43,12 @@ void destroy() {
     window = nullptr;
 }
 
-bool create(const std::string& title, glm::ivec2 size, Uint32 flags, int samples) {
+bool create(const std::string& title, glm::ivec2 size, Uint32 flags, int samples, int stencilBits = StencilBits) {
     destroy();
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, stencilBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -115,7 +119,7 @@ void OpenWindow(const std::string& title, const std::string& iconFile, int width
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // Smooth edges are free on a graphics card, but halve the frame rate without one.
     const bool smoothed = create(title, size, flags, SmoothingSamples) && !rendersInSoftware();
-    if (!smoothed && !create(title, size, flags, 0))
+    if (!smoothed && !create(title, size, flags, 0) && !create(title, size, flags, 0, 0))
         fail("Cannot open a window with OpenGL ES 3");
     forgetContextAtExit();
 
@@ -201,14 +205,6 @@ void markHidden(std::span<const Rect> areas, GLbitfield buffers) {
 }
 
 } // namespace
-
-void ClearAlpha() {
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
 
 void MarkHidden(std::span<const Rect> areas) {
     markHidden(areas, GL_DEPTH_BUFFER_BIT);

@@ -35,8 +35,6 @@ void Present();
 
 // Fills the bound surface and resets its depth.
 void Clear(Color color);
-// Makes the bound surface's alpha opaque again, as Clear leaves it, and touches nothing else.
-void ClearAlpha();
 // Keeps whatever is drawn next out of these rectangles of the bound surface, given in pixels from its top left, until
 // the next Clear. Hidden pixels cost nothing to draw.
 void MarkHidden(std::span<const Rect> areas);

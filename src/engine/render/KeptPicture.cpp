@@ -10,6 +10,24 @@ namespace Engine {
 
 namespace {
 
+// The depth format of the bound surface, which a copy must match.
+unsigned boundDepthFormat() {
+    GLint surface = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
+    const GLenum depth = surface == 0 ? GL_DEPTH : GL_DEPTH_ATTACHMENT;
+    const GLenum stencil = surface == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT;
+    GLint depthBits = 0, stencilBits = 0, kind = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, depth, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &kind);
+    glGetFramebufferAttachmentParameteriv(
+        GL_DRAW_FRAMEBUFFER, stencil, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencilBits);
+    if (kind == GL_FLOAT)
+        return stencilBits > 0 ? GL_DEPTH32F_STENCIL8 : GL_DEPTH_COMPONENT32F;
+    if (stencilBits > 0)
+        return GL_DEPTH24_STENCIL8;
+    return depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+}
+
 std::array<int, 4> boundViewport() {
     std::array<int, 4> viewport{};
     glGetIntegerv(GL_VIEWPORT, viewport.data());
@@ -25,16 +43,19 @@ KeptPicture::~KeptPicture() {
 bool KeptPicture::Holds(const std::vector<uint64_t>& inState) const {
     const std::array<int, 4> bound = boundViewport();
     return framebuffer && context == Display::ContextNumber() && width == bound[2] && height == bound[3] &&
-           state == inState;
+           depthFormat == boundDepthFormat() && state == inState;
 }
 
 void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
     viewport = boundViewport();
-    if (!framebuffer || context != Display::ContextNumber() || width != viewport[2] || height != viewport[3]) {
+    const unsigned surfaceDepth = boundDepthFormat();
+    if (!framebuffer || context != Display::ContextNumber() || width != viewport[2] || height != viewport[3] ||
+        depthFormat != surfaceDepth) {
         release();
         width = viewport[2];
         height = viewport[3];
+        depthFormat = surfaceDepth;
         context = Display::ContextNumber();
         glGenFramebuffers(1, &framebuffer);
         glGenRenderbuffers(StorageCount, storage.data());
@@ -44,15 +65,18 @@ void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) 
             glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage[part]);
         };
-        // As the surfaces that it is copied into have them.
         attach(ColorStorage, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(DepthStorage, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        attach(DepthStorage, depthFormat,
+            depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                                                      : GL_DEPTH_ATTACHMENT);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
             throw std::runtime_error("Cannot keep a picture at this size");
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     Display::Clear(background);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
     state = std::move(inState);
     ++drawnCount;
 }
@@ -69,7 +93,8 @@ bool KeptPicture::CopyInto() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height,
+        GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
     return glGetError() == GL_NO_ERROR;
 }

@@ -8,8 +8,9 @@
 
 namespace Engine {
 
-// A picture with its depth, kept off screen for as long as what it shows stays the same, and copied whole into a
-// frame. The surface must have one sample a pixel, as the kept picture does, and the same depth format.
+// A picture with its depth and stencil, kept off screen for as long as what it shows stays the same, and copied whole
+// into a frame. The surface must have one sample a pixel, as the kept picture does; the picture takes the depth format
+// of the surface it is drawn for.
 class KeptPicture {
 public:
     KeptPicture() = default;
@@ -23,7 +24,8 @@ public:
     // given. EndDrawing goes back to that surface.
     void BeginDrawing(std::vector<uint64_t> state, Color background);
     void EndDrawing();
-    // Into the bound surface, colour and depth. False if the surface cannot take them, and then nothing is copied.
+    // Into the bound surface, colour, depth and stencil. False if the surface cannot take them, and then nothing is
+    // copied.
     bool CopyInto();
     // How many times it has been drawn since the process began, for tests.
     int DrawnCount() const { return drawnCount; }
@@ -36,6 +38,8 @@ private:
     int width = 0;
     int height = 0;
     int context = 0;
+    // That of the surfaces it is copied into.
+    unsigned depthFormat = 0;
     std::vector<uint64_t> state;
     unsigned framebuffer = 0;
     std::array<unsigned, StorageCount> storage{};

@@ -22,7 +22,7 @@ RenderTarget::RenderTarget(int width, int height, int samples) : width(width), h
     };
     attach(Resolved, ResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     attach(Drawn, DrawnColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);
-    attach(Drawn, DrawnDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    attach(Drawn, DrawnDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8);
 }
 
 RenderTarget::~RenderTarget() {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-// An off-screen surface with a 24-bit depth buffer, whose pixels can be read back. Its edges are smoothed unless it
+// An off-screen surface with a 24-bit depth buffer and an 8-bit stencil, as the window has, whose pixels can be read
+// back. Its edges are smoothed unless it
 // is made with no samples, as the window is on a software renderer.
 class RenderTarget {
 public:

@@ -15,11 +15,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <optional>
 
 namespace Engine {
 
 namespace {
+
+constexpr GLint MovingMark = 1;
 
 struct Visible {
     Renderer* Source;
@@ -46,12 +49,13 @@ bool hasOneSample() {
     return samples <= 1;
 }
 
-// Frames drawn elsewhere are read back as opaque pictures.
-bool shownWithAlpha() {
-    GLint surface = 0, alphaBits = 0;
+// Where moving things showed in a kept picture is marked in the stencil, which only it uses.
+bool hasStencil() {
+    GLint surface = 0, bits = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return surface == 0 && alphaBits > 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, surface == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT,
+        GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    return bits > 0;
 }
 
 // Things drawn with the usual depth test and nothing drawn over them in between can be kept with their depth: those
@@ -110,9 +114,8 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
-    // Kept, each still thing leaves a clear alpha where it shows and each moving one an opaque alpha, as they are
-    // drawn into the kept picture. Again, each moving thing shades only where it showed there, nearest and last, and
-    // leaves depth and alpha as they are.
+    // Kept, each thing marks in the stencil whether it moves, where it shows, as they are drawn into the kept picture.
+    // Again, each moving thing shades only where it showed there, nearest and last, and leaves depth as it is.
     enum class Pass { Whole, Kept, Again };
     const auto draw = [&](size_t first, size_t end, Pass pass) {
         const Material* applied = nullptr;
@@ -127,21 +130,20 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
                 shader->Set("uCameraPosition", camera.Position);
                 shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
                 if (pass == Pass::Kept) {
-                    glEnable(GL_BLEND);
-                    glBlendColor(0, 0, 0, 1);
-                    glBlendFuncSeparate(GL_ONE, GL_ZERO, applied->Still ? GL_ZERO : GL_CONSTANT_ALPHA, GL_ZERO);
+                    glStencilFunc(GL_ALWAYS, applied->Still ? 0 : MovingMark, 0xff);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
                 } else if (pass == Pass::Again) {
                     glDepthFunc(GL_EQUAL);
                     glDepthMask(GL_FALSE);
-                    glEnable(GL_BLEND);
-                    glBlendFuncSeparate(GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_ZERO, GL_ONE);
+                    glStencilFunc(GL_EQUAL, MovingMark, 0xff);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 }
             }
             inView[each].Source->Draw(*shader, camera);
         }
     };
 
-    const size_t kept = KeepsStillThings && hasOneSample() ? keptRun(inView) : 0;
+    const size_t kept = KeepsStillThings && hasOneSample() && hasStencil() ? keptRun(inView) : 0;
     KeptPicture& picture = stillThings();
     if (kept > 0) {
         std::vector<uint64_t> state = stateOf(viewProjection, camera);
@@ -152,7 +154,9 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         if (!picture.Holds(state)) {
             // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
             picture.BeginDrawing(std::move(state), camera.Background);
+            glEnable(GL_STENCIL_TEST);
             draw(0, kept, Pass::Kept);
+            glDisable(GL_STENCIL_TEST);
             Material::ResetState();
             picture.EndDrawing();
         }
@@ -160,10 +164,9 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
 
     if (kept > 0 && picture.CopyInto()) {
         Display::MarkHidden(hidden, camera.Background);
+        glEnable(GL_STENCIL_TEST);
         draw(0, kept, Pass::Again);
-        // Alpha has served as the mark, and a window that shows it gets it back.
-        if (shownWithAlpha())
-            Display::ClearAlpha();
+        glDisable(GL_STENCIL_TEST);
     } else {
         Display::Clear(camera.Background);
         Display::MarkHidden(hidden);

@@ -64,11 +64,8 @@ void CommandController::SendServerCommand(std::string_view commandName, bool sho
     send(commandName, argBytes,
         [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult)](
             NetLink::BinaryClientPayload& reply) {
-            if (reply.AnswersAnotherRequest) {
-                ScheduleMainThreadTask(
-                    [this, name] { reportUnreadable(name + ": the reply answers another request"); });
-                return;
-            }
+            if (reply.AnswersAnotherRequest)
+                return reportAnswerToAnother(name);
             if (isMismatch(reply.CommandResult)) {
                 Client::Log("CommandResult: " + ToString(reply.CommandResult));
                 ScheduleMainThreadTask([this, fault = faultOfServerStore(reply)] {
@@ -90,8 +87,7 @@ void CommandController::SendServerCommandWithFallback(std::string_view commandNa
         [this, name = std::string(commandName), shouldSaveGame, handler = std::move(onHandleResult),
             fallback = std::move(onFallback)](NetLink::BinaryClientPayload& reply) {
             if (reply.AnswersAnotherRequest)
-                ScheduleMainThreadTask(
-                    [this, name] { reportUnreadable(name + ": the reply answers another request"); });
+                reportAnswerToAnother(name);
             else if (isMismatch(reply.CommandResult))
                 ScheduleMainThreadTask([fallback] { Report(fallback); });
             else
@@ -163,6 +159,11 @@ void CommandController::deliver(NetLink::BinaryClientPayload& reply, const std::
         }
         requestSave();
     });
+}
+
+void CommandController::reportAnswerToAnother(const std::string& commandName) {
+    ScheduleMainThreadTask(
+        [this, commandName] { reportUnreadable(commandName + ": the reply answers another request"); });
 }
 
 void CommandController::reportUnreadable(const std::string& what) {

@@ -133,6 +133,8 @@ private:
         const NetLink::DataReceievedHandler& handler);
     void spendGems(int64_t cost, VoidResult onPaid, BoolResult onResult);
     void reportUnreadable(const std::string& what);
+    // From the transport's thread.
+    void reportAnswerToAnother(const std::string& commandName);
     // Tells the delegate of the refusal, with its reason for the time of the call.
     template <class Delegate, class... Values>
     void refuse(Refusals why, const Delegate& onResult, const Values&... values);

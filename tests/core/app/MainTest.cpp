@@ -35,6 +35,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -480,6 +485,8 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
         // Empty when the island goes on from the save.
         std::string setAsideAs, notice;
         std::function<void()> check = [] {};
+        // What fills in the notice: why the file could not be read.
+        std::string why{};
     };
     const Case cases[] = {
         {"a folder in its place",
@@ -487,23 +494,23 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
                 SafeFile::Remove(savePath);
                 fs::create_directories(savePath + "/inside");
             },
-            "unreadable", "Error - Save Unreadable",
-            [&] { EXPECT_TRUE(fs::exists(savePath + ".unreadable-1/inside")); }},
+            "unreadable", "Error - Save Not Readable",
+            [&] { EXPECT_TRUE(fs::exists(savePath + ".unreadable-1/inside")); }, "Is a directory"},
         {"a read error",
             [&] {
                 SafeFile::Remove(savePath);
                 fs::create_symlink("/proc/self/mem", savePath);
             },
-            "unreadable", "Error - Save Unreadable"},
+            "unreadable", "Error - Save Not Readable", [] {}, "Input/output error"},
         {"several times longer than the largest island's save",
             [&] { SafeFile::Write(savePath, good + std::string(size_t{10} << 20, ' ')); }, "unreadable",
-            "Error - Save Unreadable"},
+            "Error - Save Not Readable", [] {}, "File too large"},
         {"more than memory holds",
             [&] {
                 SafeFile::Write(savePath, good);
                 fs::resize_file(savePath, uintmax_t{1} << 40);
             },
-            "unreadable", "Error - Save Unreadable"},
+            "unreadable", "Error - Save Not Readable", [] {}, "File too large"},
         {"a damaged part", edit(&GameState::TerrainInfo, "{", "[{"), "unreadable", "Error - Save Unreadable",
             [&] { EXPECT_NE(SafeFile::Read(savePath + ".unreadable-1"), good); }},
         {"another player's island",
@@ -584,7 +591,7 @@ TEST_F(Session, WhateverIsWrongWithTheSaveTheIslandPlaysOnAndNoGoodFileIsLost) {
             EXPECT_EQ(textOf("ContentText"), "");
         } else {
             EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
-            EXPECT_EQ(textOf("ContentText"), Localize(c.notice));
+            EXPECT_EQ(textOf("ContentText"), Localize(c.notice, c.why));
             driver.Tap("ConfirmButton");
             fs::remove_all(aside);
         }
@@ -1063,6 +1070,18 @@ TEST_F(Restarts, AGameClosedOnItsWayToTheNextIslandKeepsWhatARunningOneCarries) 
         EXPECT_GE(restarted.GetLifetimeStat(stat), restarted.GetGameStat(stat)) << EnumUtil<StatTypes>::Name(stat);
     }
     EXPECT_EQ(saved().StatTracker, SaveFile::Capture().StatTracker) << "the new island keeps them in its save";
+}
+
+TEST_F(Restarts, SettingsThatCannotBeReadAreResetWithANoticeOnce) {
+    SafeFile::Write(folder / "preferences.json", "{\"Numbers\":");
+    launch();
+    play();
+    game->Frames(10);
+    EXPECT_EQ(textOf("ContentText"), Localize("Error - Settings Reset"));
+    launch();
+    play();
+    game->Frames(10);
+    EXPECT_EQ(textOf("ContentText"), "");
 }
 
 TEST_F(Restarts, LifetimeStatisticsOutlastACampaignsEndAndARestart) {

@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 #include "support/model/ModelTest.h"
 
+#include <map>
 #include <thread>
 
 namespace Game {
@@ -30,9 +31,11 @@ protected:
     }
     ~Music() override { Application::Shutdown(); }
 
-    void load(std::vector<std::string> songs) {
+    // Each song is silence unless its bytes are given.
+    void load(std::vector<std::string> songs, const std::map<std::string, std::string>& files = {}) {
         for (const std::string& song : songs)
-            SafeFile::Write(folder / ("Android/music/" + song + ".qmb"), SilentWav(10));
+            SafeFile::Write(
+                folder / ("Android/music/" + song + ".qmb"), files.contains(song) ? files.at(song) : SilentWav(10));
         songs.push_back("Missing");
         auto variables = std::make_shared<AppVariablesDefinition>(*client.CurrentAppVariables);
         variables->Songs = songs;
@@ -86,6 +89,17 @@ TEST_F(Music, AReloadStopsTheSongAndASingleOneRepeats) {
     EXPECT_EQ(nextSong(), "B");
     load({});
     EXPECT_EQ(nextSong(), "");
+}
+
+TEST_F(Music, ASongBeyondWhatTheGamePlaysIsLeftOut) {
+    std::string crowd = SilentWav(10);
+    // The channels of its description.
+    crowd[22] = 6;
+    load({"A", "B"}, {{"B", crowd}});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(nextSong(), "A");
+        letSongEnd();
+    }
 }
 
 TEST_F(Music, VolumesComeFromThePreferences) {

@@ -33,6 +33,15 @@ std::string soundOf(int channels, uint32_t rate, uint64_t samples) {
            identification + std::string("OggS\0\x04", 6) + littleEndian(samples, 8) + std::string(12, '\0') + '\0';
 }
 
+// Only the header: the data chunk's length counts samples that are not there.
+std::string wave(int channels, uint32_t rate, uint32_t seconds) {
+    const uint32_t bytesPerSecond = rate * static_cast<uint32_t>(channels) * 2;
+    return "RIFF" + littleEndian(36, 4) + "WAVEfmt " + littleEndian(16, 4) + littleEndian(1, 2) +
+           littleEndian(static_cast<uint64_t>(channels), 2) + littleEndian(rate, 4) + littleEndian(bytesPerSecond, 4) +
+           littleEndian(static_cast<uint64_t>(channels) * 2, 2) + littleEndian(16, 2) + "data" +
+           littleEndian(static_cast<uint64_t>(bytesPerSecond) * seconds, 4);
+}
+
 TEST(MediaHeader, APictureOrASoundIsHeldToTheSizesOfTheGamesOwn) {
     struct Case {
         const char* name;
@@ -60,7 +69,11 @@ TEST(MediaHeader, APictureOrASoundIsHeldToTheSizesOfTheGamesOwn) {
         {"96 kHz", soundOf(2, 96000, 96000), false},
         {"a whole day", soundOf(2, 32000, uint64_t{86400} * 32000), false},
         {"no samples a second", soundOf(2, 0, 0), false},
-        {"another kind of sound", "RIFF" + std::string(60, '\0'), false},
+        {"a short WAV", wave(2, 44100, 3), true},
+        {"a WAV of an hour", wave(2, 44100, 3600), false},
+        {"a WAV of six channels", wave(6, 44100, 1), false},
+        {"a RIFF that is no WAV", "RIFF" + std::string(60, '\0'), false},
+        {"another kind of sound", "fLaC" + std::string(60, '\0'), false},
     };
     for (const Case& c : sounds)
         EXPECT_EQ(MediaHeader::CheckByName("Android/music/a.qmb", c.bytes).empty(), c.isUsable) << c.name;

@@ -103,6 +103,30 @@ TEST_F(DataFolder, AFileLongerThanAnyItHoldsIsNotRead) {
     }
 }
 
+TEST_F(DataFolder, SettingsOrRemindersThatCannotBeReadStartAfreshAndSaySoOnce) {
+    Preferences::SetInt("Volume", 3);
+    Preferences::Save();
+    NotificationSchedule().Schedule({.Id = 1, .Text = "kept"});
+    reopen();
+    EXPECT_FALSE(Preferences::WasReset());
+
+    SafeFile::Write(Device::DataPath(Preferences::FileName), "{\"Integers\":");
+    SafeFile::Write(Device::DataPath(NotificationSchedule::FileName), "[{");
+    testing::internal::CaptureStderr();
+    reopen();
+    EXPECT_TRUE(Preferences::WasReset());
+    EXPECT_FALSE(Preferences::HasKey("Volume"));
+    for (int time = 0; time < 3; ++time)
+        EXPECT_TRUE(NotificationSchedule::Read().empty());
+    reopen();
+    const std::vector<std::string> lines = Text::Split(testing::internal::GetCapturedStderr(), '\n');
+    EXPECT_FALSE(Preferences::WasReset()) << "what was reset is read as it was written";
+    for (const char* what : {"preferences", "notifications"})
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [&](const std::string& line) { return line.find(what) != line.npos; }), 1)
+            << what;
+}
+
 TEST_F(DataFolder, ListsScheduledNotificationsById) {
     DeviceClock::Freeze(TicksPerDay);
     NotificationSchedule schedule;
