@@ -71,8 +71,12 @@ private:
     bool unpackTexture(bool moreCanStart) {
         std::future<Bitmap>& decoding = Asset.Decoding;
         // A file that has changed since its decoding began is decoded again, from what the request read.
-        if (!Asset.DecodedVersion.empty() && Asset.DecodedVersion != versionOf(localFile(Asset.Path)))
+        if (!Asset.DecodedVersion.empty() && Asset.DecodedVersion != versionOf(localFile(Asset.Path))) {
             decoding = {};
+            Asset.Texture = nullptr;
+        }
+        if (Asset.Texture)
+            return true;
         if (!decoding.valid()) {
             Asset.DecodedVersion.clear();
             decoding = DecodeInBackground(Asset.WWW->Bytes());
@@ -243,15 +247,45 @@ void AsyncLoader::QueueAsyncLoadTexture(std::string assetPath, AssetLoadComplete
     AsyncLoadAsset& asset =
         queuedAssets.emplace_back(std::move(assetPath), std::move(onAssetLoad), AssetTypes::Texture);
     const std::string file = localFile(asset.Path);
-    auto early = prefetched.extract(file);
-    std::tie(asset.DecodedVersion, asset.Decoding) = early ? std::move(early.mapped()) : decodeFile(file);
+    if (auto early = prefetched.extract(file)) {
+        Prefetched& found = early.mapped();
+        asset.DecodedVersion = std::move(found.Version);
+        asset.Decoding = std::move(found.Decoding);
+        asset.Texture = std::move(found.Texture);
+    } else {
+        std::tie(asset.DecodedVersion, asset.Decoding) = decodeFile(file);
+    }
 }
 
 void AsyncLoader::PrefetchTexture(const std::string& assetPath) {
     const std::string file = localFile(assetPath);
     if (!prefetched.contains(file))
-        if (auto decoding = decodeFile(file); decoding.second.valid())
-            prefetched.emplace(file, std::move(decoding));
+        if (auto [version, decoding] = decodeFile(file); decoding.valid())
+            prefetched.emplace(file, Prefetched{.Version = std::move(version), .Decoding = std::move(decoding)});
+}
+
+// A large picture's pixels and its mip chain each take a good part of a frame on a slow renderer, and all of them at
+// its first draw would stall that frame for long. Taken in one step a frame ahead of it, they fill frames in which the
+// start mostly waits. Stepped frames leave it all to the draw, so that a driven run does not depend on decoding.
+void AsyncLoader::OnFrame() {
+    if (!Application::HasWindow())
+        return;
+    for (auto& [file, early] : prefetched) {
+        if (early.Texture) {
+            if (early.Texture->TakeInStep())
+                return;
+            continue;
+        }
+        if (!early.Decoding.valid() || early.Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            continue;
+        try {
+            early.Texture = std::make_shared<Texture>(early.Decoding.get(), TextureFilter::Mipmapped);
+            early.Texture->TakeInStep();
+        } catch (const DataError&) {
+            // The load decodes it again and tells what is wrong with it.
+        }
+        return;
+    }
 }
 
 void AsyncLoader::QueueAsyncLoadMusic(

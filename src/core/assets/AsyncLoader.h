@@ -72,8 +72,9 @@ public:
         int64_t maxBytes = std::numeric_limits<int64_t>::max());
     void QueueAsyncLoadTexture(std::string assetPath, AssetLoadCompleteDelegate onAssetLoad);
     void QueueAsyncLoadMusic(std::string assetPath, std::string fileName, AssetLoadCompleteDelegate onAssetLoad);
-    // Starts decoding a local picture that a later load is expected to ask for, such as while the logo shows. A load
-    // of the same file, unchanged since, takes the result; nothing else does. A missing file is left alone.
+    // Starts decoding a local picture that a later load is expected to ask for, such as while the logo shows. In a
+    // window, a decoded one is then taken to the graphics card, a step a frame. A load of the same file, unchanged
+    // since, takes the result; nothing else does. A missing file is left alone.
     void PrefetchTexture(const std::string& assetPath);
     // Local text files arrive in the order queued. An exception from any callback ends the batch, and goes to
     // onLoadFailed if there is one.
@@ -82,7 +83,16 @@ public:
     // Drops everything queued or under way; none of its callbacks will run.
     void AbandonAll();
 
+protected:
+    void OnFrame() override;
+
 private:
+    struct Prefetched {
+        std::string Version;
+        std::future<Engine::Bitmap> Decoding;
+        // Once decoded, on its way to the graphics card.
+        std::shared_ptr<Engine::Texture> Texture;
+    };
     struct AsyncDownloadAsset {
         std::string Url;
         std::string SavePath;
@@ -116,8 +126,8 @@ private:
 
     std::vector<AsyncLoadAsset> queuedAssets;
     std::vector<AsyncDownloadAsset> queuedDownloads;
-    // By file, with the file's version.
-    std::map<std::string, std::pair<std::string, std::future<Engine::Bitmap>>> prefetched;
+    // By file.
+    std::map<std::string, Prefetched> prefetched;
     std::shared_ptr<Progress> progress = std::make_shared<Progress>();
 };
 

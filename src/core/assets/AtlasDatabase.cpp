@@ -38,7 +38,7 @@ std::shared_ptr<Texture> AtlasDatabase::keep(const std::string& name, const std:
     if (!kept)
         kept = loaded;
     else if (kept != loaded)
-        kept->SetPixels(loaded->TakePendingPixels());
+        kept->TakeOver(*loaded);
     return kept;
 }
 

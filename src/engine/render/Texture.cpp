@@ -82,23 +82,54 @@ void Texture::SetRegion(int x, int y, Bitmap patch) {
         std::copy_n(&patch.At(0, row), patch.Width, &pendingPixels.At(x, y + row));
 }
 
-Bitmap Texture::TakePendingPixels() {
-    if (pendingPixels.Pixels.empty())
-        throw std::logic_error("The texture's picture has gone to the graphics card");
+void Texture::TakeOver(Texture& other) {
+    if (&other == this)
+        return;
+    if (handle && Display::HasContext() && context == Display::ContextNumber())
+        glDeleteTextures(1, &handle);
+    width = other.width;
+    height = other.height;
+    filter = other.filter;
+    wrap = other.wrap;
+    samplingChanged = other.samplingChanged;
+    mipChainPending = other.mipChainPending;
+    pendingPixels = std::exchange(other.pendingPixels, {});
+    pendingPatches = std::exchange(other.pendingPatches, {});
+    handle = std::exchange(other.handle, 0);
+    context = other.context;
     version = NewVersion();
-    return std::exchange(pendingPixels, {});
+    other.version = NewVersion();
 }
 
 void Texture::Bind(int unit) {
+    bindHandle(unit);
+    if (pixelsPending())
+        uploadPixels();
+    if (mipChainPending)
+        makeMipChain();
+}
+
+bool Texture::TakeInStep() {
+    if (!pixelsPending() && !mipChainPending)
+        return false;
+    bindHandle(0);
+    if (pixelsPending())
+        uploadPixels();
+    else
+        makeMipChain();
+    return true;
+}
+
+void Texture::bindHandle(int unit) {
     if (!handle) {
         glGenTextures(1, &handle);
         context = Display::ContextNumber();
     }
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, handle);
-    if (!samplingChanged && pendingPixels.Pixels.empty() && pendingPatches.empty())
-        return;
+}
 
+void Texture::uploadPixels() {
     if (!pendingPixels.Pixels.empty()) {
         premultiply(pendingPixels);
         glTexImage2D(
@@ -114,8 +145,12 @@ void Texture::Bind(int unit) {
 
     applySampling(filter, wrap);
     samplingChanged = false;
-    if (filter == TextureFilter::Mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    mipChainPending = filter == TextureFilter::Mipmapped;
+}
+
+void Texture::makeMipChain() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    mipChainPending = false;
 }
 
 } // namespace Engine

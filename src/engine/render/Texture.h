@@ -32,14 +32,21 @@ public:
     void SetPixels(Bitmap pixels);
     // Overwrites the part whose top left corner is (x, y). The patch must fit.
     void SetRegion(int x, int y, Bitmap patch);
-    // Hands over the whole picture given since the last draw, for another texture to show. Throws std::logic_error if
-    // there is none.
-    Bitmap TakePendingPixels();
 
     // Only while drawing. Uploads whatever has changed.
     void Bind(int unit = 0);
+    // Takes part of what has changed to the graphics card ahead of any draw, so that a large picture spreads over
+    // frames: first the pixels, then their mip chain. Leaves texture unit 0 active. False when nothing was left.
+    bool TakeInStep();
+    // Takes over the other's picture, wherever it is, leaving the other empty; sprites of this texture then show it.
+    void TakeOver(Texture& other);
 
 private:
+    void bindHandle(int unit);
+    bool pixelsPending() const { return samplingChanged || !pendingPixels.Pixels.empty() || !pendingPatches.empty(); }
+    void uploadPixels();
+    void makeMipChain();
+
     struct Patch {
         int X, Y;
         Bitmap Pixels;
@@ -50,6 +57,8 @@ private:
     TextureFilter filter;
     TextureWrap wrap;
     bool samplingChanged = true;
+    // The pixels are on the card, their mip chain not yet.
+    bool mipChainPending = false;
     uint64_t version = 0;
     Bitmap pendingPixels;
     std::vector<Patch> pendingPatches;

@@ -247,6 +247,44 @@ TEST_F(World, SpritesAndLabelsStandUprightOverMeshes) {
     EXPECT_EQ(inkOf(""), 0);
 }
 
+// A picture taken in ahead of its draw, in steps over frames, shows the same as one taken in whole by the draw, down to
+// its mip chain; and a texture that takes over another's picture shows it wherever that picture had got to.
+TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
+    Bitmap noise(301, 157);
+    uint32_t seed = 7;
+    for (Color32& pixel : noise.Pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8),
+            static_cast<uint8_t>(seed >> 4 | 0x30)};
+    }
+    // Shrunk about sevenfold, so that the draw samples the mip chain.
+    Material& material = *show(square({}, 10), nullptr).Material;
+    const auto drawnWith = [&](std::shared_ptr<Texture> texture) {
+        material.SetTexture("uMap", std::move(texture));
+        return camera.Render(120, 200).Pixels;
+    };
+    const auto whole = drawnWith(std::make_shared<Texture>(noise, TextureFilter::Mipmapped));
+
+    for (int steps : {1, 2, 3}) {
+        const auto texture = std::make_shared<Texture>(noise, TextureFilter::Mipmapped);
+        for (int step = 0; step < steps; ++step)
+            EXPECT_EQ(texture->TakeInStep(), step < 2) << steps;
+        EXPECT_TRUE(drawnWith(texture) == whole) << steps;
+        EXPECT_FALSE(texture->TakeInStep());
+    }
+
+    const auto kept = std::make_shared<Texture>(Bitmap(1, 1, Red), TextureFilter::Mipmapped);
+    EXPECT_FALSE(drawnWith(kept) == whole);
+    for (int steps : {0, 1, 2}) {
+        Texture loaded(noise, TextureFilter::Mipmapped);
+        for (int step = 0; step < steps; ++step)
+            loaded.TakeInStep();
+        kept->TakeOver(loaded);
+        EXPECT_TRUE(drawnWith(kept) == whole) << steps;
+        kept->SetPixels(Bitmap(1, 1, Red));
+    }
+}
+
 TEST(Bitmap, SurvivesAPngFileAndRefusesAnythingElse) {
     Bitmap picture(3, 2, Blue);
     picture.At(2, 0) = Red;
