@@ -142,10 +142,11 @@ double processSeconds() {
 }
 
 // What each layer of the idle frame costs: the first island untouched, drawn whole as the window drew it before the
-// land was kept, and with one layer left out at a time; the interface alone on a cleared screen; and the frame with
-// the land kept, as the window draws it now, then its world alone and the world's moving layers alone over the kept
-// land. Each round moves the animation's clock on and takes every case in turn. Each counter is a median in
-// milliseconds of the whole process's CPU; a layer's share is the whole frame less the frame without it.
+// land was kept, and with one layer left out at a time; the interface alone on a cleared screen, drawn afresh and with
+// what its opaque boxes cover laid in; the frame with the land alone kept; and the frame as the window draws it now,
+// then its world alone and the world's moving layers alone over the kept land. Each round moves the animation's clock
+// on and takes every case in turn. Each counter is a median in milliseconds of the whole process's CPU; a layer's share
+// is the whole frame less the frame without it.
 void idleLayers(benchmark::State& state) {
     constexpr float IdleStep = 0.1f;
     const Sandbox game;
@@ -158,13 +159,20 @@ void idleLayers(benchmark::State& state) {
     for (const auto& run : look.Land)
         land.push_back(run.get());
 
-    const auto frame = [](std::function<bool(const Material&)> leftOut, bool keeping = false) {
-        return [leftOut, keeping] {
-            Renderer::KeepsStillThings = keeping;
-            Renderer::LeftOut = leftOut;
-            Application::RasteriseFrame();
-            Renderer::LeftOut = nullptr;
-            Renderer::KeepsStillThings = true;
+    enum class Keeps { Nothing, Land, LandAndInterface };
+    const auto keeping = [](Keeps what, const std::function<void()>& draw) {
+        Renderer::KeepsStillThings = what != Keeps::Nothing;
+        Canvas::Instance().KeepsCoveredPixels = what == Keeps::LandAndInterface;
+        draw();
+        Renderer::KeepsStillThings = Canvas::Instance().KeepsCoveredPixels = true;
+    };
+    const auto frame = [keeping](std::function<bool(const Material&)> leftOut, Keeps what = Keeps::Nothing) {
+        return [leftOut, what, keeping] {
+            keeping(what, [&] {
+                Renderer::LeftOut = leftOut;
+                Application::RasteriseFrame();
+                Renderer::LeftOut = nullptr;
+            });
         };
     };
     const auto onClearedScreen = [](std::function<void()> draw) {
@@ -188,9 +196,11 @@ void idleLayers(benchmark::State& state) {
         {"WithoutFog", frame(without({look.Unknown.get()}))},
         {"WithoutShades", frame(without({look.Darken.get()}))},
         {"WithoutSprites", frame(without({look.Foreground.get()}))},
-        {"InterfaceAlone", onClearedScreen([] { Canvas::Instance().Draw(); })},
+        {"InterfaceAlone", onClearedScreen([keeping] { keeping(Keeps::Nothing, [] { Canvas::Instance().Draw(); }); })},
+        {"InterfaceKept", onClearedScreen([] { Canvas::Instance().Draw(); })},
         {"Empty", [] { Application::RasteriseFrame(false); }},
-        {"Kept", frame(nullptr, true)},
+        {"KeptLand", frame(nullptr, Keeps::Land)},
+        {"Kept", frame(nullptr, Keeps::LandAndInterface)},
         {"KeptWorld", onClearedScreen(world(nullptr))},
         {"KeptMoving", onClearedScreen(world(without({look.Foreground.get()})))},
     };
@@ -198,6 +208,7 @@ void idleLayers(benchmark::State& state) {
     Application::Step(IdleStep);
     for (const auto& [name, draw] : cases)
         draw();
+    const int takenBefore = Canvas::Instance().KeptCoverTakings();
     for (auto _ : state) {
         Application::Step(IdleStep);
         for (const auto& [name, draw] : cases) {
@@ -212,6 +223,9 @@ void idleLayers(benchmark::State& state) {
         median[name] = times[times.size() / 2];
         state.counters[name] = median[name];
     }
+    // How often in a round what the interface's boxes cover was taken afresh, since a widget changed.
+    state.counters["InterfaceTaken"] = static_cast<double>(Canvas::Instance().KeptCoverTakings() - takenBefore) /
+                                       static_cast<double>(state.iterations());
     for (const char* layer : {"Land", "Sea", "Fog", "Shades", "Sprites"})
         state.counters[std::string(layer) + "Share"] = median["Whole"] - median[std::string("Without") + layer];
 }

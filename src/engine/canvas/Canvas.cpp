@@ -61,13 +61,18 @@ void Canvas::Draw() {
     if (!painter) {
         painter = std::make_unique<Painter>();
     }
-    painter->Begin(Scale(), {.SkipCovered = SkipsCoveredPixels, .FitPrograms = FitsProgramsToQuads});
+    painter->Begin(Scale(),
+        {.SkipCovered = SkipsCoveredPixels, .FitPrograms = FitsProgramsToQuads, .KeepCovered = KeepsCoveredPixels});
     for (Element* layer : Layers()) {
         layer->paint(*painter);
     }
     drawCalls = painter->End();
     coveredArea = painter->CoveredArea();
     programsUsed = painter->ProgramsUsed();
+}
+
+int Canvas::KeptCoverTakings() const {
+    return painter ? painter->KeptCovers().DrawnCount() : 0;
 }
 
 namespace {

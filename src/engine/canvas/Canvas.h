@@ -54,6 +54,11 @@ public:
     // Whether each run of quads is drawn by a program that works out only what its kinds of quad need. The picture is
     // the same either way, faster with it.
     bool FitsProgramsToQuads = true;
+    // Whether Draw lays in what opaque boxes cover from a picture kept while the interface stays the same. The picture
+    // is the same either way, faster with it.
+    bool KeepsCoveredPixels = true;
+    // How many times that picture has been taken since the process began, for tests.
+    int KeptCoverTakings() const;
 
     // The topmost element that takes touches at this point.
     Element* HitTest(glm::vec2 point);

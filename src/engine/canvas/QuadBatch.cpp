@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -159,6 +160,14 @@ uint8_t kindsOf(QuadBatch::Kind kind) {
 
 constexpr uint8_t EveryKind = 0b111;
 
+uint64_t bitsOf(float one, float other = 0) {
+    return static_cast<uint64_t>(std::bit_cast<uint32_t>(one)) << 32 | std::bit_cast<uint32_t>(other);
+}
+
+uint64_t bitsOf(glm::vec2 both) {
+    return bitsOf(both.x, both.y);
+}
+
 } // namespace
 
 QuadBatch::QuadBatch() : depthShader(DepthVertexSource, DepthFragmentSource) {}
@@ -177,6 +186,7 @@ void QuadBatch::Begin(const Options& options) {
     drawCalls = 0;
     programsUsed = 0;
     coveredArea = 0;
+    frameStart = earlyDrawings;
 }
 
 void QuadBatch::Add(const Quad& quad, const Rect& clip, Texture* texture) {
@@ -196,6 +206,43 @@ void QuadBatch::Add(const Quad& quad, const Rect& clip, Texture* texture) {
 }
 
 void QuadBatch::Flush() {
+    draw(false);
+}
+
+void QuadBatch::End() {
+    draw(true);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// What the frame's quads show, whatever lies beneath them: every quad and how it is drawn, and what an early drawing
+// may have changed in the glyphs' texture.
+std::vector<uint64_t> QuadBatch::stateOfQuads() const {
+    std::vector<uint64_t> state{earlyDrawings, current.FitPrograms};
+    state.reserve(quads.size() * 4 * 8 + runs.size() * 6);
+    for (const Quad& quad : quads) {
+        for (const Vertex& corner : quad) {
+            state.insert(state.end(), {bitsOf(corner.Position), bitsOf(corner.Coordinate), bitsOf(corner.HalfSize),
+                                          bitsOf(corner.Radii), bitsOf(corner.Border, corner.Softness),
+                                          static_cast<uint64_t>(std::bit_cast<uint32_t>(corner.Color)) << 32 |
+                                              std::bit_cast<uint32_t>(corner.BorderColor),
+                                          static_cast<uint64_t>(corner.Kind)});
+        }
+    }
+    for (const Run& run : runs) {
+        const Texture& texture = run.Texture ? *run.Texture : *Texture::White();
+        state.insert(state.end(),
+            {run.First << 32 | run.Count, bitsOf(run.Clip.X, run.Clip.Y), bitsOf(run.Clip.Width, run.Clip.Height),
+                std::bit_cast<uintptr_t>(&texture), texture.Version(), run.Kinds});
+    }
+    return state;
+}
+
+void QuadBatch::draw(bool last) {
+    if (!last) {
+        ++earlyDrawings;
+    }
     if (quads.empty()) {
         return;
     }
@@ -205,9 +252,33 @@ void QuadBatch::Flush() {
             corner.Depth = depthOf(each);
         }
     }
+    // Drawn at once, in the frame's last drawing, what the covers show depends on the quads alone.
+    const bool keeping =
+        skipping && last && earlyDrawings == frameStart && current.KeepCovered && KeptPicture::SuitsBoundSurface();
+    std::vector<uint64_t> state;
+    std::vector<std::array<int, 4>> laidIn;
+    bool held = false;
+    if (keeping) {
+        state = stateOfQuads();
+        held = kept.Holds(state);
+        if (held) {
+            for (const Cover& cover : covers) {
+                const std::array<int, 4> area{static_cast<int>(std::ceil(cover.TopLeft.x)),
+                    static_cast<int>(std::ceil(cover.TopLeft.y)), static_cast<int>(std::floor(cover.BottomRight.x)),
+                    static_cast<int>(std::floor(cover.BottomRight.y))};
+                if (area[2] > area[0] && area[3] > area[1]) {
+                    laidIn.push_back(area);
+                }
+            }
+        }
+    }
     glEnable(GL_SCISSOR_TEST);
     if (skipping) {
-        markCovers();
+        markCovers(laidIn);
+        if (!laidIn.empty()) {
+            kept.CopyColorInto(laidIn);
+            glEnable(GL_SCISSOR_TEST);
+        }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_FALSE);
@@ -238,16 +309,12 @@ void QuadBatch::Flush() {
         ++drawCalls;
     }
     glDisable(GL_DEPTH_TEST);
+    if (keeping && !held) {
+        kept.TakeColor(std::move(state));
+    }
     quads.clear();
     runs.clear();
     covers.clear();
-}
-
-void QuadBatch::End() {
-    Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 Shader& QuadBatch::programFor(uint8_t kinds) {
@@ -299,7 +366,7 @@ void QuadBatch::addCovers(const Quad& quad, const Rect& scissor) {
 }
 
 // Writes each cover's depth, so that the colour pass skips what lies beneath it.
-void QuadBatch::markCovers() {
+void QuadBatch::markCovers(std::span<const std::array<int, 4>> laidIn) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepthf(1);
@@ -319,14 +386,22 @@ void QuadBatch::markCovers() {
         corners.push_back({cover.BottomRight, depth});
         coveredArea += (cover.BottomRight.x - cover.TopLeft.x) * (cover.BottomRight.y - cover.TopLeft.y);
     }
+    for (const auto& [left, top, right, bottom] : laidIn) {
+        const auto corner = [](int x, int y) {
+            return DepthVertex{{static_cast<float>(x), static_cast<float>(y)}, -1};
+        };
+        corners.insert(
+            corners.end(), {corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)});
+    }
+    const size_t areas = corners.size() / 4;
     glBindVertexArray(depthArray);
     glBindBuffer(GL_ARRAY_BUFFER, depthBuffer);
     glBufferData(
         GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(DepthVertex)), corners.data(), GL_STREAM_DRAW);
     depthShader.Use();
     depthShader.Set("screenSize", Screen::Size());
-    for (size_t first = 0; first < covers.size(); first += MostQuads) {
-        const size_t count = std::min(MostQuads, covers.size() - first);
+    for (size_t first = 0; first < areas; first += MostQuads) {
+        const size_t count = std::min(MostQuads, areas - first);
         glVertexAttribPointer(
             0, 3, GL_FLOAT, false, sizeof(DepthVertex), reinterpret_cast<const void*>(first * 4 * sizeof(DepthVertex)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Shader.h"
 
 #include <array>
 #include <bit>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -49,6 +51,9 @@ public:
         bool SkipCovered = true;
         // Draw each run with a program that holds only the kinds of quad in it, rather than with one for all.
         bool FitPrograms = true;
+        // Keep a picture of what the opaque boxes cover, where nothing beneath can show, and while the quads stay the
+        // same lay it in rather than shade those pixels again. Only on a surface with one sample a pixel.
+        bool KeepCovered = true;
     };
 
     QuadBatch();
@@ -56,7 +61,7 @@ public:
 
     void Begin(const Options& options);
     void Add(const Quad& quad, const Rect& clip, Texture* texture = nullptr);
-    // Draws what has been added and uses the bound surface's depth to do so.
+    // Draws what has been added and uses the bound surface's depth to do so. Drawing before End keeps nothing.
     void Flush();
     void End();
 
@@ -66,6 +71,8 @@ public:
     int ProgramsUsed() const { return std::popcount(programsUsed); }
     // Since Begin, in square pixels: what opaque boxes kept from being shaded beneath them, overlaps counted each time.
     float CoveredArea() const { return coveredArea; }
+    // The picture of what the opaque boxes cover, for tests.
+    const KeptPicture& KeptCovers() const { return kept; }
 
 private:
     // Quads drawn together, in one clip, with one sprite texture and, when programs are fitted, of one kind.
@@ -85,7 +92,10 @@ private:
 
     void createBuffers();
     void addCovers(const Quad& quad, const Rect& scissor);
-    void markCovers();
+    // With the whole pixels of the covers, written nearest of all, when they are laid in from the kept picture.
+    void markCovers(std::span<const std::array<int, 4>> laidIn);
+    void draw(bool last);
+    std::vector<uint64_t> stateOfQuads() const;
     Shader& programFor(uint8_t kinds);
 
     // By the kinds of quad that each draws, made when first needed.
@@ -103,6 +113,10 @@ private:
     // A bit for each mix of kinds drawn.
     unsigned programsUsed = 0;
     float coveredArea = 0;
+    // Drawings before End, since the batch was made, and as the frame began.
+    uint64_t earlyDrawings = 0;
+    uint64_t frameStart = 0;
+    KeptPicture kept;
 };
 
 } // namespace Engine

@@ -36,6 +36,12 @@ std::array<int, 4> boundViewport() {
 
 } // namespace
 
+bool KeptPicture::SuitsBoundSurface() {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples <= 1 && !glIsEnabled(GL_RASTERIZER_DISCARD);
+}
+
 KeptPicture::~KeptPicture() {
     release();
 }
@@ -46,32 +52,39 @@ bool KeptPicture::Holds(const std::vector<uint64_t>& inState) const {
            depthFormat == boundDepthFormat() && state == inState;
 }
 
-void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) {
+void KeptPicture::fitBoundSurface() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
     viewport = boundViewport();
     const unsigned surfaceDepth = boundDepthFormat();
-    if (!framebuffer || context != Display::ContextNumber() || width != viewport[2] || height != viewport[3] ||
-        depthFormat != surfaceDepth) {
-        release();
-        width = viewport[2];
-        height = viewport[3];
-        depthFormat = surfaceDepth;
-        context = Display::ContextNumber();
-        glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(StorageCount, storage.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        const auto attach = [&](Storage part, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, storage[part]);
-            glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage[part]);
-        };
-        attach(ColorStorage, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(DepthStorage, depthFormat,
-            depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT
-                                                                                      : GL_DEPTH_ATTACHMENT);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            throw std::runtime_error("Cannot keep a picture at this size");
+    if (framebuffer && context == Display::ContextNumber() && width == viewport[2] && height == viewport[3] &&
+        depthFormat == surfaceDepth) {
+        return;
     }
+    release();
+    width = viewport[2];
+    height = viewport[3];
+    depthFormat = surfaceDepth;
+    context = Display::ContextNumber();
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(StorageCount, storage.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const auto attach = [&](Storage part, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage[part]);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage[part]);
+    };
+    attach(ColorStorage, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(DepthStorage, depthFormat,
+        depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                                                  : GL_DEPTH_ATTACHMENT);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("Cannot keep a picture at this size");
+}
+
+void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) {
+    fitBoundSurface();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     Display::Clear(background);
@@ -97,6 +110,28 @@ bool KeptPicture::CopyInto() {
         GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
     return glGetError() == GL_NO_ERROR;
+}
+
+void KeptPicture::TakeColor(std::vector<uint64_t> inState) {
+    fitBoundSurface();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(surface));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
+    state = std::move(inState);
+    ++drawnCount;
+}
+
+void KeptPicture::CopyColorInto(std::span<const std::array<int, 4>> areas) const {
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    for (const auto& [left, top, right, bottom] : areas)
+        glBlitFramebuffer(left, height - bottom, right, height - top, left, height - bottom, right, height - top,
+            GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
 void KeptPicture::release() {

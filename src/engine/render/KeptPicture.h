@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +19,9 @@ public:
     KeptPicture& operator=(const KeptPicture&) = delete;
     ~KeptPicture();
 
+    // Whether a picture can stand in for drawing on the bound surface: one with one sample a pixel, while drawing is
+    // rasterised.
+    static bool SuitsBoundSurface();
     // Whether the picture was drawn at the size of the bound surface and in this state.
     bool Holds(const std::vector<uint64_t>& state) const;
     // Directs drawing into the picture, at the size of the bound surface and cleared to the colour, for the state
@@ -27,12 +31,18 @@ public:
     // Into the bound surface, colour, depth and stencil. False if the surface cannot take them, and then nothing is
     // copied.
     bool CopyInto();
+    // Takes the colour of the bound surface, at its size, as the picture of the state given.
+    void TakeColor(std::vector<uint64_t> state);
+    // Copies the colour of the areas given, whole pixels measured from the top left, into the bound surface.
+    void CopyColorInto(std::span<const std::array<int, 4>> areas) const;
     // How many times it has been drawn since the process began, for tests.
     int DrawnCount() const { return drawnCount; }
 
 private:
     enum Storage { ColorStorage, DepthStorage, StorageCount };
 
+    // Makes the storage fit the bound surface and its viewport, and remembers both.
+    void fitBoundSurface();
     void release();
 
     int width = 0;

@@ -42,13 +42,6 @@ KeptPicture& stillThings() {
     return picture;
 }
 
-// A kept picture with one sample a pixel stands in for drawing only on a surface like it.
-bool hasOneSample() {
-    GLint samples = 0;
-    glGetIntegerv(GL_SAMPLES, &samples);
-    return samples <= 1;
-}
-
 // Where moving things showed in a kept picture is marked in the stencil, which only it uses.
 bool hasStencil() {
     GLint surface = 0, bits = 0;
@@ -143,7 +136,7 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         }
     };
 
-    const size_t kept = KeepsStillThings && hasOneSample() && hasStencil() ? keptRun(inView) : 0;
+    const size_t kept = KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil() ? keptRun(inView) : 0;
     KeptPicture& picture = stillThings();
     if (kept > 0) {
         std::vector<uint64_t> state = stateOf(viewProjection, camera);

@@ -1,4 +1,5 @@
 #include "core/state/GameEvents.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/render/Renderer.h"
@@ -20,11 +21,12 @@ struct Frames {
 };
 
 Frames drawBothWays() {
-    Renderer::KeepsStillThings = true;
+    Canvas& canvas = Canvas::Instance();
+    Renderer::KeepsStillThings = canvas.KeepsCoveredPixels = true;
     Frames frames{.Layered = Application::CaptureScreen(false)};
-    Renderer::KeepsStillThings = false;
+    Renderer::KeepsStillThings = canvas.KeepsCoveredPixels = false;
     frames.Whole = Application::CaptureScreen(false);
-    Renderer::KeepsStillThings = true;
+    Renderer::KeepsStillThings = canvas.KeepsCoveredPixels = true;
     return frames;
 }
 
@@ -43,7 +45,7 @@ int keptDrawings() {
 using StillLand = testing::TestWithParam<int>;
 
 // Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
-// last two draw the land again.
+// last two draw the land again, and only those that change the interface take its covered pixels afresh.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
     UIManager& ui = *UIManager::Instance;
@@ -51,29 +53,37 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         std::string Name;
         std::function<void()> Act;
         bool ChangesTheLand;
+        bool ChangesTheInterface;
     };
     const Step steps[] = {
-        {"still", [&] { game.Driver.Frames(6); }, false},
+        {"still", [&] { game.Driver.Frames(6); }, false, false},
         {"a changing figure",
             [&] {
                 Sandbox::Hold("Wood", Sandbox::Held("Wood") + 7);
                 game.Driver.Frames(2);
             },
-            false},
+            false, true},
         {"a toast coming in",
             [&] {
                 ui.InfoToast->AddToast("Title", "A toast over the island");
                 game.Driver.Frames(5);
             },
-            false},
-        {"a toast that stands", [&] { game.Driver.Frames(40); }, false},
+            false, true},
+        {"a toast that stands", [&] { game.Driver.Frames(40); }, false, true},
         {"a window easing in",
             [&] {
                 ui.ShowBuildMenu();
                 game.Driver.Frames(3);
             },
-            false},
-        {"the map again", [&] { game.Driver.Back(); }, false},
+            false, true},
+        {"a window that stands",
+            [&] {
+                game.Driver.Frames(30);
+                Application::CaptureScreen(false);
+                game.Driver.Frames(1);
+            },
+            false, false},
+        {"the map again", [&] { game.Driver.Back(); }, false, true},
         {"a tile turned to water",
             [&] {
                 TerrainEntity& tile = *Sandbox::FreeCell().TerrainEntity;
@@ -81,24 +91,27 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
                 EventManager::Instance().Raise(TerrainChangedEvent{.TerrainEntity = &tile});
                 game.Driver.Frames(1);
             },
-            true},
+            true, false},
         {"the camera moved",
             [&] {
                 game.Driver.Drag({270, 600}, {200, 420});
             },
-            true},
+            true, false},
     };
     drawBothWays();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Name);
         step.Act();
         const int before = keptDrawings();
+        const int interfaceBefore = Canvas::Instance().KeptCoverTakings();
         const Frames frames = drawBothWays();
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceBefore, step.ChangesTheInterface ? 1 : 0);
         EXPECT_EQ(keptDrawings() - before, step.ChangesTheLand ? 1 : 0);
         EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
-        const int again = keptDrawings();
+        const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
         EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
         EXPECT_EQ(keptDrawings(), again);
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceAgain);
     }
 }
 
