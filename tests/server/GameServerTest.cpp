@@ -223,6 +223,21 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     stock(9'996);
     EXPECT_TRUE(granted("PurchaseStoreItemWithGems", args("Pack")));
     EXPECT_EQ(Stored().Record.GemCount, 970);
+
+    // The second day's two chests wait, unclaimed, for room.
+    ASSERT_TRUE(granted("GetMonthlyReward"));
+    MoveClock(TicksPerDay);
+    const auto chests = [this](int64_t count) {
+        EditStored(
+            [count](Server::Player& player) { player.Record.ItemMap = R"({"Chest":)" + std::to_string(count) + "}"; });
+        return Json::Write(Stored());
+    };
+    const std::string full = chests(9'998);
+    EXPECT_EQ(ask("GetMonthlyReward").CommandResult, Failure);
+    EXPECT_EQ(Json::Write(Stored()), full);
+    chests(9'997);
+    EXPECT_TRUE(granted("GetMonthlyReward"));
+    EXPECT_EQ(Stored().Record.ItemMap, R"({"Chest":9999})");
 }
 
 TEST_F(GameServerTest, ARegistrationThatTheDiskRefusesGivesItsPlaceInTheBudgetBack) {

@@ -1,10 +1,14 @@
 #include "model/goals/MonthlyRewardDefinition.h"
 
 #include "core/state/Client.h"
+#include "core/util/Numeric.h"
 #include "core/util/Text.h"
 #include "model/economy/items/ItemDatabase.h"
+#include "model/economy/items/ItemInfo.h"
 #include "model/economy/resources/ResourceIds.h"
 #include "model/goals/MonthlyRewardDatabase.h"
+
+#include <algorithm>
 
 namespace Model {
 
@@ -54,6 +58,16 @@ std::optional<Loot> MonthlyRewardDefinition::GetReward(int day) const {
     if (row >= rowData.size() || !rowData[row])
         return std::nullopt;
     return rowData[row]->RowLoot[place % RewardsPerRow];
+}
+
+Def<ConsumableDefinition> MonthlyRewardDefinition::ItemBeyondLimit(
+    int day, const std::function<int64_t(const std::string& id)>& heldCount) const {
+    const std::optional<Loot> reward = GetReward(day);
+    if (!reward || (reward->LootType != LootTypes::Item && reward->LootType != LootTypes::Boost))
+        return nullptr;
+    const Def<ConsumableDefinition> item = ItemDatabase::Instance().GetDefinitionById(reward->Id);
+    const int64_t total = Numeric::SaturatingAdd(heldCount(reward->Id), std::max<int64_t>(reward->Value, 0));
+    return item && total > ItemInfo::MaxValue ? item : nullptr;
 }
 
 } // namespace Model

@@ -5,12 +5,16 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Model {
+
+struct ConsumableDefinition;
 
 // One record of the reward calendar: a month's four rows, a row of five rewards, or both.
 struct MonthlyRewardDefinition {
@@ -46,6 +50,10 @@ struct MonthlyRewardDefinition {
     const std::vector<Def<RowInfo>>& GetRowData() const { return rowData; }
     // What the month's claim of that number pays, counting from 1; nothing if the layout has a gap there.
     std::optional<Loot> GetReward(int day) const;
+    // The item of that claim's reward that a full stack would swallow, given how many of each are held; null if all
+    // of it fits.
+    Def<ConsumableDefinition> ItemBeyondLimit(
+        int day, const std::function<int64_t(const std::string& id)>& heldCount) const;
 
 private:
     std::vector<Def<RowInfo>> rowData;

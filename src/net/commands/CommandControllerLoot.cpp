@@ -10,6 +10,7 @@
 #include "model/economy/loot/LootManager.h"
 #include "model/economy/loot/LootPayload.h"
 #include "model/economy/research/Upgrades.h"
+#include "model/goals/MonthlyRewardDatabase.h"
 #include "model/goals/RetentionManager.h"
 #include "model/goals/ShopDefinition.h"
 #include "model/goals/StoreManager.h"
@@ -149,8 +150,13 @@ void CommandController::GetLoot(int32_t lootPoolRuntimeEnum, LootResult onResult
 }
 
 void CommandController::GetMonthlyReward(BoolResult onResult) {
-    if (!RetentionManager::Instance().HasNewMonthlyReward())
+    RetentionManager& retention = RetentionManager::Instance();
+    if (!retention.HasNewMonthlyReward())
         return Report(onResult, false);
+    // What a full stack would swallow is not claimed: the day waits for room.
+    const auto month = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(retention.CurrentRewardCalendarMonth());
+    if (month && month->ItemBeyondLimit(retention.LastRewardCalendarDay() + 1, heldCount))
+        return refuse(Refusals::AtItemLimit, onResult, false);
     const auto claim = [](Reply& reply) {
         LootPayload loot = readLoot(reply);
         RetentionManager::Instance().ClaimedMonthlyReward();

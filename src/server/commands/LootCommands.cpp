@@ -68,6 +68,9 @@ void GetMonthlyReward(Exchange& exchange) {
     RefuseUnless(calendar.TryClaim(exchange.Now));
     const auto month = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(calendar.CurrentMonth);
     RefuseUnless(month != nullptr);
+    // A day's reward that a full stack would swallow waits, unclaimed, until there is room for it.
+    RefuseUnless(!month->ItemBeyondLimit(
+        calendar.CurrentDay, [&](const std::string& id) { return EntryOf<int64_t>(exchange.Record.ItemMap, id); }));
     ++calendar.EarnedRewardCount;
     exchange.Record.MonthlyRewardInfo = calendar.ToString();
 

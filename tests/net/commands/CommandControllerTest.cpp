@@ -289,6 +289,8 @@ TEST_F(CommandControllerTest, WhatTheItemLimitWouldSwallowIsNeitherSoldNorMade) 
         ShopDefinition::JsonData{.Id = "Video", .Active = true, .CostType = "AdBoosts", .Item = "Consumable:Haste"});
     pack->Initialize();
     video->Initialize();
+    Reload("MonthlyRewards", R"([{"Month":1,"Row1":"A","RowId":"A","Item1":"Item:Haste:2","Item2":"Gems:1",
+        "Item3":"Gems:1","Item4":"Gems:1","Item5":"Gems:1"}])");
     inventory.AddGems(100, false, true);
     const auto haste = ItemDatabase::Instance().GetDefinitionById("Haste");
     std::vector<CommandController::Refusals> reasons;
@@ -302,17 +304,20 @@ TEST_F(CommandControllerTest, WhatTheItemLimitWouldSwallowIsNeitherSoldNorMade) 
     inventory.AddItem(haste, 2, false);
     commands.GetAdLoot(video, note);
     commands.WatchAd(video, note);
+    commands.GetMonthlyReward(note);
     inventory.AddItem(ItemDatabase::Instance().GetDefinitionById("Haste2"), ItemInfo::MaxValue, false);
     commands.UpgradeItem(inventory.GetItemInfo("Haste"), note);
-    EXPECT_EQ(results, std::vector<bool>(4, false));
-    EXPECT_EQ(reasons, std::vector(4, CommandController::Refusals::AtItemLimit));
+    EXPECT_EQ(results, std::vector<bool>(5, false));
+    EXPECT_EQ(reasons, std::vector(5, CommandController::Refusals::AtItemLimit));
     EXPECT_TRUE(transport->Waiting.empty());
+    EXPECT_TRUE(RetentionManager::Instance().HasNewMonthlyReward()) << "the day waits for room";
 
     // Where all of it fits, it goes ahead.
     inventory.GetItemInfo("Haste")->Subtract(3);
     commands.PurchaseStoreItemWithGems(pack, note);
     commands.WatchAd(video, note);
-    EXPECT_EQ(transport->Waiting.size(), 1);
+    commands.GetMonthlyReward(note);
+    EXPECT_EQ(transport->Waiting.size(), 2);
     EXPECT_TRUE(results.back());
 }
 

@@ -2,12 +2,14 @@
 #include "core/state/Client.h"
 #include "core/util/Ticks.h"
 #include "engine/device/Services.h"
+#include "model/economy/items/ItemDatabase.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/goals/MonthlyRewardDatabase.h"
 #include "model/goals/RetentionManager.h"
 #include "model/goals/SessionRecords.h"
 #include "net/commands/PlayerSessionData.h"
 #include "support/game/Sandbox.h"
+#include "ui/dialogs/store/Offers.h"
 #include "ui/shell/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +61,29 @@ TEST_F(DailyRewards, AFullCalendarHasNoCountdown) {
     EXPECT_TRUE(isTicked(MonthlyRewardInfo::RewardsPerMonth));
     EXPECT_EQ(Sandbox::TextOf("NextRewardInfo"), Localize("Label MonthlyRewards AllClaimed"));
     EXPECT_FALSE(Sandbox::IsShown("NextRewardTime"));
+}
+
+TEST_F(DailyRewards, ADayThatAFullStackWouldSwallowWaitsForRoomAndSaysSo) {
+    const auto month = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(
+        RetentionManager::Instance().CurrentRewardCalendarMonth());
+    int day = 2;
+    while (month->GetReward(day) && month->GetReward(day)->LootType != LootTypes::Item)
+        ++day;
+    ASSERT_TRUE(month->GetReward(day)) << "the month gives no item";
+    const std::string item = month->GetReward(day)->Id;
+    game.EditRecord([&](PlayerSessionData& record) {
+        MonthlyRewardInfo calendar = MonthlyRewardInfo::Parse(record.MonthlyRewardInfo);
+        calendar.CurrentDay = day - 1;
+        calendar.LastRewardTime = 0;
+        record.MonthlyRewardInfo = calendar.ToString();
+        record.ItemMap = "{\"" + item + "\":9999}";
+    });
+    const int claims = game.Wire.TimesSent("GetMonthlyReward");
+    game.Driver.Tap("DailyRewardButton");
+    EXPECT_EQ(Sandbox::TextOf("NextRewardInfo"),
+        Offers::FullStackText(ItemDatabase::Instance().GetDefinitionById(item).get()));
+    EXPECT_FALSE(Sandbox::IsShown("NextRewardTime") || isTicked(day));
+    EXPECT_EQ(game.Wire.TimesSent("GetMonthlyReward"), claims);
 }
 
 TEST_F(DailyRewards, ARefusedClaimIsNotRetriedUntilTheNextStartUp) {

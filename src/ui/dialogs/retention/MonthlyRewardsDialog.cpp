@@ -9,6 +9,7 @@
 #include "model/goals/MonthlyRewardDatabase.h"
 #include "model/goals/RetentionManager.h"
 #include "ui/dialogs/retention/MonthlyRewardItem.h"
+#include "ui/dialogs/store/Offers.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/theme/Theme.h"
 
@@ -61,9 +62,16 @@ void MonthlyRewardsDialog::populateList() {
             UIManager::Instance->ShowLootResultsDialog({reward}, true);
     }
 
-    timerActive = claimed < day;
-    NextRewardInfo->SetText(
-        Localize(timerActive ? "Label MonthlyRewards NextReward" : "Label MonthlyRewards AllClaimed"));
+    // A day whose reward a full stack would swallow waits for room, and the line says so in place of the countdown.
+    const auto month = MonthlyRewardDatabase::Instance().GetDefinitionByMonth(retention.CurrentRewardCalendarMonth());
+    const auto swallowed =
+        retention.WasClaimRefused && month ? month->ItemBeyondLimit(claimed + 1, Offers::HeldCount) : nullptr;
+    timerActive = claimed < day && !swallowed;
+    if (swallowed)
+        NextRewardInfo->SetText(Offers::FullStackText(swallowed.get()));
+    else
+        NextRewardInfo->SetText(
+            Localize(timerActive ? "Label MonthlyRewards NextReward" : "Label MonthlyRewards AllClaimed"));
     NextRewardTime->SetActive(timerActive);
     UpdateTimer();
 }
