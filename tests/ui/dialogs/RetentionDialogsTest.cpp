@@ -9,7 +9,6 @@
 #include "model/goals/SessionRecords.h"
 #include "net/commands/PlayerSessionData.h"
 #include "support/game/Sandbox.h"
-#include "ui/dialogs/store/Offers.h"
 #include "ui/shell/UIManager.h"
 
 #include <gmock/gmock.h>
@@ -81,7 +80,9 @@ TEST_F(DailyRewards, ADayThatAFullStackWouldSwallowWaitsForRoomAndSaysSo) {
     const int claims = game.Wire.TimesSent("GetMonthlyReward");
     game.Driver.Tap("DailyRewardButton");
     EXPECT_EQ(Sandbox::TextOf("NextRewardInfo"),
-        Offers::FullStackText(ItemDatabase::Instance().GetDefinitionById(item).get()));
+        Localize("Label MonthlyRewards AtItemLimit", ItemDatabase::Instance().GetDefinitionById(item)->LocalizedName(),
+            "9999"));
+    EXPECT_THAT(Sandbox::TextOf("NextRewardInfo"), testing::HasSubstr("(9999)"));
     EXPECT_FALSE(Sandbox::IsShown("NextRewardTime") || isTicked(day));
     EXPECT_EQ(game.Wire.TimesSent("GetMonthlyReward"), claims);
 }

@@ -68,7 +68,7 @@ void MonthlyRewardsDialog::populateList() {
         retention.WasClaimRefused && month ? month->ItemBeyondLimit(claimed + 1, Offers::HeldCount) : nullptr;
     timerActive = claimed < day && !swallowed;
     if (swallowed)
-        NextRewardInfo->SetText(Offers::FullStackText(swallowed.get()));
+        NextRewardInfo->SetText(Offers::FullStackText(swallowed.get(), "Label MonthlyRewards AtItemLimit"));
     else
         NextRewardInfo->SetText(
             Localize(timerActive ? "Label MonthlyRewards NextReward" : "Label MonthlyRewards AllClaimed"));

@@ -50,9 +50,8 @@ bool IsFull(const std::string& itemId) {
     return HeldCount(itemId) >= ItemInfo::MaxValue;
 }
 
-std::string FullStackText(const ConsumableDefinition* item) {
-    return Localize("Error - Item At Limit", item ? item->LocalizedName() : std::string(),
-        Inventory::FormatNumber(ItemInfo::MaxValue));
+std::string FullStackText(const ConsumableDefinition* item, const char* words) {
+    return Localize(words, item ? item->LocalizedName() : std::string(), Inventory::FormatNumber(ItemInfo::MaxValue));
 }
 
 Def<ResourceDefinition> Gem() {

@@ -18,7 +18,8 @@ std::vector<Def<ShopDefinition>> OnSale(CategoryTypes category);
 // How many of an item the player holds, and the words for a stack that can take no more.
 int64_t HeldCount(const std::string& itemId);
 bool IsFull(const std::string& itemId);
-std::string FullStackText(const ConsumableDefinition* item);
+// The words name the item and the limit, in that order.
+std::string FullStackText(const ConsumableDefinition* item, const char* words = "Error - Item At Limit");
 
 Def<ResourceDefinition> Gem();
 // The player's gems on a dark plate. The binding is for a LiveResourceWidget*.
