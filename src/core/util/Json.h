@@ -246,7 +246,80 @@ void readDroppable(Value in, Droppable<T>& value, std::string_view member) {
     }
 }
 
+// Reads a list's elements in order and hands each to visit as soon as it is read.
+template <class Element>
+void forEachElementOf(Value list, auto visit) {
+    for (size_t i = 0, count = list.ElementCount(); i < count; ++i) {
+        Element element{};
+        try {
+            ReadValue(list.Element(i), element);
+        } catch (const DataError& error) {
+            failInside(i, error);
+        }
+        visit(std::move(element));
+    }
+}
+
+template <class T, class Field>
+constexpr std::string_view nameOf(Field T::*pointer) {
+    std::string_view name;
+    findMember<T>([&](auto member) {
+        if constexpr (std::same_as<std::remove_cv_t<decltype(member.pointer)>, Field T::*>)
+            if (member.pointer == pointer)
+                name = member.name;
+        return !name.empty();
+    });
+    return name;
+}
+
 } // namespace Detail
+
+// A member of a record in a parsed text, found by its pointer: the last of its name that is not null, which is the
+// one that ReadValue keeps. Nothing when there is none; a value that is not a record throws DataError.
+template <class T, class Field>
+std::optional<Value> FindMember(Value record, Field T::*pointer) {
+    const std::string_view name = Detail::nameOf(pointer);
+    std::optional<Value> found;
+    for (size_t i = 0, count = record.MemberCount(); i < count; ++i)
+        if (record.MemberName(i) == name && !record.MemberValue(i).IsNull())
+            found = record.MemberValue(i);
+    return found;
+}
+
+namespace Detail {
+
+// The elements of a record's list member to visit, and what a damaged one costs to onDamage.
+template <class Element, class T, class Field>
+void forEachElementOfMember(Value record, Field T::*list, auto visit, auto onDamage) {
+    const std::optional<Value> found = FindMember(record, list);
+    if (!found)
+        return;
+    try {
+        forEachElementOf<Element>(*found, visit);
+    } catch (const DataError& error) {
+        onDamage(error);
+    }
+}
+
+} // namespace Detail
+
+// Reads a record's list member one element at a time and hands each to visit, so that a list of any length is never
+// held whole, and the caller can read the members in an order of its own. A damaged element throws DataError as
+// ReadValue would, naming the member and the element.
+template <class T, class Element>
+void ForEachElement(Value record, std::vector<Element> T::*list, auto visit) {
+    Detail::forEachElementOfMember<Element>(
+        record, list, visit, [&](const DataError& error) { Detail::failInside(Detail::nameOf(list), error); });
+}
+
+// As above for a list whose damage costs only itself: it is logged, and forget undoes what visit has taken of it.
+template <class T, class Element>
+void ForEachElement(Value record, Droppable<std::vector<Element>> T::*list, auto visit, auto forget) {
+    Detail::forEachElementOfMember<Element>(record, list, visit, [&](const DataError& error) {
+        forget();
+        Detail::reportDropped(Detail::nameOf(list), error);
+    });
+}
 
 template <class T>
 void ReadValue(Value in, T& value) {
@@ -269,18 +342,10 @@ void ReadValue(Value in, T& value) {
     } else if constexpr (Detail::DroppableValue<T>) {
         Detail::readDroppable(in, value, {});
     } else if constexpr (Detail::List<T>) {
-        const size_t count = in.ElementCount();
         value.clear();
-        value.reserve(count);
-        try {
-            while (value.size() < count) {
-                typename T::value_type element{};
-                ReadValue(in.Element(value.size()), element);
-                value.push_back(std::move(element));
-            }
-        } catch (const DataError& error) {
-            Detail::failInside(value.size(), error);
-        }
+        value.reserve(in.ElementCount());
+        Detail::forEachElementOf<typename T::value_type>(
+            in, [&](auto element) { value.push_back(std::move(element)); });
     } else {
         if constexpr (Detail::Map<T>)
             value.clear();

@@ -1,17 +1,13 @@
 #include "core/util/Json.h"
 #include "core/util/SafeFile.h"
+#include "support/PeakMemory.h"
 #include "support/ReferenceJson.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <malloc.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <fstream>
 #include <map>
 
 namespace {
@@ -233,41 +229,13 @@ TEST(Json, ReadsWhatTheLibraryReads) {
     EXPECT_EQ(readAndWrite(members + "0" + std::string(64, '}')).value_or("").size(), 64 * 5 + 1 + 64);
 }
 
-// What reading a text adds to the resident memory at its peak, measured in a process of its own so that nothing else
-// that the tests hold or free is counted.
 size_t peakGrowthWhileReading(const std::string& text) {
-    std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0)
-        return 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        // Large blocks come straight from the system, and what the heap holds free is given back to it, so that
-        // whatever is used again is counted again.
-        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-        malloc_trim(0);
-        const auto kilobytes = [](std::string_view field) {
-            std::ifstream status("/proc/self/status");
-            for (std::string line; std::getline(status, line);)
-                if (line.starts_with(field))
-                    return std::stoul(line.substr(field.size()));
-            return 0ul;
-        };
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const size_t before = kilobytes("VmRSS:");
+    return PeakGrowthWhile([&] {
         try {
             const Json::Document document(text);
         } catch (const DataError&) {
         }
-        const size_t growth = (kilobytes("VmHWM:") - before) * 1024;
-        static_cast<void>(write(ends[1], &growth, sizeof growth));
-        _exit(0);
-    }
-    close(ends[1]);
-    size_t growth = 0;
-    static_cast<void>(read(ends[0], &growth, sizeof growth));
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return growth;
+    });
 }
 
 // A damaged file costs what its length allows and no more: the reader keeps its own copy of the text and a node of

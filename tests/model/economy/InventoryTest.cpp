@@ -6,6 +6,7 @@
 #include "model/economy/research/UpgradeDatabase.h"
 #include "model/economy/variables/AppVariablesDefinition.h"
 #include "model/economy/variables/VariablesDefinition.h"
+#include "support/PeakMemory.h"
 
 namespace Model {
 namespace {
@@ -303,6 +304,38 @@ TEST_F(InventoryTest, ASaveOlderThanTheContentLoadsWhatStillFits) {
         R"({"Resources":[{"Name":"Wood","Value":5,"OverageValue":0}],"MaxResources":[{"Type":5,"MaxValue":50}],)"
         R"("Items":[{"Id":"Chest","ConsumableType":1,"Value":2}],)"
         R"("ActiveBoosts":[{"Id":"Haste","StartTime":1,"EndTime":2}],"ResourcesInBar":["Wood"],"HasNewItems":true})");
+}
+
+// The item and boost lists come again with the player's record, so damage to one of them costs that list alone, even
+// past entries already taken; damage to any other list makes the save unreadable, naming the list.
+TEST_F(InventoryTest, ADamagedListCostsItselfOrNamesItself) {
+    SaveFile::Restore({.InventoryEntity = R"({"Resources":[{"Name":"Wood","Value":5}],)"
+                                          R"("Items":[{"Id":"Chest","ConsumableType":1,"Value":2},5],)"
+                                          R"("ActiveBoosts":[{"Id":"Haste","StartTime":1,"EndTime":2},[]],)"
+                                          R"("HasNewItems":true})"});
+    EXPECT_EQ(SaveFile::Capture().InventoryEntity,
+        R"({"Resources":[{"Name":"Wood","Value":5,"OverageValue":0}],"MaxResources":[{"Type":5,"MaxValue":0}],)"
+        R"("Items":[],"ActiveBoosts":[],"ResourcesInBar":[],"HasNewItems":true})");
+
+    for (const auto& [list, first] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"Resources", "{}"}, {"MaxResources", "{}"}, {"ResourcesInBar", R"("Wood")"}})
+        EXPECT_THAT([&] { SaveFile::Restore({.InventoryEntity = "{\"" + list + "\":[" + first + ",7]}"}); },
+            ThrowsMessage<DataError>(HasSubstr(list + ": entry 2")));
+}
+
+// A damaged list of any length is read one record at a time: it costs the parsed text, and never a record for each of
+// its entries at once, which would take sixteen times the text.
+TEST_F(InventoryTest, ALongDamagedListIsNeverHeldWhole) {
+    for (const std::string list : {"Resources", "MaxResources", "Items", "ActiveBoosts"}) {
+        GameState saved{.InventoryEntity = "{\"" + list + "\":["};
+        while (saved.InventoryEntity.size() < (3 << 20))
+            saved.InventoryEntity += "{},";
+        saved.InventoryEntity.back() = ']';
+        saved.InventoryEntity += '}';
+        const size_t growth = PeakGrowthWhile([&] { SaveFile::Restore(saved); });
+        // With room for the sanitizers' own bookkeeping.
+        EXPECT_LE(growth, 9 * saved.InventoryEntity.size()) << list << ": " << growth / saved.InventoryEntity.size();
+    }
 }
 
 TEST(InventoryFormat, LargeNumbersAreCutOffNotRounded) {

@@ -151,8 +151,8 @@ private:
     void onLoadGameState(const GameStateLoadEvent& e);
     void onGameStarting(const GameStartingEvent& e);
     void onSyncInitialSessionData(const SyncInitialSessionDataEvent& e);
-    void restoreResources(const SaveDataContainer& saveData);
-    void restoreItems(const SaveDataContainer& saveData);
+    void restoreResources(Json::Value saved);
+    void restoreItems(Json::Value saved);
     void syncBoosts(std::string_view boostInfoMap);
     void syncItems(std::string_view itemMap);
 

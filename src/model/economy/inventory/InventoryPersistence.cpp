@@ -7,7 +7,6 @@
 #include "net/commands/PlayerSessionData.h"
 
 namespace Model {
-namespace {} // namespace
 
 void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
     SaveDataContainer saveData{.HasNewItems = HasNewItems};
@@ -25,42 +24,61 @@ void Inventory::onSaveGameState(const GameStateSaveEvent& e) {
 }
 
 void Inventory::onLoadGameState(const GameStateLoadEvent& e) {
-    const auto saveData = Json::ReadIfAny<SaveDataContainer>(e.GameState.InventoryEntity);
-    if (!saveData)
+    if (e.GameState.InventoryEntity.empty())
+        return ClearState();
+    // The lists are read record by record, so that a damaged list of any length is never held whole.
+    const Json::Document document(e.GameState.InventoryEntity);
+    const Json::Value saved = document.Root();
+    if (saved.IsNull())
         return ClearState();
     Client::LogWithSW("LoadGameState Inventory Json");
-    restoreResources(*saveData);
-    restoreItems(*saveData);
+    restoreResources(saved);
+    restoreItems(saved);
     Client::LogWithSW("LoadGameState Inventory");
 }
 
-void Inventory::restoreResources(const SaveDataContainer& saveData) {
+void Inventory::restoreResources(Json::Value saved) {
+    // The caps come first, since every holding is bound to the cap of its type.
     MaxResourcesForType.clear();
-    for (const MaxResourceInfo::SaveDataContainer& cap : saveData.MaxResources)
+    Json::ForEachElement(saved, &SaveDataContainer::MaxResources, [&](const MaxResourceInfo::SaveDataContainer& cap) {
         MaxResourcesForType.try_emplace(static_cast<ResourceTypes>(cap.Type), std::make_shared<MaxResourceInfo>(cap));
+    });
 
     Resources.clear();
-    for (const ResourceInfo::SaveDataContainer& holding : saveData.Resources)
+    Json::ForEachElement(saved, &SaveDataContainer::Resources, [&](const ResourceInfo::SaveDataContainer& holding) {
         if (const Def<ResourceDefinition> resource = StoredState::FindResource(holding.Name))
             Resources.try_emplace(holding.Name, holding, capOf(resource->Type));
+    });
 
     ResourcesInBar.clear();
-    for (const std::string& id : saveData.ResourcesInBar)
+    Json::ForEachElement(saved, &SaveDataContainer::ResourcesInBar, [&](const std::string& id) {
         if (const Def<ResourceDefinition> resource = StoredState::FindResource(id))
             ResourcesInBar.push_back(resource);
+    });
 }
 
-void Inventory::restoreItems(const SaveDataContainer& saveData) {
+void Inventory::restoreItems(Json::Value saved) {
     Items.clear();
-    for (const ItemInfo::SaveDataContainer& item : saveData.Items.Value)
-        if (StoredState::FindItem(item.Id))
-            Items.push_back(std::make_shared<ItemInfo>(item));
-    HasNewItems = saveData.HasNewItems;
+    Json::ForEachElement(
+        saved, &SaveDataContainer::Items,
+        [&](const ItemInfo::SaveDataContainer& item) {
+            if (StoredState::FindItem(item.Id))
+                Items.push_back(std::make_shared<ItemInfo>(item));
+        },
+        [&] { Items.clear(); });
+
+    HasNewItems = false;
+    if (const std::optional<Json::Value> hasNewItems = Json::FindMember(saved, &SaveDataContainer::HasNewItems))
+        Json::ReadValue(*hasNewItems, HasNewItems);
 
     ActiveBoosts.clear();
-    for (const BoostInfo::SaveDataContainer& boost : saveData.ActiveBoosts.Value)
-        if (StoredState::FindItem(boost.Id))
-            ActiveBoosts.try_emplace(boost.Id, boost);
+    Json::ForEachElement(
+        saved, &SaveDataContainer::ActiveBoosts,
+        [&](const BoostInfo::SaveDataContainer& boost) {
+            if (StoredState::FindItem(boost.Id))
+                ActiveBoosts.try_emplace(boost.Id, boost);
+        },
+        [&] { ActiveBoosts.clear(); });
 }
 
 void Inventory::onSyncInitialSessionData(const SyncInitialSessionDataEvent& e) {
