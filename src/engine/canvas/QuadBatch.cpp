@@ -309,8 +309,13 @@ void QuadBatch::draw(bool last) {
         ++drawCalls;
     }
     glDisable(GL_DEPTH_TEST);
+    // Taken once the quads have stood for a frame, not in every frame of an animation.
     if (keeping && !held) {
-        kept.TakeColor(std::move(state));
+        if (state == lastSeen) {
+            kept.TakeColor(std::move(state));
+        } else {
+            lastSeen = std::move(state);
+        }
     }
     quads.clear();
     runs.clear();

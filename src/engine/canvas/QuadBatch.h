@@ -117,6 +117,8 @@ private:
     uint64_t earlyDrawings = 0;
     uint64_t frameStart = 0;
     KeptPicture kept;
+    // What the last frame that kept nothing drew.
+    std::vector<uint64_t> lastSeen;
 };
 
 } // namespace Engine

@@ -45,7 +45,8 @@ int keptDrawings() {
 using StillLand = testing::TestWithParam<int>;
 
 // Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
-// last two draw the land again, and only those that change the interface take its covered pixels afresh.
+// last two draw the land again, and only those that change the interface take its covered pixels afresh, once the new
+// interface has stood for a frame.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
     UIManager& ui = *UIManager::Instance;
@@ -79,7 +80,8 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         {"a window that stands",
             [&] {
                 game.Driver.Frames(30);
-                Application::CaptureScreen(false);
+                for (int frame = 0; frame < 2; ++frame)
+                    Application::CaptureScreen(false);
                 game.Driver.Frames(1);
             },
             false, false},
@@ -98,20 +100,21 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
             },
             true, false},
     };
-    drawBothWays();
+    for (int frame = 0; frame < 2; ++frame)
+        drawBothWays();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Name);
         step.Act();
         const int before = keptDrawings();
         const int interfaceBefore = Canvas::Instance().KeptCoverTakings();
         const Frames frames = drawBothWays();
-        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceBefore, step.ChangesTheInterface ? 1 : 0);
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceBefore);
         EXPECT_EQ(keptDrawings() - before, step.ChangesTheLand ? 1 : 0);
         EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
         const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
         EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
         EXPECT_EQ(keptDrawings(), again);
-        EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceAgain);
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesTheInterface ? 1 : 0);
     }
 }
 
