@@ -30,11 +30,17 @@ NetLink::DataReceievedHandler passOnWholeText(StringResult onResult) {
     };
 }
 
-// Of a command that reads its fields whatever the code: a success must hold them whole, and any other answer holds
-// none, which reads as zero values.
-void ensureWholeIfGranted(const NetLink::BinaryClientPayload& reply) {
+// Of a command that reads its fields whatever the code, before they are read: any answer but a success holds none,
+// which reads as zero values. A refusal that carries a charge or points is no refusal this game can trust.
+void ensureNoFieldsUnlessGranted(const NetLink::BinaryClientPayload& reply) {
     if (reply.CommandResult == NetLink::CommandResults::Null)
         throw UnreadableReply("the server's answer has no result code");
+    if (reply.CommandResult != NetLink::CommandResults::Success && reply.UnreadCount() > 0)
+        throw UnreadableReply("the server's answer is " + ToString(reply.CommandResult) + ", yet it carries fields");
+}
+
+// And after they are read: a success must hold them whole.
+void ensureWholeIfGranted(const NetLink::BinaryClientPayload& reply) {
     if (reply.CommandResult == NetLink::CommandResults::Success)
         EnsureReadWhole(reply);
 }
@@ -133,6 +139,7 @@ void CommandController::EndCampaignAndBankVP(bool isDoublingWithCurrency, IntRes
         Arguments().WriteBool(isDoublingWithCurrency).GetFinalizedBytes(),
         [onResult = std::move(onResult)](Reply& reply) {
             Client& client = Client::Instance();
+            ensureNoFieldsUnlessGranted(reply);
             const bool isCharged = reply.ReadBool();
             const int32_t victoryPoints = reply.ReadInt32();
             ensureWholeIfGranted(reply);
@@ -157,6 +164,7 @@ void CommandController::FinalizeLeaderPoints(const LeaderStatInfo& statInfo, Voi
 void CommandController::ResetLeaderPoints(StringResult onResult) {
     SendServerCommand(CommandNames::ResetLeaderPoints, WithSave, {}, [onResult = std::move(onResult)](Reply& reply) {
         Client& client = Client::Instance();
+        ensureNoFieldsUnlessGranted(reply);
         const bool isCharged = reply.ReadBool();
         const std::string stats = reply.ReadString();
         ensureWholeIfGranted(reply);

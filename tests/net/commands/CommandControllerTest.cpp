@@ -282,6 +282,31 @@ TEST_F(CommandControllerTest, AReplyThatCannotBeReadWholeOrAnswersAnotherRequest
     EXPECT_EQ(item("Haste")->Value, 2);
 }
 
+TEST_F(CommandControllerTest, ARefusalThatCarriesAChargeOrPointsIsNeverApplied) {
+    inventory.AddGems(100, false, true);
+    for (const auto code : {Failure, NetLink::CommandResults{77}}) {
+        SCOPED_TRACE(ToString(code));
+        for (const bool hasFields : {true, false}) {
+            mismatches = 0;
+            std::optional<int> banked;
+            commands.EndCampaignAndBankVP(true, [&](int points) { banked = points; });
+            answer(code, hasFields ? BinaryPayload().WriteBool(true).WriteInt32(250) : BinaryPayload());
+            std::optional<std::string> stats;
+            commands.ResetLeaderPoints([&](const std::string& text) { stats = text; });
+            answer(code, hasFields ? BinaryPayload().WriteBool(true).WriteString("0,0,0,0,0,1") : BinaryPayload());
+
+            // Without fields, the refusal reads as zero values and is heard.
+            EXPECT_EQ(banked, hasFields ? std::nullopt : std::optional(0));
+            EXPECT_EQ(stats, hasFields ? std::nullopt : std::optional(std::string()));
+            EXPECT_EQ(mismatches, hasFields ? 2 : 0);
+            EXPECT_EQ(Held("VictoryPoints"), 0);
+            EXPECT_EQ(Held("Gem"), 100);
+            // A refusal that was heard asks for its save, as every reply does; one that was not applied, none.
+            EXPECT_EQ(commands.IsRequestingSave(), !hasFields);
+        }
+    }
+}
+
 TEST_F(CommandControllerTest, WhatTheItemLimitWouldSwallowIsNeitherSoldNorMade) {
     const auto pack = std::make_shared<ShopDefinition>(ShopDefinition::JsonData{
         .Id = "Pack", .Active = true, .CostType = "Gems", .Cost = 10, .Item = "Consumable:Haste:2,Consumable:Haste"});
