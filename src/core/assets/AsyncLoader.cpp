@@ -60,7 +60,12 @@ struct ActiveLoad {
 
     // Makes the texture or the clip once the request is done. False when that needs another step.
     bool Unpack(bool moreCanStart) {
-        if (!Asset.WWW->Error().empty() || Asset.AssetType == AssetTypes::Text)
+        // A picture taken in ahead of its turn does not stand for a file that can no longer be read.
+        if (!Asset.WWW->Error().empty()) {
+            Asset.Texture = nullptr;
+            return true;
+        }
+        if (Asset.AssetType == AssetTypes::Text)
             return true;
         return Asset.AssetType == AssetTypes::Texture ? unpackTexture(moreCanStart) : unpackMusic();
     }
