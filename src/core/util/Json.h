@@ -286,6 +286,20 @@ std::optional<Value> FindMember(Value record, Field T::*pointer) {
     return found;
 }
 
+// Reads a record's member, found by its pointer, into value, which stays as it is when there is none. A damaged one
+// throws DataError naming the member.
+template <class T, class Field>
+void ReadMember(Value record, Field T::*pointer, Field& value) {
+    const std::optional<Value> found = FindMember(record, pointer);
+    if (!found)
+        return;
+    try {
+        ReadValue(*found, value);
+    } catch (const DataError& error) {
+        Detail::failInside(Detail::nameOf(pointer), error);
+    }
+}
+
 namespace Detail {
 
 // The elements of a record's list member to visit, and what a damaged one costs to onDamage.

@@ -317,10 +317,11 @@ TEST_F(InventoryTest, ADamagedListCostsItselfOrNamesItself) {
         R"({"Resources":[{"Name":"Wood","Value":5,"OverageValue":0}],"MaxResources":[{"Type":5,"MaxValue":0}],)"
         R"("Items":[],"ActiveBoosts":[],"ResourcesInBar":[],"HasNewItems":true})");
 
-    for (const auto& [list, first] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"Resources", "{}"}, {"MaxResources", "{}"}, {"ResourcesInBar", R"("Wood")"}})
-        EXPECT_THAT([&] { SaveFile::Restore({.InventoryEntity = "{\"" + list + "\":[" + first + ",7]}"}); },
-            ThrowsMessage<DataError>(HasSubstr(list + ": entry 2")));
+    for (const auto& [text, complaint] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"({"Resources":[{},7]})", "Resources: entry 2"}, {R"({"MaxResources":[{},7]})", "MaxResources: entry 2"},
+             {R"({"ResourcesInBar":["Wood",7]})", "ResourcesInBar: entry 2"}, {R"({"HasNewItems":7})", "HasNewItems"}})
+        EXPECT_THAT(
+            [&] { SaveFile::Restore({.InventoryEntity = text}); }, ThrowsMessage<DataError>(HasSubstr(complaint)));
 }
 
 // A damaged list of any length is read one record at a time: it costs the parsed text, and never a record for each of

@@ -68,8 +68,7 @@ void Inventory::restoreItems(Json::Value saved) {
         [&] { Items.clear(); });
 
     HasNewItems = false;
-    if (const std::optional<Json::Value> hasNewItems = Json::FindMember(saved, &SaveDataContainer::HasNewItems))
-        Json::ReadValue(*hasNewItems, HasNewItems);
+    Json::ReadMember(saved, &SaveDataContainer::HasNewItems, HasNewItems);
 
     ActiveBoosts.clear();
     Json::ForEachElement(
