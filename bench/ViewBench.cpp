@@ -164,7 +164,8 @@ void idleLayers(benchmark::State& state) {
         Renderer::KeepsStillThings = what != Keeps::Nothing;
         Canvas::Instance().KeepsCoveredPixels = what == Keeps::LandAndInterface;
         draw();
-        Renderer::KeepsStillThings = Canvas::Instance().KeepsCoveredPixels = true;
+        Renderer::KeepsStillThings = true;
+        Canvas::Instance().KeepsCoveredPixels = false;
     };
     const auto frame = [keeping](std::function<bool(const Material&)> leftOut, Keeps what = Keeps::Nothing) {
         return [leftOut, what, keeping] {
@@ -197,7 +198,8 @@ void idleLayers(benchmark::State& state) {
         {"WithoutShades", frame(without({look.Darken.get()}))},
         {"WithoutSprites", frame(without({look.Foreground.get()}))},
         {"InterfaceAlone", onClearedScreen([keeping] { keeping(Keeps::Nothing, [] { Canvas::Instance().Draw(); }); })},
-        {"InterfaceKept", onClearedScreen([] { Canvas::Instance().Draw(); })},
+        {"InterfaceKept",
+            onClearedScreen([keeping] { keeping(Keeps::LandAndInterface, [] { Canvas::Instance().Draw(); }); })},
         {"Empty", [] { Application::RasteriseFrame(false); }},
         {"KeptLand", frame(nullptr, Keeps::Land)},
         {"Kept", frame(nullptr, Keeps::LandAndInterface)},

@@ -55,8 +55,8 @@ public:
     // the same either way, faster with it.
     bool FitsProgramsToQuads = true;
     // Whether Draw lays in what opaque boxes cover from a picture kept while the interface stays the same. The picture
-    // is the same either way, faster with it.
-    bool KeepsCoveredPixels = true;
+    // is the same either way. Off, since in the window the game spent more with it than the shading it saves.
+    bool KeepsCoveredPixels = false;
     // How many times that picture has been taken since the process began, for tests.
     int KeptCoverTakings() const;
 

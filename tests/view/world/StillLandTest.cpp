@@ -49,6 +49,7 @@ using StillLand = testing::TestWithParam<int>;
 // interface has stood for a frame.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
+    Canvas::Instance().KeepsCoveredPixels = true;
     UIManager& ui = *UIManager::Instance;
     struct Step {
         std::string Name;
@@ -116,6 +117,7 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         EXPECT_EQ(keptDrawings(), again);
         EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesTheInterface ? 1 : 0);
     }
+    Canvas::Instance().KeepsCoveredPixels = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, StillLand, testing::Values(960, 1200));
