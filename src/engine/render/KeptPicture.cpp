@@ -4,8 +4,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <stdexcept>
-
 namespace Engine {
 
 namespace {
@@ -52,13 +50,13 @@ bool KeptPicture::Holds(const std::vector<uint64_t>& inState) const {
            depthFormat == boundDepthFormat() && state == inState;
 }
 
-void KeptPicture::fitBoundSurface() {
+bool KeptPicture::fitBoundSurface() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
     viewport = boundViewport();
     const unsigned surfaceDepth = boundDepthFormat();
     if (framebuffer && context == Display::ContextNumber() && width == viewport[2] && height == viewport[3] &&
         depthFormat == surfaceDepth) {
-        return;
+        return true;
     }
     release();
     width = viewport[2];
@@ -79,12 +77,17 @@ void KeptPicture::fitBoundSurface() {
                                                                                   : GL_DEPTH_ATTACHMENT);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("Cannot keep a picture at this size");
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        // The frame is then drawn whole, as on a surface that keeps nothing.
+        release();
+        return false;
+    }
+    return true;
 }
 
-void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) {
-    fitBoundSurface();
+bool KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) {
+    if (!fitBoundSurface())
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     Display::Clear(background);
@@ -92,6 +95,7 @@ void KeptPicture::BeginDrawing(std::vector<uint64_t> inState, Color background) 
     glClear(GL_STENCIL_BUFFER_BIT);
     state = std::move(inState);
     ++drawnCount;
+    return true;
 }
 
 void KeptPicture::EndDrawing() {
@@ -100,6 +104,8 @@ void KeptPicture::EndDrawing() {
 }
 
 bool KeptPicture::CopyInto() {
+    if (!framebuffer)
+        return false;
     while (glGetError() != GL_NO_ERROR) {
     }
     GLint bound = 0;
@@ -113,7 +119,8 @@ bool KeptPicture::CopyInto() {
 }
 
 void KeptPicture::TakeColor(std::vector<uint64_t> inState) {
-    fitBoundSurface();
+    if (!fitBoundSurface())
+        return;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(surface));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);

@@ -25,13 +25,13 @@ public:
     // Whether the picture was drawn at the size of the bound surface and in this state.
     bool Holds(const std::vector<uint64_t>& state) const;
     // Directs drawing into the picture, at the size of the bound surface and cleared to the colour, for the state
-    // given. EndDrawing goes back to that surface.
-    void BeginDrawing(std::vector<uint64_t> state, Color background);
+    // given. EndDrawing goes back to that surface. False, with nothing changed, if the driver cannot make the picture.
+    bool BeginDrawing(std::vector<uint64_t> state, Color background);
     void EndDrawing();
     // Into the bound surface, colour, depth and stencil. False if the surface cannot take them, and then nothing is
     // copied.
     bool CopyInto();
-    // Takes the colour of the bound surface, at its size, as the picture of the state given.
+    // Takes the colour of the bound surface, at its size, as the picture of the state given, if the driver can make it.
     void TakeColor(std::vector<uint64_t> state);
     // Copies the colour of the areas given, whole pixels measured from the top left, into the bound surface.
     void CopyColorInto(std::span<const std::array<int, 4>> areas) const;
@@ -41,8 +41,8 @@ public:
 private:
     enum Storage { ColorStorage, DepthStorage, StorageCount };
 
-    // Makes the storage fit the bound surface and its viewport, and remembers both.
-    void fitBoundSurface();
+    // Makes the storage fit the bound surface and its viewport, and remembers both. False if the driver cannot.
+    bool fitBoundSurface();
     void release();
 
     int width = 0;

@@ -146,12 +146,13 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         }
         if (!picture.Holds(state)) {
             // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
-            picture.BeginDrawing(std::move(state), camera.Background);
-            glEnable(GL_STENCIL_TEST);
-            draw(0, kept, Pass::Kept);
-            glDisable(GL_STENCIL_TEST);
-            Material::ResetState();
-            picture.EndDrawing();
+            if (picture.BeginDrawing(std::move(state), camera.Background)) {
+                glEnable(GL_STENCIL_TEST);
+                draw(0, kept, Pass::Kept);
+                glDisable(GL_STENCIL_TEST);
+                Material::ResetState();
+                picture.EndDrawing();
+            }
         }
     }
 
