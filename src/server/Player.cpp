@@ -10,6 +10,9 @@
 #include "model/goals/SessionRecords.h"
 #include "server/RecordMaps.h"
 
+#include <algorithm>
+#include <map>
+
 namespace Server {
 
 using namespace Model;
@@ -75,6 +78,22 @@ void Player::Receive(const std::vector<Loot>& loot) {
         else if (entry.LootType == LootTypes::Relic)
             ++RelicsFoundOnIsland;
     }
+}
+
+void Player::KeepWhatFits(std::vector<Loot>& loot) const {
+    std::map<std::string, int64_t, std::less<>> room;
+    for (Loot& entry : loot) {
+        if (entry.LootType != LootTypes::Boost && entry.LootType != LootTypes::Item)
+            continue;
+        auto [place, isNew] = room.try_emplace(entry.Id, 0);
+        if (isNew)
+            place->second = std::max<int64_t>(ItemInfo::MaxValue - EntryOf<int64_t>(Record.ItemMap, entry.Id), 0);
+        entry.Value = std::clamp<int64_t>(entry.Value, 0, place->second);
+        place->second -= entry.Value;
+    }
+    std::erase_if(loot, [](const Loot& entry) {
+        return (entry.LootType == LootTypes::Boost || entry.LootType == LootTypes::Item) && entry.Value == 0;
+    });
 }
 
 double Player::OstrelEffect(std::string_view idName) const {

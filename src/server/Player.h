@@ -41,6 +41,8 @@ struct Player {
     void AddItem(const std::string& itemId, int64_t count);
     // Books the gems and items, and counts the relics, which the roll has already entered. Supplies are the game's.
     void Receive(const std::vector<Model::Loot>& loot);
+    // Leaves out of rolled loot what full stacks of items cannot take, so that it lists only what arrives.
+    void KeepWhatFits(std::vector<Model::Loot>& loot) const;
 
     // Brings the cooldowns' times back to now where a clock that ran ahead left them later, and tells whether any was.
     bool ClampTimesTo(int64_t now);

@@ -240,6 +240,18 @@ TEST_F(GameServerTest, WhatAFullStackWouldSwallowIsNeitherSoldNorGivenNorMade) {
     EXPECT_EQ(Stored().Record.ItemMap, R"({"Chest":9999})");
 }
 
+// A roll cannot be refused before it is made, so what full stacks cannot take is left out of the award and its list.
+TEST_F(GameServerTest, RolledLootListsOnlyWhatFullStacksCanTake) {
+    EditStored([](Server::Player& player) {
+        player.Record.ItemMap = R"({"Chest":9998,"Haste":9999})";
+        std::vector<Loot> loot{{LootTypes::Item, "Chest", 3}, {LootTypes::Item, "Chest", 2},
+            {LootTypes::Boost, "Haste", 1}, {LootTypes::Gems, "", 5}, {LootTypes::Item, "Gloves", 2}};
+        player.KeepWhatFits(loot);
+        EXPECT_EQ(loot, (std::vector<Loot>{
+                            {LootTypes::Item, "Chest", 1}, {LootTypes::Gems, "", 5}, {LootTypes::Item, "Gloves", 2}}));
+    });
+}
+
 TEST_F(GameServerTest, ARegistrationThatTheDiskRefusesGivesItsPlaceInTheBudgetBack) {
     Server::GameServer limited{database, /*allowCheats=*/false, {}, {.Burst = 1, .PerHour = 1}};
     const auto signIn = [&](const std::string& device) { return signInOnANewConnection(limited, device); };

@@ -26,8 +26,9 @@ struct Exchange {
 
     Model::LootPayload NewPayload() { return Model::LootPayload(Random.NextInt()); }
 
-    // Gives the loot to the player and puts it in the reply.
-    void Award(const Model::LootPayload& payload) {
+    // Gives the loot to the player and puts it in the reply, less what full stacks cannot take.
+    void Award(Model::LootPayload payload) {
+        Player.KeepWhatFits(payload.LootList);
         Player.Receive(payload.LootList);
         Reply.WriteString(Json::Write(payload));
     }
