@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -112,9 +113,14 @@ void applySampling(TextureFilter filter, TextureWrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, beyondEdge);
 }
 
-void upload(int level, const Bitmap& pixels) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width, pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-        pixels.Pixels.data());
+// Into storage made for the whole chain.
+void uploadLevel(int level, const Bitmap& pixels) {
+    glTexSubImage2D(
+        GL_TEXTURE_2D, level, 0, 0, pixels.Width, pixels.Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels.data());
+}
+
+int levelsOf(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(std::max(width, height)));
 }
 
 } // namespace
@@ -207,6 +213,7 @@ void Texture::TakeOver(Texture& other) {
     pending = std::exchange(other.pending, {});
     pendingPatches = std::exchange(other.pendingPatches, {});
     hasPixelsOnCard = std::exchange(other.hasPixelsOnCard, false);
+    hasFixedStorage = std::exchange(other.hasFixedStorage, false);
     mipChainOnCard = std::exchange(other.mipChainOnCard, false);
     handle = std::exchange(other.handle, 0);
     context = other.context;
@@ -249,7 +256,23 @@ void Texture::uploadPixels() {
         // A picture made here without its chain, or sampled mipmapped since, has it made while its pixels are at hand.
         if (filter == TextureFilter::Mipmapped && pending.MipChain.empty())
             pending.MipChain = MakeMipChain(pending.Pixels);
-        upload(0, pending.Pixels);
+        // Storage once fixed takes no picture of another size.
+        if (hasFixedStorage) {
+            glDeleteTextures(1, &handle);
+            glGenTextures(1, &handle);
+            glBindTexture(GL_TEXTURE_2D, handle);
+            hasFixedStorage = false;
+        }
+        if (filter == TextureFilter::Mipmapped) {
+            // Every level in one piece: levels given one at a time are each kept apart, and copied together at the
+            // first draw.
+            glTexStorage2D(GL_TEXTURE_2D, levelsOf(width, height), GL_RGBA8, width, height);
+            hasFixedStorage = true;
+            uploadLevel(0, pending.Pixels);
+        } else {
+            glTexImage2D(
+                GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pending.Pixels.Pixels.data());
+        }
         pending.Pixels = {};
         hasPixelsOnCard = true;
         mipChainOnCard = false;
@@ -270,7 +293,7 @@ void Texture::uploadMipChain() {
     if (pending.MipChain.empty() && (width > 1 || height > 1))
         glGenerateMipmap(GL_TEXTURE_2D);
     for (size_t level = 0; level < pending.MipChain.size(); ++level)
-        upload(static_cast<int>(level) + 1, pending.MipChain[level]);
+        uploadLevel(static_cast<int>(level) + 1, pending.MipChain[level]);
     pending.MipChain = {};
     mipChainOnCard = true;
 }

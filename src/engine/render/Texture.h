@@ -84,6 +84,8 @@ private:
     TexturePixels pending;
     std::vector<Patch> pendingPatches;
     bool hasPixelsOnCard = false;
+    // Made for a mip chain, and never resized.
+    bool hasFixedStorage = false;
     // Made from the pixels that are on the card now.
     bool mipChainOnCard = false;
     uint64_t version = 0;
