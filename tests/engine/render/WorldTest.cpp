@@ -248,8 +248,9 @@ TEST_F(World, SpritesAndLabelsStandUprightOverMeshes) {
 }
 
 // A picture taken in ahead of its draw, in steps over frames, shows the same as one taken in whole by the draw, down to
-// its mip chain, whether it was readied beside its decoding or made here; a texture that takes over another's picture
-// shows it wherever that picture had got to; and a patch shows in every level wherever the picture had got to.
+// its mip chain, whether it was readied beside its decoding or made here; a texture that takes over another's picture,
+// or is given one of another size, shows it wherever that picture had got to; and a patch shows in every level
+// wherever the picture had got to.
 TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
     Bitmap noise(300, 150);
     uint32_t seed = 7;
@@ -290,6 +291,10 @@ TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
         EXPECT_TRUE(drawnWith(kept) == whole) << steps;
         kept->SetPixels(Bitmap(1, 1, Red));
     }
+    // Once on the card, a picture makes way for one of another size.
+    EXPECT_FALSE(drawnWith(kept) == whole);
+    kept->SetPixels(noise);
+    EXPECT_TRUE(drawnWith(kept) == whole);
 
     Bitmap patch(120, 60, Blue);
     Bitmap patched = noise;
