@@ -134,8 +134,10 @@ TexturePixels TexturePixels::Prepare(Bitmap straight, TextureFilter filter) {
 }
 
 std::vector<Bitmap> MakeMipChain(const Bitmap& premultiplied) {
-    const auto taps = chainTaps(premultiplied.Width, premultiplied.Height);
     std::vector<Bitmap> chain;
+    if (premultiplied.Pixels.empty())
+        return chain;
+    const auto taps = chainTaps(premultiplied.Width, premultiplied.Height);
     if (!taps)
         return chain;
     for (const LevelTaps& level : *taps)

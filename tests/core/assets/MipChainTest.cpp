@@ -94,6 +94,8 @@ TEST(MipChain, IsTheDriversOwnForEveryPictureOfTheGameAndOddSizes) {
         }
     }
 
+    EXPECT_TRUE(TexturePixels::Prepare(Bitmap(0, 5), TextureFilter::Mipmapped).MipChain.empty());
+
     // The content's own pictures and the logo, readied as the loader readies them, so that a picture of another size
     // is held to the same.
     std::vector<std::string> pictures{Paths::Build("assets/Logo.png")};
