@@ -88,8 +88,33 @@ Color32 lerp(Color32 from, Color32 to, int weight) {
         lerp(from.R, to.R, weight), lerp(from.G, to.G, weight), lerp(from.B, to.B, weight), lerp(from.A, to.A, weight)};
 }
 
+// Each channel's (a + b + 1) >> 1, four channels at once.
+uint32_t mean(uint32_t a, uint32_t b) {
+    return (a | b) - (((a ^ b) >> 1) & 0x7F7F7F7Fu);
+}
+
+// What the taps give where a level halves the one above exactly in both directions, where every weight is a half:
+// each texel is the mean of the means of the two pairs in a square of four, rounded as the taps round.
+Bitmap halve(const Bitmap& source) {
+    Bitmap level(source.Width / 2, source.Height / 2);
+    Color32* out = level.Pixels.data();
+    for (int y = 0; y < level.Height; ++y) {
+        const Color32* upper = source.Pixels.data() + static_cast<ptrdiff_t>(2 * y) * source.Width;
+        const Color32* lower = upper + source.Width;
+        for (int x = 0; x < level.Width; ++x) {
+            const uint32_t top = mean(std::bit_cast<uint32_t>(upper[2 * x]), std::bit_cast<uint32_t>(upper[2 * x + 1]));
+            const uint32_t bottom =
+                mean(std::bit_cast<uint32_t>(lower[2 * x]), std::bit_cast<uint32_t>(lower[2 * x + 1]));
+            *out++ = std::bit_cast<Color32>(mean(top, bottom));
+        }
+    }
+    return level;
+}
+
 // The next level down: across each row first, then between the two rows.
 Bitmap shrink(const Bitmap& source, const LevelTaps& taps) {
+    if (source.Width == 2 * std::ssize(taps.Across) && source.Height == 2 * std::ssize(taps.Down))
+        return halve(source);
     Bitmap level(static_cast<int>(taps.Across.size()), static_cast<int>(taps.Down.size()));
     Color32* out = level.Pixels.data();
     for (const Taps& rows : taps.Down) {
