@@ -22,7 +22,11 @@ namespace Engine {
 
 namespace {
 
-constexpr GLint MovingMark = 1;
+// Bits of the kept picture's stencil: where a moving thing of the opaque run showed, and where a moving thing drawn
+// after that run may touch.
+constexpr GLuint MovingMark = 1;
+constexpr GLuint TouchedMark = 2;
+constexpr GLuint EitherMark = MovingMark | TouchedMark;
 
 struct Visible {
     Renderer* Source;
@@ -62,6 +66,22 @@ size_t keptRun(const std::vector<Visible>& inView) {
     const auto end = std::ranges::find_if_not(inView, [](const Visible& each) { return isKeepable(*each.Look); });
     const bool anyStill = std::any_of(inView.begin(), end, [](const Visible& each) { return each.Look->Still; });
     return anyStill ? static_cast<size_t>(end - inView.begin()) : 0;
+}
+
+// Still things drawn after the kept run that leave the depth as it is can be kept too, wherever nothing that moves lies
+// beneath them, between them or over them in the drawing order.
+bool isLaidOver(const Material& material) {
+    return material.Still && !(material.DepthTest && material.DepthWrite && !material.OnlyWhereEmpty);
+}
+
+// The end of the things after the kept run that go into the picture: up to the last one laid over. Those after it draw
+// afresh each frame, over the picture, as in a frame drawn whole.
+size_t laidOverEnd(const std::vector<Visible>& inView, size_t kept) {
+    for (size_t end = inView.size(); end > kept; --end) {
+        if (isLaidOver(*inView[end - 1].Look))
+            return end;
+    }
+    return kept;
 }
 
 // What the camera adds to the state of a kept picture.
@@ -107,14 +127,17 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
-    // Kept, each thing marks in the stencil whether it moves, where it shows, as they are drawn into the kept picture.
-    // Again, each moving thing shades only where it showed there, nearest and last, and leaves depth as it is.
-    enum class Pass { Whole, Kept, Again };
+    // Kept, each thing of the opaque run marks in the stencil whether it moves, where it shows, as they are drawn into
+    // the kept picture; Again, each moving one shades only where it showed there, nearest and last, and leaves depth as
+    // it is. After the run, Touched marks every pixel that a moving thing's triangles reach, Under draws the still ones
+    // into the picture where no mark lies, and Over draws them again each frame where one does, among the moving ones.
+    enum class Pass { Whole, Kept, Again, Touched, Under, Over };
     const auto draw = [&](size_t first, size_t end, Pass pass) {
         const Material* applied = nullptr;
         Shader* shader = nullptr;
         for (size_t each = first; each < end; ++each) {
-            if (pass == Pass::Again && inView[each].Look->Still)
+            const bool still = inView[each].Look->Still;
+            if ((pass == Pass::Again && still) || (pass == Pass::Touched && still) || (pass == Pass::Under && !still))
                 continue;
             if (inView[each].Look != applied) {
                 applied = inView[each].Look;
@@ -122,14 +145,36 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
                 shader->Set("uViewProjection", viewProjection);
                 shader->Set("uCameraPosition", camera.Position);
                 shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
-                if (pass == Pass::Kept) {
-                    glStencilFunc(GL_ALWAYS, applied->Still ? 0 : MovingMark, 0xff);
+                switch (pass) {
+                case Pass::Whole: break;
+                case Pass::Kept:
+                    glStencilFunc(GL_ALWAYS, still ? 0 : MovingMark, MovingMark);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-                } else if (pass == Pass::Again) {
+                    break;
+                case Pass::Again:
                     glDepthFunc(GL_EQUAL);
                     glDepthMask(GL_FALSE);
-                    glStencilFunc(GL_EQUAL, MovingMark, 0xff);
+                    glStencilFunc(GL_EQUAL, MovingMark, MovingMark);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                    break;
+                case Pass::Touched:
+                    // Whole triangles, whatever depth lies beneath, but for what fills only where nothing was drawn:
+                    // the run's depth there is that of every frame until the picture is drawn again. No shader of a
+                    // moving thing discards, so its own program marks every pixel its triangles cover.
+                    if (!applied->OnlyWhereEmpty)
+                        glDisable(GL_DEPTH_TEST);
+                    glDisable(GL_CULL_FACE);
+                    glStencilFunc(GL_ALWAYS, TouchedMark, TouchedMark);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+                    break;
+                case Pass::Under:
+                    glStencilFunc(GL_EQUAL, 0, EitherMark);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                    break;
+                case Pass::Over:
+                    glStencilFunc(still ? GL_NOTEQUAL : GL_ALWAYS, 0, EitherMark);
+                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                    break;
                 }
             }
             inView[each].Source->Draw(*shader, camera);
@@ -137,36 +182,46 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     };
 
     const size_t kept = KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil() ? keptRun(inView) : 0;
+    const size_t laidOver = kept > 0 ? laidOverEnd(inView, kept) : 0;
     KeptPicture& picture = stillThings();
+    bool laidIn = false;
     if (kept > 0) {
         std::vector<uint64_t> state = stateOf(viewProjection, camera);
-        for (size_t each = 0; each < kept; ++each) {
+        for (size_t each = 0; each < laidOver; ++each) {
             inView[each].Look->AddState(state);
             inView[each].Source->AddStillState(state);
         }
-        if (!picture.Holds(state)) {
-            // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
-            if (picture.BeginDrawing(std::move(state), camera.Background)) {
-                glEnable(GL_STENCIL_TEST);
-                draw(0, kept, Pass::Kept);
-                glDisable(GL_STENCIL_TEST);
-                Material::ResetState();
-                picture.EndDrawing();
-            }
+        const bool stood = picture.Stood(state);
+        laidIn = picture.Holds(state);
+        // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
+        if (!laidIn && stood && picture.BeginDrawing(std::move(state), camera.Background)) {
+            glEnable(GL_STENCIL_TEST);
+            draw(0, kept, Pass::Kept);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilMask(TouchedMark);
+            draw(kept, laidOver, Pass::Touched);
+            glStencilMask(~0u);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            draw(kept, laidOver, Pass::Under);
+            glDisable(GL_STENCIL_TEST);
+            Material::ResetState();
+            picture.EndDrawing();
+            laidIn = true;
         }
     }
 
-    if (kept > 0 && picture.CopyInto()) {
+    if (laidIn && picture.CopyInto()) {
         Display::MarkHidden(hidden, camera.Background);
         glEnable(GL_STENCIL_TEST);
         draw(0, kept, Pass::Again);
+        draw(kept, laidOver, Pass::Over);
         glDisable(GL_STENCIL_TEST);
     } else {
         Display::Clear(camera.Background);
         Display::MarkHidden(hidden);
-        draw(0, kept, Pass::Whole);
+        draw(0, laidOver, Pass::Whole);
     }
-    draw(kept, inView.size(), Pass::Whole);
+    draw(laidOver, inView.size(), Pass::Whole);
     Material::ResetState();
     return static_cast<int>(inView.size());
 }
