@@ -127,6 +127,9 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
+    const size_t kept = KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil() ? keptRun(inView) : 0;
+    const size_t laidOver = kept > 0 ? laidOverEnd(inView, kept) : 0;
+
     // Kept, each thing of the opaque run marks in the stencil whether it moves, where it shows, as they are drawn into
     // the kept picture; Again, each moving one shades only where it showed there, nearest and last, and leaves depth as
     // it is. After the run, Touched marks every pixel that a moving thing's triangles reach, Under draws the still ones
@@ -136,7 +139,7 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         const Material* applied = nullptr;
         Shader* shader = nullptr;
         for (size_t each = first; each < end; ++each) {
-            const bool still = inView[each].Look->Still;
+            const bool still = each < kept ? inView[each].Look->Still : isLaidOver(*inView[each].Look);
             if ((pass == Pass::Again && still) || (pass == Pass::Touched && still) || (pass == Pass::Under && !still))
                 continue;
             if (inView[each].Look != applied) {
@@ -181,8 +184,6 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         }
     };
 
-    const size_t kept = KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil() ? keptRun(inView) : 0;
-    const size_t laidOver = kept > 0 ? laidOverEnd(inView, kept) : 0;
     KeptPicture& picture = stillThings();
     bool laidIn = false;
     if (kept > 0) {
