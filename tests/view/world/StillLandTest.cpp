@@ -58,16 +58,20 @@ void turnToWater(TerrainCell& cell) {
     EventManager::Instance().Raise(TerrainChangedEvent{.TerrainEntity = cell.TerrainEntity});
 }
 
-// A film over the tiles around the base whose colour moves with the clock, blended between the fog's shades and the
-// sprites.
-MeshRenderer& addFilmUnderTheSprites() {
+// A film whose colour moves with the clock over the tiles around the base, blended between the fog's shades and the
+// sprites; or a still veil, far wider than the view, over the sprites.
+MeshRenderer& addFilm(bool still, float reach) {
     const glm::vec3 middle = baseCell().Position + glm::vec3(0, 0.05f, 0);
-    constexpr float Reach = 24;
     auto mesh = std::make_shared<Mesh>("Film", Mesh::Use::Drawn);
-    mesh->Set({.Vertices = {middle + glm::vec3(-Reach, 0, -Reach), middle + glm::vec3(Reach, 0, -Reach),
-                   middle + glm::vec3(Reach, 0, Reach), middle + glm::vec3(-Reach, 0, Reach)},
+    mesh->Set({.Vertices = {middle + glm::vec3(-reach, 0, -reach), middle + glm::vec3(reach, 0, -reach),
+                   middle + glm::vec3(reach, 0, reach), middle + glm::vec3(-reach, 0, reach)},
         .Triangles = {0, 1, 2, 0, 2, 3}});
-    auto film = std::make_shared<Material>(R"(
+    auto film = std::make_shared<Material>(still ? R"(
+void main() {
+    fragColor = vec4(0.1, 0.3, 0.5, 1.0) * (0.2 + 0.1 * sin(vWorld.x * 0.3));
+}
+)"
+                                                 : R"(
 void main() {
     float alpha = 0.35 + 0.25 * sin(uTime * 3.0 + vWorld.x * 0.2);
     fragColor = vec4(vec3(0.9, 0.35, 0.1) * alpha, alpha);
@@ -75,7 +79,8 @@ void main() {
 )");
     film->Blend = BlendMode::Alpha;
     film->DepthTest = film->DepthWrite = false;
-    film->Order = TerrainViewManager::Instance->Materials().Foreground->Order - 1;
+    film->Still = still;
+    film->Order = TerrainViewManager::Instance->Materials().Foreground->Order + (still ? 1 : -1);
     auto& renderer = TerrainViewManager::Instance->Object().CreateChild("Film").Add<MeshRenderer>();
     renderer.Mesh = mesh;
     renderer.Material = film;
@@ -145,13 +150,19 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
             false, false},
         {"a moving film under the still sprites",
             [&] {
-                film = &addFilmUnderTheSprites();
+                film = &addFilm(false, 24);
                 game.Driver.Frames(1);
             },
             true, false},
         {"the film moved",
             [&] {
                 film->Position += glm::vec3(20, 0, -20);
+                game.Driver.Frames(1);
+            },
+            true, false},
+        {"a still veil over everything",
+            [&] {
+                addFilm(true, 1000);
                 game.Driver.Frames(1);
             },
             true, false},
