@@ -142,6 +142,49 @@ TEST_F(World, ChangesAfterADrawReachTheNextOne) {
     EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
 }
 
+// Materials of the same source draw with one program, whose uniforms each must find as it left them, or unset.
+TEST_F(World, MaterialsOfOneSourceDrawEachWithItsOwnSettings) {
+    const std::string source = "uniform vec4 uTint; uniform float uShade; void main() { fragColor = vec4(uTint.rgb "
+                               "* (1.0 - uShade), 1.0); }";
+    struct Case {
+        float X;
+        std::optional<glm::vec4> Tint;
+        std::optional<float> Shade;
+        Color32 Shown;
+    };
+    const Case cases[] = {
+        {-20, glm::vec4(1, 0, 0, 1), 0.0f, Red},
+        {-7, std::nullopt, std::nullopt, Black},
+        {6, glm::vec4(0, 1, 0, 1), std::nullopt, Green},
+        {19, glm::vec4(0, 0, 1, 1), 1.0f, Black},
+    };
+    camera.Orthographic = true;
+    camera.OrthographicSize = 40;
+    camera.Background = Color::White;
+    int order = 0;
+    for (const Case& each : cases) {
+        MeshRenderer& renderer = add<MeshRenderer>();
+        renderer.Mesh = std::make_shared<Mesh>();
+        renderer.Mesh->Set(square({each.X, 0, 0}, 5));
+        renderer.Material = std::make_shared<Material>(source);
+        renderer.Material->Order = order++;
+        if (each.Tint)
+            renderer.Material->SetVector("uTint", *each.Tint);
+        if (each.Shade)
+            renderer.Material->SetFloat("uShade", *each.Shade);
+    }
+    Screen::SetMetrics(400, 200);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const Bitmap shot = Application::CaptureScreen();
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.X);
+            const glm::ivec3 point = camera.WorldToScreenPoint({each.X, 0, 0});
+            EXPECT_EQ(shot.At(point.x, point.y), each.Shown);
+        }
+    }
+}
+
 TEST_F(World, OnceDrawnAMeshKeepsOnlyWhatRaysNeedAndDrawsTheSame) {
     MeshData blue = square({}, 5);
     blue.Colors.assign(4, Color::From(Blue));
