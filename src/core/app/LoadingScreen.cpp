@@ -2,6 +2,8 @@
 
 #include "core/app/Main.h"
 #include "core/app/Scenes.h"
+#include "core/assets/AsyncLoader.h"
+#include "core/assets/AtlasDatabase.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Ticks.h"
@@ -11,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "ui/shell/popups/GenericDialog.h"
 #include "ui/shell/theme/Theme.h"
+#include "view/world/TerrainViewManager.h"
+#include "view/world/mesh/TerrainMaterials.h"
 
 namespace Game {
 
@@ -104,6 +108,22 @@ void LoadingScreen::OnFrame() {
         nextTimeoutTimeInTicks = 0;
         retryText->SetText(LocalizationDatabase::Instance().GetText("Button Retry", "Retry"));
         retryButton->SetActive(true);
+    }
+    prepareIslandLooks();
+}
+
+// The first frame of an island would otherwise spend a good part of a second in the renderer's first draws of its
+// looks, while the start mostly waits before it. Their pictures are decoded early, and once those are on the graphics
+// card the looks can be drawn ahead, a few a frame.
+void LoadingScreen::prepareIslandLooks() {
+    if (preparedIslandLooks || !Application::HasWindow())
+        return;
+    AsyncLoader& loader = *AsyncLoader::Instance;
+    const auto sheet = loader.TakenInEarly(AsyncLoader::ContentUrl(TerrainViewManager::TerrainSheetPath));
+    const auto art = loader.TakenInEarly(AsyncLoader::ContentUrl(AtlasDatabase::PicturePath("GameArt")));
+    if (sheet && art) {
+        TerrainMaterials::Prepare(sheet, art);
+        preparedIslandLooks = true;
     }
 }
 

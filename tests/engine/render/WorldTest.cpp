@@ -185,6 +185,44 @@ TEST_F(World, MaterialsOfOneSourceDrawEachWithItsOwnSettings) {
     }
 }
 
+// A material is readied in the frames before it shows, in the states that those frames draw it in, and nothing of
+// that may show in them: in a frame that keeps its still things, nor in one drawn whole.
+TEST_F(World, MaterialsReadiedAheadChangeNoPixelOfTheFramesThatFollow) {
+    MeshRenderer& land = show(square({}, 10), textureOf(2, {Red, Green, Blue, White}));
+    land.Material->Still = true;
+    MeshRenderer& water = show(square({0, 0.5f, 6}, 6), textureOf(1, {Blue}));
+    MeshRenderer& veil = show(square({-4, 1, -4}, 4), textureOf(1, {{0, 0, 128, 128}}));
+    veil.Material->Blend = BlendMode::Alpha;
+    veil.Material->DepthWrite = false;
+    MeshRenderer& sky = show(square({}, 100), textureOf(1, {Green}));
+    sky.Material->OnlyWhereEmpty = true;
+    camera.Background = Color::White;
+    const auto point = std::make_shared<Mesh>();
+    point->Set({.Vertices{3, glm::vec3(0, 0.5f, 0)}, .UV{3, glm::vec2(0.5f)}, .Triangles = {0, 1, 2}});
+
+    // A smoothed surface keeps nothing.
+    for (const bool keeping : {true, false}) {
+        SCOPED_TRACE(keeping);
+        Renderer::KeepsStillThings = keeping;
+        const Bitmap unready = Application::CaptureScreen(/*smoothEdges=*/!keeping);
+        for (const MeshRenderer* each : {&land, &water, &veil, &sky})
+            Renderer::Prepare(each->Material, point);
+        int frames = 0;
+        do {
+            const Bitmap shot = Application::CaptureScreen(/*smoothEdges=*/!keeping);
+            ++frames;
+            ASSERT_EQ(shot.Pixels.size(), unready.Pixels.size());
+            size_t differing = 0;
+            for (size_t pixel = 0; pixel < shot.Pixels.size(); ++pixel)
+                differing += shot.Pixels[pixel] != unready.Pixels[pixel];
+            EXPECT_EQ(differing, 0);
+        } while (Renderer::IsPreparing());
+        // With the copy of the kept picture in a frame of its own.
+        EXPECT_EQ(frames, keeping ? 5 : 4);
+    }
+    Renderer::KeepsStillThings = true;
+}
+
 TEST_F(World, OnceDrawnAMeshKeepsOnlyWhatRaysNeedAndDrawsTheSame) {
     MeshData blue = square({}, 5);
     blue.Colors.assign(4, Color::From(Blue));
