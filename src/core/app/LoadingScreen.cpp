@@ -7,6 +7,7 @@
 #include "core/data/LocalizationDatabase.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Ticks.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/render/Texture.h"
@@ -109,22 +110,32 @@ void LoadingScreen::OnFrame() {
         retryText->SetText(LocalizationDatabase::Instance().GetText("Button Retry", "Retry"));
         retryButton->SetActive(true);
     }
-    prepareIslandLooks();
+    prepareFirstFrameOfPlay();
 }
 
-// The first frame of an island would otherwise spend a good part of a second in the renderer's first draws of its
-// looks, while the start mostly waits before it. Their pictures are decoded early, and once those are on the graphics
-// card the looks can be drawn ahead, a few a frame.
-void LoadingScreen::prepareIslandLooks() {
-    if (preparedIslandLooks || !Application::HasWindow())
+// The first frame of play would otherwise spend a good part of a second in the renderer's first draws of the island's
+// looks and of the interface's, while the start mostly waits before it. Their pictures are decoded early, and once
+// those are on the graphics card the looks can be drawn ahead, one a frame; pictures that the loads took before that
+// serve once they have arrived.
+void LoadingScreen::prepareFirstFrameOfPlay() {
+    if (preparedFirstFrameOfPlay || !Application::HasWindow())
         return;
-    AsyncLoader& loader = *AsyncLoader::Instance;
-    const auto sheet = loader.TakenInEarly(AsyncLoader::ContentUrl(TerrainViewManager::TerrainSheetPath));
-    const auto art = loader.TakenInEarly(AsyncLoader::ContentUrl(AtlasDatabase::PicturePath("GameArt")));
-    if (sheet && art) {
-        TerrainMaterials::Prepare(sheet, art);
-        preparedIslandLooks = true;
-    }
+    const auto picture = [](const std::string& path, const std::function<std::shared_ptr<Texture>()>& arrived) {
+        const std::shared_ptr<Texture> early = AsyncLoader::Instance->TakenInEarly(AsyncLoader::ContentUrl(path));
+        return early ? early : arrived();
+    };
+    const auto atlas = [&](const char* name) {
+        return picture(
+            AtlasDatabase::PicturePath(name), [name] { return AtlasDatabase::Instance->GetAtlasTexture(name); });
+    };
+    const std::shared_ptr<Texture> sheet = picture(TerrainViewManager::TerrainSheetPath,
+        [] { return TerrainViewManager::Instance ? TerrainViewManager::Instance->TerrainSheet() : nullptr; });
+    const std::shared_ptr<Texture> art = atlas("GameArt"), icons = atlas("Icons");
+    if (!sheet || !art || !icons)
+        return;
+    TerrainMaterials::Prepare(sheet, art);
+    Canvas::Instance().Prepare({icons, art});
+    preparedFirstFrameOfPlay = true;
 }
 
 void LoadingScreen::ShowDownloadInfo(const std::string& caption, float percentage) {

@@ -42,7 +42,7 @@ private:
     Routine loadGameScene();
     void cancelTimeout();
     void showPopup();
-    void prepareIslandLooks();
+    void prepareFirstFrameOfPlay();
 
     SceneObject* logoImage = nullptr;
     Picture* backdropPicture = nullptr;
@@ -57,7 +57,7 @@ private:
     Label* retryText = nullptr;
     // UTC; 0 for none.
     int64_t nextTimeoutTimeInTicks = 0;
-    bool preparedIslandLooks = false;
+    bool preparedFirstFrameOfPlay = false;
 };
 
 } // namespace Game

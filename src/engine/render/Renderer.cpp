@@ -64,13 +64,8 @@ Shader& applyIn(Material& material, Pass pass) {
     return shader;
 }
 
-struct Preparation {
-    std::shared_ptr<Material> Look;
-    std::shared_ptr<Mesh> Shape;
-};
-
 struct Preparations {
-    std::deque<Preparation> Waiting;
+    std::deque<std::function<void()>> Waiting;
     // One of the kind that frames keep, and of their size too: a driver may build its code for a copy by the sizes.
     std::optional<KeptPicture> Picture;
     bool CopiedPicture = false;
@@ -210,8 +205,36 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     return static_cast<int>(inView.size());
 }
 
+// As a frame would draw it, with the same choices.
 void Renderer::Prepare(std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh) {
-    preparations().Waiting.push_back({std::move(material), std::move(mesh)});
+    Prepare([material = std::move(material), mesh = std::move(mesh)] {
+        const auto drawIn = [&](Pass pass) {
+            const bool marks = pass != Pass::Whole;
+            if (marks)
+                glEnable(GL_STENCIL_TEST);
+            applyIn(*material, pass);
+            mesh->Draw();
+            if (marks)
+                glDisable(GL_STENCIL_TEST);
+            Material::ResetState();
+        };
+        if (!keepsOnBoundSurface() || !isKeepable(*material)) {
+            drawIn(Pass::Whole);
+            return;
+        }
+        Preparations& all = preparations();
+        KeptPicture& picture = all.Picture ? *all.Picture : all.Picture.emplace();
+        if (picture.BeginDrawing({}, Color::Black)) {
+            drawIn(Pass::Kept);
+            picture.EndDrawing();
+        }
+        if (!material->Still)
+            drawIn(Pass::Again);
+    });
+}
+
+void Renderer::Prepare(std::function<void()> step) {
+    preparations().Waiting.push_back(std::move(step));
 }
 
 bool Renderer::IsPreparing() {
@@ -219,7 +242,6 @@ bool Renderer::IsPreparing() {
     return !all.Waiting.empty() || (all.Picture && !all.CopiedPicture);
 }
 
-// As a frame would draw it, with the same choices.
 void Renderer::DrawPreparation() {
     Preparations& all = preparations();
     // What a frame does with the picture, in a frame of its own as it takes a while: the copy, and the background
@@ -233,29 +255,9 @@ void Renderer::DrawPreparation() {
         all.Picture.reset();
         return;
     }
-    const Preparation next = std::move(all.Waiting.front());
+    const std::function<void()> next = std::move(all.Waiting.front());
     all.Waiting.pop_front();
-    const auto drawIn = [&](Pass pass) {
-        const bool marks = pass != Pass::Whole;
-        if (marks)
-            glEnable(GL_STENCIL_TEST);
-        applyIn(*next.Look, pass);
-        next.Shape->Draw();
-        if (marks)
-            glDisable(GL_STENCIL_TEST);
-        Material::ResetState();
-    };
-    if (!keepsOnBoundSurface() || !isKeepable(*next.Look)) {
-        drawIn(Pass::Whole);
-        return;
-    }
-    KeptPicture& picture = all.Picture ? *all.Picture : all.Picture.emplace();
-    if (picture.BeginDrawing({}, Color::Black)) {
-        drawIn(Pass::Kept);
-        picture.EndDrawing();
-    }
-    if (!next.Look->Still)
-        drawIn(Pass::Again);
+    next();
 }
 
 const KeptPicture& Renderer::StillThings() {

@@ -44,6 +44,9 @@ public:
     // first draw in it, which would otherwise stall the first frame that shows the material. The material must look
     // as it will, its textures included; a material of the same sources serves as well, since they share a program.
     static void Prepare(std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh);
+    // The same for other drawing: a step that draws into the bound surface, before the frame clears it, what readies
+    // the driver for the frames after, and leaves the drawing state as it found it.
+    static void Prepare(std::function<void()> step);
     // Draws the next of what is to be readied into the bound surface, which the frame must then clear. Each frame does
     // so before it draws.
     static void DrawPreparation();

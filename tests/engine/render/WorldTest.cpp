@@ -1,4 +1,5 @@
 #include "core/util/DataError.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -185,8 +186,9 @@ TEST_F(World, MaterialsOfOneSourceDrawEachWithItsOwnSettings) {
     }
 }
 
-// A material is readied in the frames before it shows, in the states that those frames draw it in, and nothing of
-// that may show in them: in a frame that keeps its still things, nor in one drawn whole.
+// A material is readied in the frames before it shows, in the states that those frames draw it in, and so is each kind
+// of quad of the canvas. Nothing of that may show in them: in a frame that keeps its still things, nor in one drawn
+// whole.
 TEST_F(World, MaterialsReadiedAheadChangeNoPixelOfTheFramesThatFollow) {
     MeshRenderer& land = show(square({}, 10), textureOf(2, {Red, Green, Blue, White}));
     land.Material->Still = true;
@@ -207,6 +209,7 @@ TEST_F(World, MaterialsReadiedAheadChangeNoPixelOfTheFramesThatFollow) {
         const Bitmap unready = Application::CaptureScreen(/*smoothEdges=*/!keeping);
         for (const MeshRenderer* each : {&land, &water, &veil, &sky})
             Renderer::Prepare(each->Material, point);
+        Canvas::Instance().Prepare({land.Material->GetTexture("uMap")});
         int frames = 0;
         do {
             const Bitmap shot = Application::CaptureScreen(/*smoothEdges=*/!keeping);
@@ -217,8 +220,8 @@ TEST_F(World, MaterialsReadiedAheadChangeNoPixelOfTheFramesThatFollow) {
                 differing += shot.Pixels[pixel] != unready.Pixels[pixel];
             EXPECT_EQ(differing, 0);
         } while (Renderer::IsPreparing());
-        // With the copy of the kept picture in a frame of its own.
-        EXPECT_EQ(frames, keeping ? 5 : 4);
+        // With the copy of the kept picture in a frame of its own, and six for the canvas's kinds of quad.
+        EXPECT_EQ(frames, keeping ? 11 : 10);
     }
     Renderer::KeepsStillThings = true;
 }
