@@ -24,7 +24,7 @@ struct TexturePixels {
 
 // The levels below a premultiplied picture, each made from the one before with the graphics driver's own filter, so
 // that the picture samples the same to the pixel as with the chain that the driver makes. Every size whose levels
-// halve exactly gets one, and most others; empty for a size at which the driver's rounding could differ, whose chain
+// halve exactly gets one, and some others; empty for a size at which the driver's rounding could differ, whose chain
 // is then left to the driver.
 std::vector<Bitmap> MakeMipChain(const Bitmap& premultiplied);
 
