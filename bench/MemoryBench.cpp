@@ -46,8 +46,8 @@ double afterFrame() {
     return residentMegabytes();
 }
 
-// The same window on the same renderer, with the game's pictures and their mip chains taken in by the driver and
-// drawn once, and nothing else.
+// The same window on the same renderer, with the game's pictures and their mip chains, made beside the decoding as the
+// game makes them, taken in and drawn once, and nothing else.
 double rendererAlone() {
     const TempFolder folder;
     Application::Start({.DataFolder = folder.Path, .Width = WindowWidth, .Height = WindowHeight, .Headless = true});
@@ -59,7 +59,8 @@ double rendererAlone() {
         if (!bytes)
             throw std::runtime_error("Missing picture " + path);
         material.SetTexture(Bench::FloorUniforms[i],
-            std::make_shared<Texture>(DecodeInBackground(*bytes).get(), TextureFilter::Mipmapped));
+            std::make_shared<Texture>(
+                DecodeInBackground(*bytes, TextureFilter::Mipmapped).get(), TextureFilter::Mipmapped));
     }
     const double figure = afterFrame();
     Scene::Instance().Clear();

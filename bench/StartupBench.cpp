@@ -1,5 +1,6 @@
 // From launch to the first frame that the player can play, with the content already downloaded, beside the least that
-// any start takes here: the window, the logo's wait, and the game's pictures decoded and taken in by the renderer.
+// any start takes here: the window, the logo's wait, and the game's pictures decoded, readied and taken in by the
+// renderer.
 // Each is run in a process of its own, with a window on the software renderer.
 
 #include "Measurement.h"
@@ -95,7 +96,8 @@ Bench::Figures toPlay(const std::string& dataFolder) {
     return {{"Seconds", taken}, {"LongestFrame", longest}};
 }
 
-// The same window, the logo's wait, then the game's three pictures decoded side by side and drawn once.
+// The same window, the logo's wait, then the game's three pictures decoded side by side, each with its mip chain made
+// beside its decoding as the game makes it, and drawn once.
 Bench::Figures floorOfStart(const std::string&) {
     const TempFolder folder;
     useWindowWithoutDisplay();
@@ -105,13 +107,13 @@ Bench::Figures floorOfStart(const std::string&) {
 
     const std::string content = Device::InstallFolder() + "/content/";
     std::vector<std::string> files;
-    std::vector<std::future<Bitmap>> decoding;
+    std::vector<std::future<TexturePixels>> decoding;
     int framesDrawn = 0;
     watchUntil([&] {
         if (decoding.empty() && Clock::now() - launched >= LogoWait) {
             for (const char* picture : Bench::FloorPictures) {
                 files.push_back(SafeFile::Read(content + picture).value());
-                decoding.push_back(DecodeInBackground(files.back()));
+                decoding.push_back(DecodeInBackground(files.back(), TextureFilter::Mipmapped));
             }
         }
         if (!decoding.empty() && framesDrawn == 0 && std::ranges::all_of(decoding, [](auto& result) {

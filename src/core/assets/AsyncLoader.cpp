@@ -26,6 +26,8 @@ using AssetTypes = AsyncLoadAsset::AssetTypes;
 
 constexpr std::string_view FileScheme = "file://";
 constexpr std::chrono::milliseconds LongestWaitForPicture{10};
+// How every loaded picture is sampled, which decides whether its decoding also makes its mip chain.
+constexpr TextureFilter LoadedSampling = TextureFilter::Mipmapped;
 
 std::string localFile(const std::string& url) {
     return url.starts_with(FileScheme) ? url.substr(FileScheme.size()) : std::string();
@@ -40,11 +42,11 @@ std::string versionOf(const std::string& file) {
 }
 
 // Nothing for an address that is no local file, or a file that is not there.
-std::pair<std::string, std::future<Bitmap>> decodeFile(const std::string& file) {
+std::pair<std::string, std::future<TexturePixels>> decodeFile(const std::string& file) {
     std::string version = file.empty() ? std::string() : versionOf(file);
     if (version.empty())
         return {};
-    return {std::move(version), DecodeFileInBackground(file)};
+    return {std::move(version), DecodeFileInBackground(file, LoadedSampling)};
 }
 
 template <class T>
@@ -74,7 +76,7 @@ private:
     // Pictures decode side by side, and are waited for only when there is nothing else to start. In a window that is
     // only for a moment each frame: the largest takes longer than the loading screen may stand still.
     bool unpackTexture(bool moreCanStart) {
-        std::future<Bitmap>& decoding = Asset.Decoding;
+        std::future<TexturePixels>& decoding = Asset.Decoding;
         // A file that has changed since its decoding began is decoded again, from what the request read.
         if (!Asset.DecodedVersion.empty() && Asset.DecodedVersion != versionOf(localFile(Asset.Path))) {
             decoding = {};
@@ -84,7 +86,7 @@ private:
             return true;
         if (!decoding.valid()) {
             Asset.DecodedVersion.clear();
-            decoding = DecodeInBackground(Asset.WWW->Bytes());
+            decoding = DecodeInBackground(Asset.WWW->Bytes(), LoadedSampling);
             return false;
         }
         if (moreCanStart)
@@ -95,7 +97,7 @@ private:
         else if (decoding.wait_for(LongestWaitForPicture) != std::future_status::ready)
             return false;
         try {
-            Asset.Texture = std::make_shared<Texture>(decoding.get(), TextureFilter::Mipmapped);
+            Asset.Texture = std::make_shared<Texture>(decoding.get(), LoadedSampling);
         } catch (const DataError& failure) {
             Log::Error(Asset.Path + ": " + failure.what());
         }
@@ -290,7 +292,7 @@ void AsyncLoader::OnFrame() {
         if (!early.Decoding.valid() || early.Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             continue;
         try {
-            early.Texture = std::make_shared<Texture>(early.Decoding.get(), TextureFilter::Mipmapped);
+            early.Texture = std::make_shared<Texture>(early.Decoding.get(), LoadedSampling);
             early.Texture->TakeInStep();
         } catch (const DataError&) {
             // The load decodes it again and tells what is wrong with it.

@@ -3,7 +3,7 @@
 #include "core/data/DownloadQueue.h"
 #include "core/services/PersistentComponent.h"
 #include "engine/device/WebRequest.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 
 #include <chrono>
@@ -15,7 +15,6 @@
 
 namespace Engine {
 class AudioClip;
-class Texture;
 } // namespace Engine
 
 namespace Game {
@@ -48,10 +47,10 @@ public:
         int64_t MaxBytes = std::numeric_limits<int64_t>::max();
         // Released once the callback has returned.
         std::unique_ptr<WebRequest> WWW;
-        // A picture's decoding. For a local file it starts as the load is queued, or before, so that its turn finds it
-        // done or nearly so, and goes with the file's version. Without one it reads WWW's bytes, so it is declared
-        // after them and ends first.
-        std::future<Engine::Bitmap> Decoding;
+        // A picture's decoding, with its mip chain. For a local file it starts as the load is queued, or before, so
+        // that its turn finds it done or nearly so, and goes with the file's version. Without one it reads WWW's
+        // bytes, so it is declared after them and ends first.
+        std::future<Engine::TexturePixels> Decoding;
         std::string DecodedVersion;
         // Mipmapped and clamped.
         std::shared_ptr<Engine::Texture> Texture;
@@ -91,7 +90,7 @@ protected:
 private:
     struct Prefetched {
         std::string Version;
-        std::future<Engine::Bitmap> Decoding;
+        std::future<Engine::TexturePixels> Decoding;
         // Once decoded, on its way to the graphics card.
         std::shared_ptr<Engine::Texture> Texture;
         bool TakenIn = false;

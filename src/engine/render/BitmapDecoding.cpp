@@ -21,24 +21,29 @@ void startDecoders() {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
 }
 
+// The file's bytes go before the picture is readied.
+Bitmap decodeFile(const std::string& path) {
+    const std::optional<std::string> bytes = SafeFile::Read(path);
+    if (!bytes)
+        throw DataError("Cannot read " + path);
+    return Bitmap::Decode(*bytes);
+}
+
 } // namespace
 
-std::future<Bitmap> DecodeInBackground(std::string_view fileBytes) {
+std::future<TexturePixels> DecodeInBackground(std::string_view fileBytes, TextureFilter filter) {
     startDecoders();
-    return std::async(std::launch::async, [fileBytes] {
+    return std::async(std::launch::async, [fileBytes, filter] {
         const ForeignThread thread;
-        return Bitmap::Decode(fileBytes);
+        return TexturePixels::Prepare(Bitmap::Decode(fileBytes), filter);
     });
 }
 
-std::future<Bitmap> DecodeFileInBackground(std::string path) {
+std::future<TexturePixels> DecodeFileInBackground(std::string path, TextureFilter filter) {
     startDecoders();
-    return std::async(std::launch::async, [path = std::move(path)] {
+    return std::async(std::launch::async, [path = std::move(path), filter] {
         const ForeignThread thread;
-        const std::optional<std::string> bytes = SafeFile::Read(path);
-        if (!bytes)
-            throw DataError("Cannot read " + path);
-        return Bitmap::Decode(*bytes);
+        return TexturePixels::Prepare(decodeFile(path), filter);
     });
 }
 

@@ -3,18 +3,39 @@
 #include "engine/render/Bitmap.h"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
 enum class TextureFilter { Nearest, Linear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
+// A picture as the graphics card takes it: premultiplied alpha and, for one sampled mipmapped, the smaller levels of
+// its mip chain. Making them is most of what taking a large picture in costs, and it needs no context, so it can
+// happen on any thread, beside the decoding.
+struct TexturePixels {
+    Bitmap Pixels;
+    // Each level half the one before, rounded down, to a single pixel. Empty when the driver makes it.
+    std::vector<Bitmap> MipChain;
+
+    // From straight alpha. The mip chain only for mipmapped sampling.
+    static TexturePixels Prepare(Bitmap straight, TextureFilter filter);
+};
+
+// The levels below a premultiplied picture, each made from the one before with the graphics driver's own filter, so
+// that the picture samples the same to the pixel as with the chain that the driver makes. Every size whose levels
+// halve exactly gets one, and some others; empty for a size at which the driver's rounding could differ, whose chain
+// is then left to the driver.
+std::vector<Bitmap> MakeMipChain(const Bitmap& premultiplied);
+
 // A picture that shaders can sample, with (0, 0) at its top left corner and premultiplied alpha.
-// The pixels stay in main memory until the first draw that needs them.
+// The pixels stay in main memory until the first draw that needs them, and go once on the card.
 class Texture {
 public:
     explicit Texture(
         Bitmap pixels, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp);
+    explicit Texture(
+        TexturePixels pixels, TextureFilter filter = TextureFilter::Linear, TextureWrap wrap = TextureWrap::Clamp);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -28,8 +49,9 @@ public:
     uint64_t Version() const { return version; }
 
     void SetSampling(TextureFilter filter, TextureWrap wrap);
-    // Replaces the whole picture, whose size may change.
+    // Replaces the whole picture, whose size may change. A Bitmap has straight alpha.
     void SetPixels(Bitmap pixels);
+    void SetPixels(TexturePixels pixels);
     // Overwrites the part whose top left corner is (x, y). The patch must fit.
     void SetRegion(int x, int y, Bitmap patch);
 
@@ -43,9 +65,10 @@ public:
 
 private:
     void bindHandle(int unit);
-    bool pixelsPending() const { return samplingChanged || !pendingPixels.Pixels.empty() || !pendingPatches.empty(); }
+    bool pixelsPending() const { return samplingChanged || !pending.Pixels.Pixels.empty() || !pendingPatches.empty(); }
+    bool mipChainPending() const { return filter == TextureFilter::Mipmapped && hasPixelsOnCard && !mipChainOnCard; }
     void uploadPixels();
-    void makeMipChain();
+    void uploadMipChain();
 
     struct Patch {
         int X, Y;
@@ -57,11 +80,15 @@ private:
     TextureFilter filter;
     TextureWrap wrap;
     bool samplingChanged = true;
-    // The pixels are on the card, their mip chain not yet.
-    bool mipChainPending = false;
-    uint64_t version = 0;
-    Bitmap pendingPixels;
+    // Premultiplied, each part until it is on the card.
+    TexturePixels pending;
     std::vector<Patch> pendingPatches;
+    bool hasPixelsOnCard = false;
+    // Made for a mip chain, and never resized.
+    bool hasFixedStorage = false;
+    // Made from the pixels that are on the card now.
+    bool mipChainOnCard = false;
+    uint64_t version = 0;
     unsigned handle = 0;
     // The context in which the handle was made.
     int context = 0;

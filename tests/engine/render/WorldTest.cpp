@@ -332,15 +332,18 @@ TEST_F(World, SpritesAndLabelsStandUprightOverMeshes) {
 }
 
 // A picture taken in ahead of its draw, in steps over frames, shows the same as one taken in whole by the draw, down to
-// its mip chain; and a texture that takes over another's picture shows it wherever that picture had got to.
+// its mip chain, whether it was readied beside its decoding or made here; a texture that takes over another's picture,
+// or is given one of another size, shows it wherever that picture had got to; and a patch shows in every level
+// wherever the picture had got to.
 TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
-    Bitmap noise(301, 157);
+    Bitmap noise(300, 150);
     uint32_t seed = 7;
     for (Color32& pixel : noise.Pixels) {
         seed = seed * 1664525 + 1013904223;
         pixel = {static_cast<uint8_t>(seed >> 24), static_cast<uint8_t>(seed >> 16), static_cast<uint8_t>(seed >> 8),
             static_cast<uint8_t>(seed >> 4 | 0x30)};
     }
+    ASSERT_FALSE(TexturePixels::Prepare(noise, TextureFilter::Mipmapped).MipChain.empty());
     // Shrunk about sevenfold, so that the draw samples the mip chain.
     Material& material = *show(square({}, 10), nullptr).Material;
     const auto drawnWith = [&](std::shared_ptr<Texture> texture) {
@@ -349,12 +352,17 @@ TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
     };
     const auto whole = drawnWith(std::make_shared<Texture>(noise, TextureFilter::Mipmapped));
 
-    for (int steps : {1, 2, 3}) {
-        const auto texture = std::make_shared<Texture>(noise, TextureFilter::Mipmapped);
-        for (int step = 0; step < steps; ++step)
-            EXPECT_EQ(texture->TakeInStep(), step < 2) << steps;
-        EXPECT_TRUE(drawnWith(texture) == whole) << steps;
-        EXPECT_FALSE(texture->TakeInStep());
+    for (const bool readied : {false, true}) {
+        for (int steps : {1, 2, 3}) {
+            const auto texture =
+                readied ? std::make_shared<Texture>(
+                              TexturePixels::Prepare(noise, TextureFilter::Mipmapped), TextureFilter::Mipmapped)
+                        : std::make_shared<Texture>(noise, TextureFilter::Mipmapped);
+            for (int step = 0; step < steps; ++step)
+                EXPECT_EQ(texture->TakeInStep(), step < 2) << steps;
+            EXPECT_TRUE(drawnWith(texture) == whole) << readied << steps;
+            EXPECT_FALSE(texture->TakeInStep());
+        }
     }
 
     const auto kept = std::make_shared<Texture>(Bitmap(1, 1, Red), TextureFilter::Mipmapped);
@@ -366,6 +374,24 @@ TEST_F(World, APictureTakenInStepByStepDrawsTheSameAsOneTakenInWhole) {
         kept->TakeOver(loaded);
         EXPECT_TRUE(drawnWith(kept) == whole) << steps;
         kept->SetPixels(Bitmap(1, 1, Red));
+    }
+    // Once on the card, a picture makes way for one of another size.
+    EXPECT_FALSE(drawnWith(kept) == whole);
+    kept->SetPixels(noise);
+    EXPECT_TRUE(drawnWith(kept) == whole);
+
+    Bitmap patch(120, 60, Blue);
+    Bitmap patched = noise;
+    for (int y = 0; y < patch.Height; ++y)
+        std::copy_n(&patch.At(0, y), patch.Width, &patched.At(90, 40 + y));
+    const auto patchedWhole = drawnWith(std::make_shared<Texture>(patched, TextureFilter::Mipmapped));
+    EXPECT_FALSE(patchedWhole == whole);
+    for (int steps : {0, 1, 2}) {
+        const auto texture = std::make_shared<Texture>(noise, TextureFilter::Mipmapped);
+        for (int step = 0; step < steps; ++step)
+            texture->TakeInStep();
+        texture->SetRegion(90, 40, patch);
+        EXPECT_TRUE(drawnWith(texture) == patchedWhole) << steps;
     }
 }
 
