@@ -164,8 +164,7 @@ void idleLayers(benchmark::State& state) {
         Renderer::KeepsStillThings = what != Keeps::Nothing;
         Canvas::Instance().KeepsCoveredPixels = what == Keeps::LandAndInterface;
         draw();
-        Renderer::KeepsStillThings = true;
-        Canvas::Instance().KeepsCoveredPixels = false;
+        Renderer::KeepsStillThings = Canvas::Instance().KeepsCoveredPixels = true;
     };
     const auto frame = [keeping](std::function<bool(const Material&)> leftOut, Keeps what = Keeps::Nothing) {
         return [leftOut, what, keeping] {

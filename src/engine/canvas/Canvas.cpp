@@ -69,10 +69,11 @@ void Canvas::Draw() {
     drawCalls = painter->End();
     coveredArea = painter->CoveredArea();
     programsUsed = painter->ProgramsUsed();
+    laidInArea = painter->LaidInArea();
 }
 
 int Canvas::KeptCoverTakings() const {
-    return painter ? painter->KeptCovers().DrawnCount() : 0;
+    return painter ? painter->KeptCovers().TakenCount() : 0;
 }
 
 namespace {

@@ -45,17 +45,16 @@ int keptDrawings() {
 using StillLand = testing::TestWithParam<int>;
 
 // Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
-// last two draw the land again, and only those that change the interface take its covered pixels afresh, once the new
-// interface has stood for a frame.
+// last two draw the land again, and only those that change what shows on an opaque box of the interface take its
+// covered pixels afresh, once the change has stood for a frame: the figures and the toast lie over the map.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
-    Canvas::Instance().KeepsCoveredPixels = true;
     UIManager& ui = *UIManager::Instance;
     struct Step {
         std::string Name;
         std::function<void()> Act;
         bool ChangesTheLand;
-        bool ChangesTheInterface;
+        bool ChangesACover;
     };
     const Step steps[] = {
         {"still", [&] { game.Driver.Frames(6); }, false, false},
@@ -64,14 +63,14 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
                 Sandbox::Hold("Wood", Sandbox::Held("Wood") + 7);
                 game.Driver.Frames(2);
             },
-            false, true},
+            false, false},
         {"a toast coming in",
             [&] {
                 ui.InfoToast->AddToast("Title", "A toast over the island");
                 game.Driver.Frames(5);
             },
-            false, true},
-        {"a toast that stands", [&] { game.Driver.Frames(40); }, false, true},
+            false, false},
+        {"a toast that stands", [&] { game.Driver.Frames(40); }, false, false},
         {"a window easing in",
             [&] {
                 ui.ShowBuildMenu();
@@ -115,9 +114,8 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
         EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
         EXPECT_EQ(keptDrawings(), again);
-        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesTheInterface ? 1 : 0);
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesACover ? 1 : 0);
     }
-    Canvas::Instance().KeepsCoveredPixels = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, StillLand, testing::Values(960, 1200));
