@@ -2,15 +2,20 @@
 
 #include "core/app/Main.h"
 #include "core/app/Scenes.h"
+#include "core/assets/AsyncLoader.h"
+#include "core/assets/AtlasDatabase.h"
 #include "core/data/LocalizationDatabase.h"
 #include "core/util/DeviceClock.h"
 #include "core/util/Ticks.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "ui/shell/popups/GenericDialog.h"
 #include "ui/shell/theme/Theme.h"
+#include "view/world/TerrainViewManager.h"
+#include "view/world/mesh/TerrainMaterials.h"
 
 namespace Game {
 
@@ -105,6 +110,32 @@ void LoadingScreen::OnFrame() {
         retryText->SetText(LocalizationDatabase::Instance().GetText("Button Retry", "Retry"));
         retryButton->SetActive(true);
     }
+    prepareFirstFrameOfPlay();
+}
+
+// The first frame of play would otherwise spend a good part of a second in the renderer's first draws of the island's
+// looks and of the interface's, while the start mostly waits before it. Their pictures are decoded early, and once
+// those are on the graphics card the looks can be drawn ahead, one a frame; pictures that the loads took before that
+// serve once they have arrived.
+void LoadingScreen::prepareFirstFrameOfPlay() {
+    if (preparedFirstFrameOfPlay || !Application::HasWindow())
+        return;
+    const auto picture = [](const std::string& path, const std::function<std::shared_ptr<Texture>()>& arrived) {
+        const std::shared_ptr<Texture> early = AsyncLoader::Instance->TakenInEarly(AsyncLoader::ContentUrl(path));
+        return early ? early : arrived();
+    };
+    const auto atlas = [&](const char* name) {
+        return picture(
+            AtlasDatabase::PicturePath(name), [name] { return AtlasDatabase::Instance->GetAtlasTexture(name); });
+    };
+    const std::shared_ptr<Texture> sheet = picture(TerrainViewManager::TerrainSheetPath,
+        [] { return TerrainViewManager::Instance ? TerrainViewManager::Instance->TerrainSheet() : nullptr; });
+    const std::shared_ptr<Texture> art = atlas("GameArt"), icons = atlas("Icons");
+    if (!sheet || !art || !icons)
+        return;
+    TerrainMaterials::Prepare(sheet, art);
+    Canvas::Instance().Prepare({icons, art});
+    preparedFirstFrameOfPlay = true;
 }
 
 void LoadingScreen::ShowDownloadInfo(const std::string& caption, float percentage) {

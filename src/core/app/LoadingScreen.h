@@ -42,6 +42,7 @@ private:
     Routine loadGameScene();
     void cancelTimeout();
     void showPopup();
+    void prepareFirstFrameOfPlay();
 
     SceneObject* logoImage = nullptr;
     Picture* backdropPicture = nullptr;
@@ -56,6 +57,7 @@ private:
     Label* retryText = nullptr;
     // UTC; 0 for none.
     int64_t nextTimeoutTimeInTicks = 0;
+    bool preparedFirstFrameOfPlay = false;
 };
 
 } // namespace Game

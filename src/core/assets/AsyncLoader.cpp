@@ -269,6 +269,11 @@ void AsyncLoader::PrefetchTexture(const std::string& assetPath) {
             prefetched.emplace(file, Prefetched{.Version = std::move(version), .Decoding = std::move(decoding)});
 }
 
+std::shared_ptr<Texture> AsyncLoader::TakenInEarly(const std::string& assetPath) const {
+    const auto found = prefetched.find(localFile(assetPath));
+    return found != prefetched.end() && found->second.TakenIn ? found->second.Texture : nullptr;
+}
+
 // A large picture's pixels and its mip chain each take a good part of a frame on a slow renderer, and all of them at
 // its first draw would stall that frame for long. Taken in one step a frame ahead of it, they fill frames in which the
 // start mostly waits. Stepped frames leave it all to the draw, so that a driven run does not depend on decoding.
@@ -279,6 +284,7 @@ void AsyncLoader::OnFrame() {
         if (early.Texture) {
             if (early.Texture->TakeInStep())
                 return;
+            early.TakenIn = true;
             continue;
         }
         if (!early.Decoding.valid() || early.Decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

@@ -76,6 +76,8 @@ public:
     // window, a decoded one is then taken to the graphics card, a step a frame. A load of the same file, unchanged
     // since, takes the result; nothing else does. A missing file is left alone.
     void PrefetchTexture(const std::string& assetPath);
+    // Such a picture once it is wholly on the graphics card, until a load takes it; null before and after.
+    std::shared_ptr<Engine::Texture> TakenInEarly(const std::string& assetPath) const;
     // Local text files arrive in the order queued. An exception from any callback ends the batch, and goes to
     // onLoadFailed if there is one.
     void LoadQueue(LoadCompleteDelegate onQueueLoaded, LoadFailDelegate onLoadFailed = {});
@@ -92,6 +94,7 @@ private:
         std::future<Engine::Bitmap> Decoding;
         // Once decoded, on its way to the graphics card.
         std::shared_ptr<Engine::Texture> Texture;
+        bool TakenIn = false;
     };
     struct AsyncDownloadAsset {
         std::string Url;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Node.h"
 #include "engine/canvas/Painter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -58,9 +59,7 @@ void Canvas::Layout() {
 
 void Canvas::Draw() {
     Layout();
-    if (!painter) {
-        painter = std::make_unique<Painter>();
-    }
+    makePainter();
     painter->Begin(Scale(),
         {.SkipCovered = SkipsCoveredPixels, .FitPrograms = FitsProgramsToQuads, .KeepCovered = KeepsCoveredPixels});
     for (Element* layer : Layers()) {
@@ -70,6 +69,31 @@ void Canvas::Draw() {
     coveredArea = painter->CoveredArea();
     programsUsed = painter->ProgramsUsed();
     laidInArea = painter->LaidInArea();
+}
+
+void Canvas::makePainter() {
+    if (!painter) {
+        painter = std::make_unique<Painter>();
+    }
+}
+
+void Canvas::Prepare(std::vector<std::shared_ptr<Texture>> pictures) {
+    for (const bool skipCovered : {false, true}) {
+        for (const QuadBatch::Kind kind : {QuadBatch::Kind::Box, QuadBatch::Kind::Glyph}) {
+            Renderer::Prepare([kind, skipCovered] {
+                Canvas& canvas = Instance();
+                canvas.makePainter();
+                canvas.painter->Prepare(kind, skipCovered, nullptr);
+            });
+        }
+        for (const std::shared_ptr<Texture>& picture : pictures) {
+            Renderer::Prepare([picture, skipCovered] {
+                Canvas& canvas = Instance();
+                canvas.makePainter();
+                canvas.painter->Prepare(QuadBatch::Kind::Sprite, skipCovered, picture.get());
+            });
+        }
+    }
 }
 
 int Canvas::KeptCoverTakings() const {

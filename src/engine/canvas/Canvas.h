@@ -4,12 +4,15 @@
 #include "engine/canvas/Element.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace Engine {
 
 class Control;
 class Node;
 class ScrollView;
+class Texture;
 
 // The user interface over the world: it lays out and draws its layers and hands touches to their controls.
 // Points are screen pixels from the top left corner.
@@ -40,6 +43,9 @@ public:
     int LayoutCount() const { return layoutCount; }
     // Into the bound framebuffer.
     void Draw();
+    // Has the renderer ready each kind of quad, with and without opaque boxes over others, pictures with each of
+    // these textures, ahead of the frames that first draw them (see Renderer::Prepare).
+    void Prepare(std::vector<std::shared_ptr<Texture>> pictures);
     // Screen rectangles, in pixels, that the canvas paints over with opaque colour: whatever lies beneath them is
     // hidden. Call it after Layout.
     std::vector<Rect> OpaqueAreas();
@@ -101,6 +107,8 @@ public:
     bool Wheel(glm::vec2 point, float notches);
 
 private:
+    void makePainter();
+
     struct Layer {
         Handle<Element> Root;
         int Order;

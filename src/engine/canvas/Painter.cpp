@@ -38,6 +38,11 @@ void Painter::Begin(float pixelsPerUnit, const QuadBatch::Options& options) {
     glyphs.Bind();
 }
 
+void Painter::Prepare(QuadBatch::Kind kind, bool skipCovered, Texture* texture) {
+    glyphs.Bind();
+    batch.Prepare(kind, skipCovered, texture);
+}
+
 int Painter::End() {
     batch.End();
     return batch.DrawCalls();

@@ -21,6 +21,8 @@ public:
     void Begin(float pixelsPerUnit, const QuadBatch::Options& options = {});
     // Returns the number of draw calls made.
     int End();
+    // See QuadBatch::Prepare.
+    void Prepare(QuadBatch::Kind kind, bool skipCovered, Texture* texture);
     // See QuadBatch::CoveredArea.
     float CoveredArea() const { return batch.CoveredArea(); }
     int ProgramsUsed() const { return batch.ProgramsUsed(); }

@@ -233,19 +233,42 @@ QuadBatch::QuadBatch()
 QuadBatch::~QuadBatch() = default;
 
 void QuadBatch::Begin(const Options& options) {
-    if (vertexArray == 0) {
-        createBuffers();
-    }
+    beginState();
     current = options;
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-    glDisable(GL_CULL_FACE);
-    glDepthRangef(0, 1);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawCalls = 0;
     programsUsed = 0;
     coveredArea = 0;
     laidInArea = 0;
     frameStart = earlyDrawings;
+}
+
+void QuadBatch::beginState() {
+    if (vertexArray == 0) {
+        createBuffers();
+    }
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_CULL_FACE);
+    glDepthRangef(0, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void QuadBatch::Prepare(Kind kind, bool skipCovered, Texture* texture) {
+    beginState();
+    Quad point{};
+    for (Vertex& corner : point) {
+        corner.Kind = kind;
+    }
+    quads = {point};
+    runs = {
+        {.Count = 1, .Clip = {0, 0, Screen::Size().x, Screen::Size().y}, .Texture = texture, .Kinds = kindsOf(kind)}};
+    if (skipCovered) {
+        covers = {{.Quad = 0}};
+    }
+    current = {.SkipCovered = skipCovered, .KeepCovered = false};
+    draw(true);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void QuadBatch::Add(const Quad& quad, const Rect& clip, Texture* texture) {

@@ -66,6 +66,10 @@ public:
     // Draws what has been added and uses the bound surface's depth to do so. Drawing before End keeps nothing.
     void Flush();
     void End();
+    // Draws, outside any frame's Begin and End, a quad of the kind that covers no pixel, with the program and the
+    // state that frames draw such quads with, so that a driver which builds its code at the first draw in a state does
+    // so ahead of them. The frame must then clear the bound surface.
+    void Prepare(Kind kind, bool skipCovered, Texture* texture);
 
     // Since Begin.
     int DrawCalls() const { return drawCalls; }
@@ -97,6 +101,7 @@ private:
     };
 
     void createBuffers();
+    void beginState();
     void addCovers(const Quad& quad, const Rect& scissor);
     // With the whole pixels of the covers laid in from the kept picture, written nearest of all.
     void markCovers(std::span<const CoverPicture::Area> laidIn);

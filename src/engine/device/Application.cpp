@@ -79,6 +79,7 @@ bool coversScreen(const Rect& area) {
 
 // The world is drawn only where the canvas leaves it to be seen.
 void draw() {
+    Renderer::DrawPreparation();
     Canvas& canvas = Canvas::Instance();
     canvas.Layout();
     const std::vector<Rect> hidden = canvas.OpaqueAreas();

@@ -1,10 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include "core/util/ProcessState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Version.h"
 #include "engine/scene/FrameTime.h"
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <deque>
 #include <optional>
 
 namespace Engine {
@@ -42,6 +45,44 @@ KeptPicture& stillThings() {
     return picture;
 }
 
+// Kept, each thing marks in the stencil whether it moves, where it shows, as they are drawn into the kept picture.
+// Again, each moving thing shades only where it showed there, nearest and last, and leaves depth as it is.
+enum class Pass { Whole, Kept, Again };
+
+// The material's state with what the pass adds to it.
+Shader& applyIn(Material& material, Pass pass) {
+    Shader& shader = material.Apply();
+    if (pass == Pass::Kept) {
+        glStencilFunc(GL_ALWAYS, material.Still ? 0 : MovingMark, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else if (pass == Pass::Again) {
+        glDepthFunc(GL_EQUAL);
+        glDepthMask(GL_FALSE);
+        glStencilFunc(GL_EQUAL, MovingMark, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    return shader;
+}
+
+struct Preparations {
+    std::deque<std::function<void()>> Waiting;
+    // One of the kind that frames keep, and of their size too: a driver may build its code for a copy by the sizes.
+    std::optional<KeptPicture> Picture;
+    bool CopiedPicture = false;
+};
+
+Preparations& preparations() {
+    static Preparations each;
+    return each;
+}
+
+const ProcessState::Resetter reset([] {
+    Preparations& all = preparations();
+    all.Waiting.clear();
+    all.Picture.reset();
+    all.CopiedPicture = false;
+});
+
 // Where moving things showed in a kept picture is marked in the stencil, which only it uses.
 bool hasStencil() {
     GLint surface = 0, bits = 0;
@@ -49,6 +90,11 @@ bool hasStencil() {
     glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, surface == 0 ? GL_STENCIL : GL_STENCIL_ATTACHMENT,
         GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
     return bits > 0;
+}
+
+// Whether frames keep a picture of what stands still, on the bound surface.
+bool keepsOnBoundSurface() {
+    return Renderer::KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil();
 }
 
 // Things drawn with the usual depth test and nothing drawn over them in between can be kept with their depth: those
@@ -107,9 +153,6 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
-    // Kept, each thing marks in the stencil whether it moves, where it shows, as they are drawn into the kept picture.
-    // Again, each moving thing shades only where it showed there, nearest and last, and leaves depth as it is.
-    enum class Pass { Whole, Kept, Again };
     const auto draw = [&](size_t first, size_t end, Pass pass) {
         const Material* applied = nullptr;
         Shader* shader = nullptr;
@@ -118,25 +161,16 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
                 continue;
             if (inView[each].Look != applied) {
                 applied = inView[each].Look;
-                shader = &inView[each].Look->Apply();
+                shader = &applyIn(*inView[each].Look, pass);
                 shader->Set("uViewProjection", viewProjection);
                 shader->Set("uCameraPosition", camera.Position);
                 shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
-                if (pass == Pass::Kept) {
-                    glStencilFunc(GL_ALWAYS, applied->Still ? 0 : MovingMark, 0xff);
-                    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-                } else if (pass == Pass::Again) {
-                    glDepthFunc(GL_EQUAL);
-                    glDepthMask(GL_FALSE);
-                    glStencilFunc(GL_EQUAL, MovingMark, 0xff);
-                    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-                }
             }
             inView[each].Source->Draw(*shader, camera);
         }
     };
 
-    const size_t kept = KeepsStillThings && KeptPicture::SuitsBoundSurface() && hasStencil() ? keptRun(inView) : 0;
+    const size_t kept = keepsOnBoundSurface() ? keptRun(inView) : 0;
     KeptPicture& picture = stillThings();
     if (kept > 0) {
         std::vector<uint64_t> state = stateOf(viewProjection, camera);
@@ -169,6 +203,61 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     draw(kept, inView.size(), Pass::Whole);
     Material::ResetState();
     return static_cast<int>(inView.size());
+}
+
+// As a frame would draw it, with the same choices.
+void Renderer::Prepare(std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh) {
+    Prepare([material = std::move(material), mesh = std::move(mesh)] {
+        const auto drawIn = [&](Pass pass) {
+            const bool marks = pass != Pass::Whole;
+            if (marks)
+                glEnable(GL_STENCIL_TEST);
+            applyIn(*material, pass);
+            mesh->Draw();
+            if (marks)
+                glDisable(GL_STENCIL_TEST);
+            Material::ResetState();
+        };
+        if (!keepsOnBoundSurface() || !isKeepable(*material)) {
+            drawIn(Pass::Whole);
+            return;
+        }
+        Preparations& all = preparations();
+        KeptPicture& picture = all.Picture ? *all.Picture : all.Picture.emplace();
+        if (picture.BeginDrawing({}, Color::Black)) {
+            drawIn(Pass::Kept);
+            picture.EndDrawing();
+        }
+        if (!material->Still)
+            drawIn(Pass::Again);
+    });
+}
+
+void Renderer::Prepare(std::function<void()> step) {
+    preparations().Waiting.push_back(std::move(step));
+}
+
+bool Renderer::IsPreparing() {
+    const Preparations& all = preparations();
+    return !all.Waiting.empty() || (all.Picture && !all.CopiedPicture);
+}
+
+void Renderer::DrawPreparation() {
+    Preparations& all = preparations();
+    // What a frame does with the picture, in a frame of its own as it takes a while: the copy, and the background
+    // filled where the canvas hides the world.
+    if (all.Picture && !std::exchange(all.CopiedPicture, true)) {
+        if (all.Picture->CopyInto())
+            Display::MarkHidden(std::array{Rect{0, 0, 1, 1}}, Color::Black);
+        return;
+    }
+    if (all.Waiting.empty()) {
+        all.Picture.reset();
+        return;
+    }
+    const std::function<void()> next = std::move(all.Waiting.front());
+    all.Waiting.pop_front();
+    next();
 }
 
 const KeptPicture& Renderer::StillThings() {

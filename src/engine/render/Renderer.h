@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace Engine {
 class Camera;
 class KeptPicture;
 class Material;
+class Mesh;
 class Shader;
 
 // Something that cameras draw while it is enabled. Its place is in world units, whatever its object's parent is.
@@ -35,6 +37,20 @@ public:
     static const KeptPicture& StillThings();
     // Materials that frames leave out, to measure what each costs.
     static inline std::function<bool(const Material&)> LeftOut;
+
+    // Readies the driver for a material that frames are about to draw with meshes of the mesh's kind (the same lists
+    // filled): it is drawn once with the mesh, whose triangles must cover no pixel, in each state and into each kind
+    // of surface that a frame draws it in. A software renderer builds a program's code for each drawing state at its
+    // first draw in it, which would otherwise stall the first frame that shows the material. The material must look
+    // as it will, its textures included; a material of the same sources serves as well, since they share a program.
+    static void Prepare(std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh);
+    // The same for other drawing: a step that draws into the bound surface, before the frame clears it, what readies
+    // the driver for the frames after, and leaves the drawing state as it found it.
+    static void Prepare(std::function<void()> step);
+    // Draws the next of what is to be readied into the bound surface, which the frame must then clear. Each frame does
+    // so before it draws.
+    static void DrawPreparation();
+    static bool IsPreparing();
 
 protected:
     Renderer() : Component(Unstepped{}) {}

@@ -56,6 +56,8 @@ public:
     void InitializeTerrain();
     void LoadArt();
     void BuildMesh();
+    // The sheet that LoadArt gives the land, once it has arrived.
+    const std::shared_ptr<Texture>& TerrainSheet() const { return terrainTexture; }
 
     void RebuildMeshes(bool ignoreTerrain);
     void MarkHexMeshDirtyFromCoordinates(int x, int y);

@@ -1,4 +1,5 @@
 #include "core/util/DataError.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -140,6 +141,89 @@ TEST_F(World, ChangesAfterADrawReachTheNextOne) {
     tinted.Triangles.back() = 4;
     EXPECT_THROW(mesh.Set(tinted), std::invalid_argument);
     EXPECT_THROW(texture->SetRegion(2, 0, Bitmap(1, 1)), std::out_of_range);
+}
+
+// Materials of the same source draw with one program, whose uniforms each must find as it left them, or unset.
+TEST_F(World, MaterialsOfOneSourceDrawEachWithItsOwnSettings) {
+    const std::string source = "uniform vec4 uTint; uniform float uShade; void main() { fragColor = vec4(uTint.rgb "
+                               "* (1.0 - uShade), 1.0); }";
+    struct Case {
+        float X;
+        std::optional<glm::vec4> Tint;
+        std::optional<float> Shade;
+        Color32 Shown;
+    };
+    const Case cases[] = {
+        {-20, glm::vec4(1, 0, 0, 1), 0.0f, Red},
+        {-7, std::nullopt, std::nullopt, Black},
+        {6, glm::vec4(0, 1, 0, 1), std::nullopt, Green},
+        {19, glm::vec4(0, 0, 1, 1), 1.0f, Black},
+    };
+    camera.Orthographic = true;
+    camera.OrthographicSize = 40;
+    camera.Background = Color::White;
+    int order = 0;
+    for (const Case& each : cases) {
+        MeshRenderer& renderer = add<MeshRenderer>();
+        renderer.Mesh = std::make_shared<Mesh>();
+        renderer.Mesh->Set(square({each.X, 0, 0}, 5));
+        renderer.Material = std::make_shared<Material>(source);
+        renderer.Material->Order = order++;
+        if (each.Tint)
+            renderer.Material->SetVector("uTint", *each.Tint);
+        if (each.Shade)
+            renderer.Material->SetFloat("uShade", *each.Shade);
+    }
+    Screen::SetMetrics(400, 200);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const Bitmap shot = Application::CaptureScreen();
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.X);
+            const glm::ivec3 point = camera.WorldToScreenPoint({each.X, 0, 0});
+            EXPECT_EQ(shot.At(point.x, point.y), each.Shown);
+        }
+    }
+}
+
+// A material is readied in the frames before it shows, in the states that those frames draw it in, and so is each kind
+// of quad of the canvas. Nothing of that may show in them: in a frame that keeps its still things, nor in one drawn
+// whole.
+TEST_F(World, MaterialsReadiedAheadChangeNoPixelOfTheFramesThatFollow) {
+    MeshRenderer& land = show(square({}, 10), textureOf(2, {Red, Green, Blue, White}));
+    land.Material->Still = true;
+    MeshRenderer& water = show(square({0, 0.5f, 6}, 6), textureOf(1, {Blue}));
+    MeshRenderer& veil = show(square({-4, 1, -4}, 4), textureOf(1, {{0, 0, 128, 128}}));
+    veil.Material->Blend = BlendMode::Alpha;
+    veil.Material->DepthWrite = false;
+    MeshRenderer& sky = show(square({}, 100), textureOf(1, {Green}));
+    sky.Material->OnlyWhereEmpty = true;
+    camera.Background = Color::White;
+    const auto point = std::make_shared<Mesh>();
+    point->Set({.Vertices{3, glm::vec3(0, 0.5f, 0)}, .UV{3, glm::vec2(0.5f)}, .Triangles = {0, 1, 2}});
+
+    // A smoothed surface keeps nothing.
+    for (const bool keeping : {true, false}) {
+        SCOPED_TRACE(keeping);
+        Renderer::KeepsStillThings = keeping;
+        const Bitmap unready = Application::CaptureScreen(/*smoothEdges=*/!keeping);
+        for (const MeshRenderer* each : {&land, &water, &veil, &sky})
+            Renderer::Prepare(each->Material, point);
+        Canvas::Instance().Prepare({land.Material->GetTexture("uMap")});
+        int frames = 0;
+        do {
+            const Bitmap shot = Application::CaptureScreen(/*smoothEdges=*/!keeping);
+            ++frames;
+            ASSERT_EQ(shot.Pixels.size(), unready.Pixels.size());
+            size_t differing = 0;
+            for (size_t pixel = 0; pixel < shot.Pixels.size(); ++pixel)
+                differing += shot.Pixels[pixel] != unready.Pixels[pixel];
+            EXPECT_EQ(differing, 0);
+        } while (Renderer::IsPreparing());
+        // With the copy of the kept picture in a frame of its own, and six for the canvas's kinds of quad.
+        EXPECT_EQ(frames, keeping ? 11 : 10);
+    }
+    Renderer::KeepsStillThings = true;
 }
 
 TEST_F(World, OnceDrawnAMeshKeepsOnlyWhatRaysNeedAndDrawsTheSame) {

@@ -1,5 +1,7 @@
 #include "view/world/mesh/TerrainMaterials.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
@@ -195,6 +197,21 @@ std::shared_ptr<Material> overlay(const std::string& source, int order) {
     return material;
 }
 
+// A triangle at one point, which covers no pixel, with the lists that a sector's meshes fill, or the position alone.
+std::shared_ptr<Mesh> pointLike(bool sectorLists, bool lit) {
+    const auto mesh = std::make_shared<Mesh>("Prepared Mesh", Mesh::Use::Drawn);
+    MeshData lists{.Vertices{3, glm::vec3(0)}, .Triangles = {0, 1, 2}};
+    if (sectorLists) {
+        lists.Colors.assign(3, Color::White);
+        lists.UV.assign(3, glm::vec2(0));
+        lists.UV2.assign(3, glm::vec2(0));
+    }
+    mesh->Set(lists);
+    if (lit)
+        mesh->RecalculateNormals();
+    return mesh;
+}
+
 } // namespace
 
 // As tileCenter in the shaders, with the same single-precision steps.
@@ -232,6 +249,18 @@ void TerrainMaterials::SetArt(
         {Land[SingleTile], Land[SingleTerrain], Land[TwoTerrains], Land[ThreeTerrains], Water, Shore})
         material->SetTexture("uSheet", terrainSheet);
     Foreground->SetTexture("uAtlas", spriteAtlas);
+}
+
+void TerrainMaterials::Prepare(
+    const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas) {
+    TerrainMaterials looks;
+    looks.SetArt(terrainSheet, spriteAtlas);
+    const std::shared_ptr<Mesh> land = pointLike(true, true), sector = pointLike(true, false);
+    for (const auto& material : looks.Land)
+        Renderer::Prepare(material, land);
+    for (const auto& material : {looks.Water, looks.Shore, looks.Darken, looks.Foreground})
+        Renderer::Prepare(material, sector);
+    Renderer::Prepare(looks.Unknown, pointLike(false, false));
 }
 
 } // namespace Game

@@ -36,6 +36,10 @@ struct TerrainMaterials {
 
     // The sheet holds one seamless texture for each terrain, four to a row.
     void SetArt(const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas);
+
+    // Has the renderer ready these looks with this art, as a sector and the unknown plane draw them, ahead of the first
+    // frame that shows an island.
+    static void Prepare(const std::shared_ptr<Texture>& terrainSheet, const std::shared_ptr<Texture>& spriteAtlas);
 };
 
 } // namespace Game
