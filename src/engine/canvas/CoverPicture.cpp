@@ -94,7 +94,8 @@ void CoverPicture::Take(std::span<const Area> areas, std::span<const Cover> fram
     ++takenCount;
 }
 
-void CoverPicture::Bind(int unit) const {
+void CoverPicture::Bind(int unit) {
+    fitBoundSurface();
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, texture);
 }

@@ -34,8 +34,8 @@ public:
     // from then on holds each of the frame's covers that lies within it, in its state in this frame. What the frame
     // no longer covers is let go.
     void Take(std::span<const Area> areas, std::span<const Cover> frame);
-    // The texture, for sampling at the frame's own pixels.
-    void Bind(int unit) const;
+    // The texture, for sampling at the frame's own pixels, made to fit the bound surface if it does not.
+    void Bind(int unit);
     // How many times pixels have been taken since the process began, for tests.
     int TakenCount() const { return takenCount; }
 

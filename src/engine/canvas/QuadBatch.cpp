@@ -266,6 +266,10 @@ void QuadBatch::Prepare(Kind kind, bool skipCovered, Texture* texture) {
     }
     current = {.SkipCovered = skipCovered, .KeepCovered = false};
     draw(true);
+    if (skipCovered) {
+        // And the covers laid in from the kept picture.
+        markCovers(std::array<CoverPicture::Area, 1>{});
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);

@@ -67,8 +67,9 @@ public:
     void Flush();
     void End();
     // Draws, outside any frame's Begin and End, a quad of the kind that covers no pixel, with the program and the
-    // state that frames draw such quads with, so that a driver which builds its code at the first draw in a state does
-    // so ahead of them. The frame must then clear the bound surface.
+    // state that frames draw such quads with, and with opaque boxes over others a cover laid in from the kept picture,
+    // so that a driver which builds its code at the first draw in a state does so ahead of them. The frame must then
+    // clear the bound surface.
     void Prepare(Kind kind, bool skipCovered, Texture* texture);
 
     // Since Begin.
