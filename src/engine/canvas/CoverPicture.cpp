@@ -88,7 +88,7 @@ void CoverPicture::Take(std::span<const Area> areas, std::span<const Cover> fram
                std::ranges::none_of(frame, [&](const Cover& cover) { return cover.Pixels == kept.Pixels; });
     });
     for (const Cover& cover : frame) {
-        if (contains(around, cover.Pixels))
+        if (cover.Pixels[2] > cover.Pixels[0] && cover.Pixels[3] > cover.Pixels[1] && contains(around, cover.Pixels))
             held.push_back(cover);
     }
     ++takenCount;

@@ -32,7 +32,7 @@ public:
     bool Holds(const Cover& cover) const;
     // Copies the bound surface's colour within the smallest rectangle around the areas given into the texture, and
     // from then on holds each of the frame's covers that lies within it, in its state in this frame. What the frame
-    // no longer covers is let go.
+    // no longer covers is let go; a cover of no pixel is never held.
     void Take(std::span<const Area> areas, std::span<const Cover> frame);
     // The texture, for sampling at the frame's own pixels, made to fit the bound surface if it does not.
     void Bind(int unit);

@@ -27,6 +27,10 @@ constexpr float DepthStep = 0x1p-19f;
 constexpr size_t MostDepths = (1 << 19) - 1;
 // Room for the error of interpolating a box's coordinate across the screen, in pixels.
 constexpr float CoverMargin = 1;
+// A cover is taken once it has shown the same for this many frames before, not in every frame of an animation, nor
+// in every other frame of a bar that fills a step at a time, as the loading screen's does: a take costs as much as
+// a few frames laid in save.
+constexpr int StandingFrames = 2;
 
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 positionAndCoordinate;
@@ -375,19 +379,24 @@ void QuadBatch::draw(bool last) {
     const bool keeping =
         skipping && last && earlyDrawings == frameStart && current.KeepCovered && KeptPicture::SuitsBoundSurface();
     std::vector<CoverPicture::Cover> shown;
+    // For each cover, how many frames before this one showed the same.
+    std::vector<int> stood;
     std::vector<CoverPicture::Area> laidIn, standing;
     if (keeping) {
         shown = stateOfCovers();
+        stood.assign(shown.size(), 0);
         for (size_t each = 0; each < covers.size(); ++each) {
             const CoverPicture::Cover& cover = shown[each];
             if (isEmpty(cover.Pixels)) {
                 continue;
             }
+            if (const auto seen = std::ranges::find(lastSeen, cover); seen != lastSeen.end()) {
+                stood[each] = lastStood[static_cast<size_t>(seen - lastSeen.begin())] + 1;
+            }
             if (kept.Holds(cover)) {
                 laidIn.push_back(cover.Pixels);
                 covers[each].LaidIn = true;
-            } else if (std::ranges::find(lastSeen, cover) != lastSeen.end()) {
-                // Taken once it has stood for a frame, not in every frame of an animation.
+            } else if (stood[each] >= StandingFrames) {
                 standing.push_back(cover.Pixels);
             }
         }
@@ -426,9 +435,15 @@ void QuadBatch::draw(bool last) {
     }
     glDisable(GL_DEPTH_TEST);
     if (keeping) {
-        std::erase_if(shown, [](const CoverPicture::Cover& cover) { return isEmpty(cover.Pixels); });
         kept.Take(standing, shown);
-        lastSeen = std::move(shown);
+        lastSeen.clear();
+        lastStood.clear();
+        for (size_t each = 0; each < shown.size(); ++each) {
+            if (!isEmpty(shown[each].Pixels)) {
+                lastSeen.push_back(std::move(shown[each]));
+                lastStood.push_back(stood[each]);
+            }
+        }
     }
     quads.clear();
     runs.clear();

@@ -132,8 +132,9 @@ private:
     uint64_t earlyDrawings = 0;
     uint64_t frameStart = 0;
     CoverPicture kept;
-    // The covers of the last frame drawn at once.
+    // The covers of the last frame drawn at once, and how many frames before it each showed the same.
     std::vector<CoverPicture::Cover> lastSeen;
+    std::vector<int> lastStood;
 };
 
 } // namespace Engine

@@ -350,7 +350,7 @@ TEST_F(CanvasTest, PixelsThatOpaqueBoxesCoverAreNotShadedAndThePictureStaysTheSa
 
 // Two opaque boxes with words on them and a figure beside them, drawn again as each changes: the kept picture of what
 // the boxes cover is laid in wherever what shows on a box is as it was, taken afresh only where it changed once the
-// change has stood for a frame, and the picture is always the one drawn with nothing kept.
+// change has stood for two frames, and the picture is always the one drawn with nothing kept.
 TEST_F(CanvasTest, AKeptCoverIsDrawnAfreshOnlyWhereWhatShowsOnItChanges) {
     const auto box = [](std::string name, std::string text) {
         return Stack(LabelNode({.Size = 40}, std::move(text)).Named(std::move(name)))
@@ -367,8 +367,8 @@ TEST_F(CanvasTest, AKeptCoverIsDrawnAfreshOnlyWhereWhatShowsOnItChanges) {
         canvas.KeepsCoveredPixels = true;
         return laidIn;
     };
-    EXPECT_EQ(drawn(), 0);
-    EXPECT_EQ(drawn(), 0);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawn(), 0);
     const int both = drawn();
     const int taken = canvas.KeptCoverTakings();
     EXPECT_GT(both, 2 * 280 * 100);
@@ -380,11 +380,11 @@ TEST_F(CanvasTest, AKeptCoverIsDrawnAfreshOnlyWhereWhatShowsOnItChanges) {
     for (const Step& step : {Step{"Beside", both}, {"First", both / 2}, {"Second", both / 2}}) {
         SCOPED_TRACE(step.Changed);
         find<Label>(step.Changed).SetText("3");
-        EXPECT_EQ(drawn(), step.LaidIn);
-        EXPECT_EQ(drawn(), step.LaidIn);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(drawn(), step.LaidIn);
         EXPECT_EQ(drawn(), both);
     }
-    // Once for each box, after its change had stood for a frame.
+    // Once for each box, after its change had stood.
     EXPECT_EQ(canvas.KeptCoverTakings() - taken, 2);
 }
 

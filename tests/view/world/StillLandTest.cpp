@@ -46,7 +46,7 @@ using StillLand = testing::TestWithParam<int>;
 
 // Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
 // last two draw the land again, and only those that change what shows on an opaque box of the interface take its
-// covered pixels afresh, once the change has stood for a frame: the figures and the toast lie over the map.
+// covered pixels afresh, once the change has stood for two frames: the figures and the toast lie over the map.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
     UIManager& ui = *UIManager::Instance;
@@ -80,7 +80,7 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         {"a window that stands",
             [&] {
                 game.Driver.Frames(30);
-                for (int frame = 0; frame < 2; ++frame)
+                for (int frame = 0; frame < 3; ++frame)
                     Application::CaptureScreen(false);
                 game.Driver.Frames(1);
             },
@@ -100,7 +100,7 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
             },
             true, false},
     };
-    for (int frame = 0; frame < 2; ++frame)
+    for (int frame = 0; frame < 3; ++frame)
         drawBothWays();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Name);
@@ -112,7 +112,8 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         EXPECT_EQ(keptDrawings() - before, step.ChangesTheLand ? 1 : 0);
         EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
         const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
-        EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
         EXPECT_EQ(keptDrawings(), again);
         EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesACover ? 1 : 0);
     }
