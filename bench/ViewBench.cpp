@@ -21,6 +21,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 
 namespace {
@@ -143,12 +144,16 @@ double processSeconds() {
 
 // What each layer of the idle frame costs: the first island untouched, drawn whole as the window drew it before the
 // land was kept, and with one layer left out at a time; the interface alone on a cleared screen, drawn afresh and with
-// what its opaque boxes cover laid in; the frame with the land alone kept; and the frame as the window draws it now,
-// then its world alone and the world's moving layers alone over the kept land. Each round moves the animation's clock
-// on and takes every case in turn. Each counter is a median in milliseconds of the whole process's CPU; a layer's share
-// is the whole frame less the frame without it.
+// what its opaque boxes cover laid in; the frame with the land alone kept, as the window drew it before the sprites
+// that stand still were kept with it; the frame as the window draws it now, and with the interface's covered pixels
+// laid in as well; the world alone, with the land and the sprites kept and with the land alone; the world's moving
+// layers alone over the kept land; and the frame while the camera moves in every frame. Each round moves the
+// animation's clock on and takes every case in turn, each drawn twice before it is timed, so that no case pays for
+// the kept picture of the case before. Each counter is a median in milliseconds of the whole process's CPU; a layer's
+// share is the whole frame less the frame without it.
 void idleLayers(benchmark::State& state) {
     constexpr float IdleStep = 0.1f;
+    constexpr float CameraNudge = 0.01f;
     const Sandbox game;
     const TerrainMaterials& look = TerrainViewManager::Instance->Materials();
     using Materials = std::vector<const Material*>;
@@ -159,12 +164,14 @@ void idleLayers(benchmark::State& state) {
     for (const auto& run : look.Land)
         land.push_back(run.get());
 
-    enum class Keeps { Nothing, Land, LandAndInterface };
-    const auto keeping = [](Keeps what, const std::function<void()>& draw) {
+    enum class Keeps { Nothing, Land, StillThings, StillThingsAndInterface };
+    const auto keeping = [&look](Keeps what, const std::function<void()>& draw) {
         Renderer::KeepsStillThings = what != Keeps::Nothing;
-        Canvas::Instance().KeepsCoveredPixels = what == Keeps::LandAndInterface;
+        look.Foreground->Still = what != Keeps::Land;
+        Canvas::Instance().KeepsCoveredPixels = what == Keeps::StillThingsAndInterface;
         draw();
         Renderer::KeepsStillThings = Canvas::Instance().KeepsCoveredPixels = true;
+        look.Foreground->Still = true;
     };
     const auto frame = [keeping](std::function<bool(const Material&)> leftOut, Keeps what = Keeps::Nothing) {
         return [leftOut, what, keeping] {
@@ -198,12 +205,19 @@ void idleLayers(benchmark::State& state) {
         {"WithoutSprites", frame(without({look.Foreground.get()}))},
         {"InterfaceAlone", onClearedScreen([keeping] { keeping(Keeps::Nothing, [] { Canvas::Instance().Draw(); }); })},
         {"InterfaceKept",
-            onClearedScreen([keeping] { keeping(Keeps::LandAndInterface, [] { Canvas::Instance().Draw(); }); })},
+            onClearedScreen([keeping] { keeping(Keeps::StillThingsAndInterface, [] { Canvas::Instance().Draw(); }); })},
         {"Empty", [] { Application::RasteriseFrame(false); }},
         {"KeptLand", frame(nullptr, Keeps::Land)},
-        {"Kept", frame(nullptr, Keeps::LandAndInterface)},
+        {"KeptStill", frame(nullptr, Keeps::StillThings)},
+        {"Kept", frame(nullptr, Keeps::StillThingsAndInterface)},
         {"KeptWorld", onClearedScreen(world(nullptr))},
+        {"KeptLandWorld", onClearedScreen([keeping, world] { keeping(Keeps::Land, world(nullptr)); })},
         {"KeptMoving", onClearedScreen(world(without({look.Foreground.get()})))},
+        {"Panned",
+            [draw = frame(nullptr, Keeps::StillThings), nudged = std::make_shared<bool>(false)] {
+                Camera::Main()->Position.x += (*nudged = !*nudged) ? CameraNudge : -CameraNudge;
+                draw();
+            }},
     };
     std::map<std::string, std::vector<double>> taken;
     Application::Step(IdleStep);
@@ -213,6 +227,8 @@ void idleLayers(benchmark::State& state) {
     for (auto _ : state) {
         Application::Step(IdleStep);
         for (const auto& [name, draw] : cases) {
+            for (int unmeasured = 0; unmeasured < 2; ++unmeasured)
+                draw();
             const double start = processSeconds();
             draw();
             taken[name].push_back((processSeconds() - start) * 1000);
@@ -228,7 +244,7 @@ void idleLayers(benchmark::State& state) {
     state.counters["InterfaceTaken"] = static_cast<double>(Canvas::Instance().KeptCoverTakings() - takenBefore) /
                                        static_cast<double>(state.iterations());
     // The share of the screen laid in from the kept picture of what the interface's opaque boxes cover.
-    frame(nullptr, Keeps::LandAndInterface)();
+    frame(nullptr, Keeps::StillThingsAndInterface)();
     state.counters["InterfaceLaidIn"] =
         static_cast<double>(Canvas::Instance().LastLaidInArea()) / (Screen::Size().x * Screen::Size().y);
     for (const char* layer : {"Land", "Sea", "Fog", "Shades", "Sprites"})

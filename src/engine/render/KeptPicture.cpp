@@ -50,6 +50,13 @@ bool KeptPicture::Holds(const std::vector<uint64_t>& inState) const {
            depthFormat == boundDepthFormat() && state == inState;
 }
 
+bool KeptPicture::Stood(const std::vector<uint64_t>& inState) {
+    if (inState == offered)
+        return true;
+    offered = inState;
+    return false;
+}
+
 bool KeptPicture::fitBoundSurface() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
     viewport = boundViewport();

@@ -23,6 +23,9 @@ public:
     static bool SuitsBoundSurface();
     // Whether the picture was drawn at the size of the bound surface and in this state.
     bool Holds(const std::vector<uint64_t>& state) const;
+    // Whether the state is that of the frame before, which it remembers for the next. A picture pays once what it
+    // shows stands, not in every frame of a change.
+    bool Stood(const std::vector<uint64_t>& state);
     // Directs drawing into the picture, at the size of the bound surface and cleared to the colour, for the state
     // given. EndDrawing goes back to that surface. False, with nothing changed, if the driver cannot make the picture.
     bool BeginDrawing(std::vector<uint64_t> state, Color background);
@@ -46,6 +49,7 @@ private:
     // That of the surfaces it is copied into.
     unsigned depthFormat = 0;
     std::vector<uint64_t> state;
+    std::vector<uint64_t> offered;
     unsigned framebuffer = 0;
     std::array<unsigned, StorageCount> storage{};
     int surface = 0;

@@ -37,7 +37,10 @@ public:
     // What it draws changes with nothing but the camera, its meshes and its own settings: its shader reads no time.
     // Frames keep a picture of the opaque things drawn before the first that is not opaque, and shade again only
     // those that are not still, where they showed, until any of them changes in another way than by the clock. So the
-    // clock may change the colours of an opaque material, never where its triangles lie.
+    // clock may change the colours of an opaque material, never where its triangles lie. Still things drawn later that
+    // leave the depth as it is go into the picture too, wherever no triangle of a thing that is not still lies beneath
+    // or between them, and are drawn again each frame only where one does; a shader that is not still must therefore
+    // never discard, so that its triangles cover what they touch.
     bool Still = false;
 
     // With the standard vertex stage, which passes on  vec3 vWorld, vNormal;  vec4 vColor;  vec2 vUv, vUv2

@@ -25,7 +25,11 @@ namespace Engine {
 
 namespace {
 
-constexpr GLint MovingMark = 1;
+// Bits of the kept picture's stencil: where a moving thing of the opaque run showed, and where a moving thing drawn
+// after that run may touch.
+constexpr GLuint MovingMark = 1;
+constexpr GLuint TouchedMark = 2;
+constexpr GLuint EitherMark = MovingMark | TouchedMark;
 
 struct Visible {
     Renderer* Source;
@@ -45,23 +49,56 @@ KeptPicture& stillThings() {
     return picture;
 }
 
-// Kept, each thing marks in the stencil whether it moves, where it shows, as they are drawn into the kept picture.
-// Again, each moving thing shades only where it showed there, nearest and last, and leaves depth as it is.
-enum class Pass { Whole, Kept, Again };
+// Kept, each thing of the opaque run marks in the stencil whether it moves, where it shows, as they are drawn into the
+// kept picture; Again, each moving one shades only where it showed there, nearest and last, and leaves depth as it is.
+// After the run, Touched marks every pixel that a moving thing's triangles reach, Under draws the still ones into the
+// picture where no mark lies, and Over draws them again each frame where one does, among the moving ones.
+enum class Pass { Whole, Kept, Again, Touched, Under, Over };
 
-// The material's state with what the pass adds to it.
-Shader& applyIn(Material& material, Pass pass) {
+// The material's state with what the pass adds to it, for a thing that is still or not.
+Shader& applyIn(Material& material, Pass pass, bool still) {
     Shader& shader = material.Apply();
-    if (pass == Pass::Kept) {
-        glStencilFunc(GL_ALWAYS, material.Still ? 0 : MovingMark, 0xff);
+    switch (pass) {
+    case Pass::Whole: break;
+    case Pass::Kept:
+        glStencilFunc(GL_ALWAYS, still ? 0 : MovingMark, MovingMark);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    } else if (pass == Pass::Again) {
+        break;
+    case Pass::Again:
         glDepthFunc(GL_EQUAL);
         glDepthMask(GL_FALSE);
-        glStencilFunc(GL_EQUAL, MovingMark, 0xff);
+        glStencilFunc(GL_EQUAL, MovingMark, MovingMark);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    case Pass::Touched:
+        // Whole triangles, whatever depth lies beneath, but for what fills only where nothing was drawn: the run's
+        // depth there is that of every frame until the picture is drawn again. No shader of a moving thing discards,
+        // so its own program marks every pixel its triangles cover.
+        if (!material.OnlyWhereEmpty)
+            glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glStencilFunc(GL_ALWAYS, TouchedMark, TouchedMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        break;
+    case Pass::Under:
+        glStencilFunc(GL_EQUAL, 0, EitherMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
+    case Pass::Over:
+        glStencilFunc(still ? GL_NOTEQUAL : GL_ALWAYS, 0, EitherMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        break;
     }
     return shader;
+}
+
+// Touched draws into the stencil's own bit alone.
+void marking(const std::function<void()>& draw) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilMask(TouchedMark);
+    draw();
+    glStencilMask(~0u);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 struct Preparations {
@@ -110,6 +147,22 @@ size_t keptRun(const std::vector<Visible>& inView) {
     return anyStill ? static_cast<size_t>(end - inView.begin()) : 0;
 }
 
+// Still things drawn after the kept run that leave the depth as it is can be kept too, wherever nothing that moves lies
+// beneath them, between them or over them in the drawing order.
+bool isLaidOver(const Material& material) {
+    return material.Still && !(material.DepthTest && material.DepthWrite && !material.OnlyWhereEmpty);
+}
+
+// The end of the things after the kept run that go into the picture: up to the last one laid over. Those after it draw
+// afresh each frame, over the picture, as in a frame drawn whole.
+size_t laidOverEnd(const std::vector<Visible>& inView, size_t kept) {
+    for (size_t end = inView.size(); end > kept; --end) {
+        if (isLaidOver(*inView[end - 1].Look))
+            return end;
+    }
+    return kept;
+}
+
 // What the camera adds to the state of a kept picture.
 std::vector<uint64_t> stateOf(const glm::mat4& viewProjection, const Camera& camera) {
     std::vector<uint64_t> state;
@@ -153,15 +206,18 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
     }
     std::stable_sort(inView.begin(), inView.end());
 
+    const size_t kept = keepsOnBoundSurface() ? keptRun(inView) : 0;
+    const size_t laidOver = kept > 0 ? laidOverEnd(inView, kept) : 0;
     const auto draw = [&](size_t first, size_t end, Pass pass) {
         const Material* applied = nullptr;
         Shader* shader = nullptr;
         for (size_t each = first; each < end; ++each) {
-            if (pass == Pass::Again && inView[each].Look->Still)
+            const bool still = each < kept ? inView[each].Look->Still : isLaidOver(*inView[each].Look);
+            if ((pass == Pass::Again && still) || (pass == Pass::Touched && still) || (pass == Pass::Under && !still))
                 continue;
             if (inView[each].Look != applied) {
                 applied = inView[each].Look;
-                shader = &applyIn(*inView[each].Look, pass);
+                shader = &applyIn(*inView[each].Look, pass, still);
                 shader->Set("uViewProjection", viewProjection);
                 shader->Set("uCameraPosition", camera.Position);
                 shader->Set("uTime", static_cast<float>(FrameTime::UnscaledNow));
@@ -170,37 +226,41 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
         }
     };
 
-    const size_t kept = keepsOnBoundSurface() ? keptRun(inView) : 0;
     KeptPicture& picture = stillThings();
+    bool laidIn = false;
     if (kept > 0) {
         std::vector<uint64_t> state = stateOf(viewProjection, camera);
-        for (size_t each = 0; each < kept; ++each) {
+        for (size_t each = 0; each < laidOver; ++each) {
             inView[each].Look->AddState(state);
             inView[each].Source->AddStillState(state);
         }
-        if (!picture.Holds(state)) {
-            // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
-            if (picture.BeginDrawing(std::move(state), camera.Background)) {
-                glEnable(GL_STENCIL_TEST);
-                draw(0, kept, Pass::Kept);
-                glDisable(GL_STENCIL_TEST);
-                Material::ResetState();
-                picture.EndDrawing();
-            }
+        const bool stood = picture.Stood(state);
+        laidIn = picture.Holds(state);
+        // Whole, whatever the canvas hides now, so that a window that moves over it leaves it as it is.
+        if (!laidIn && stood && picture.BeginDrawing(std::move(state), camera.Background)) {
+            glEnable(GL_STENCIL_TEST);
+            draw(0, kept, Pass::Kept);
+            marking([&] { draw(kept, laidOver, Pass::Touched); });
+            draw(kept, laidOver, Pass::Under);
+            glDisable(GL_STENCIL_TEST);
+            Material::ResetState();
+            picture.EndDrawing();
+            laidIn = true;
         }
     }
 
-    if (kept > 0 && picture.CopyInto()) {
+    if (laidIn && picture.CopyInto()) {
         Display::MarkHidden(hidden, camera.Background);
         glEnable(GL_STENCIL_TEST);
         draw(0, kept, Pass::Again);
+        draw(kept, laidOver, Pass::Over);
         glDisable(GL_STENCIL_TEST);
     } else {
         Display::Clear(camera.Background);
         Display::MarkHidden(hidden);
-        draw(0, kept, Pass::Whole);
+        draw(0, laidOver, Pass::Whole);
     }
-    draw(kept, inView.size(), Pass::Whole);
+    draw(laidOver, inView.size(), Pass::Whole);
     Material::ResetState();
     return static_cast<int>(inView.size());
 }
@@ -208,27 +268,36 @@ int Renderer::DrawAll(const Camera& camera, float aspect, std::span<const Rect> 
 // As a frame would draw it, with the same choices.
 void Renderer::Prepare(std::shared_ptr<Material> material, std::shared_ptr<Mesh> mesh) {
     Prepare([material = std::move(material), mesh = std::move(mesh)] {
+        const bool keepable = isKeepable(*material);
+        const bool still = keepable ? material->Still : isLaidOver(*material);
         const auto drawIn = [&](Pass pass) {
             const bool marks = pass != Pass::Whole;
             if (marks)
                 glEnable(GL_STENCIL_TEST);
-            applyIn(*material, pass);
+            applyIn(*material, pass, still);
             mesh->Draw();
             if (marks)
                 glDisable(GL_STENCIL_TEST);
             Material::ResetState();
         };
-        if (!keepsOnBoundSurface() || !isKeepable(*material)) {
-            drawIn(Pass::Whole);
+        // Frames are drawn whole on a surface that keeps nothing, and in every frame of a change to what is kept.
+        drawIn(Pass::Whole);
+        if (!keepsOnBoundSurface())
             return;
-        }
         Preparations& all = preparations();
         KeptPicture& picture = all.Picture ? *all.Picture : all.Picture.emplace();
         if (picture.BeginDrawing({}, Color::Black)) {
-            drawIn(Pass::Kept);
+            if (keepable)
+                drawIn(Pass::Kept);
+            else if (still)
+                drawIn(Pass::Under);
+            else
+                marking([&] { drawIn(Pass::Touched); });
             picture.EndDrawing();
         }
-        if (!material->Still)
+        if (!keepable)
+            drawIn(Pass::Over);
+        else if (!still)
             drawIn(Pass::Again);
     });
 }

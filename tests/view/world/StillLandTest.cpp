@@ -2,12 +2,18 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
 #include "engine/render/KeptPicture.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "model/world/EntityManager.h"
 #include "model/world/TerrainEntity.h"
 #include "support/game/Sandbox.h"
 #include "ui/shell/UIManager.h"
 #include "ui/shell/hud/InfoToast.h"
 #include "view/world/TerrainCell.h"
+#include "view/world/TerrainViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +48,59 @@ int keptDrawings() {
     return Renderer::StillThings().DrawnCount();
 }
 
+TerrainCell& baseCell() {
+    const TerrainEntity& base = *EntityManager::Instance().TryGetOldestOwnedBaseLocation();
+    return *TerrainViewManager::Instance->GetTerrainAt(base.X, base.Y);
+}
+
+void turnToWater(TerrainCell& cell) {
+    cell.TerrainEntity->TerrainType = TerrainTypes::Water;
+    EventManager::Instance().Raise(TerrainChangedEvent{.TerrainEntity = cell.TerrainEntity});
+}
+
+// A film whose colour moves with the clock over the tiles around the base, blended between the fog's shades and the
+// sprites; or a still veil, far wider than the view, over the sprites.
+MeshRenderer& addFilm(bool still, float reach) {
+    const glm::vec3 middle = baseCell().Position + glm::vec3(0, 0.05f, 0);
+    auto mesh = std::make_shared<Mesh>("Film", Mesh::Use::Drawn);
+    mesh->Set({.Vertices = {middle + glm::vec3(-reach, 0, -reach), middle + glm::vec3(reach, 0, -reach),
+                   middle + glm::vec3(reach, 0, reach), middle + glm::vec3(-reach, 0, reach)},
+        .Triangles = {0, 1, 2, 0, 2, 3}});
+    auto film = std::make_shared<Material>(still ? R"(
+void main() {
+    fragColor = vec4(0.1, 0.3, 0.5, 1.0) * (0.2 + 0.1 * sin(vWorld.x * 0.3));
+}
+)"
+                                                 : R"(
+void main() {
+    float alpha = 0.35 + 0.25 * sin(uTime * 3.0 + vWorld.x * 0.2);
+    fragColor = vec4(vec3(0.9, 0.35, 0.1) * alpha, alpha);
+}
+)");
+    film->Blend = BlendMode::Alpha;
+    film->DepthTest = film->DepthWrite = false;
+    film->Still = still;
+    film->Order = TerrainViewManager::Instance->Materials().Foreground->Order + (still ? 1 : -1);
+    auto& renderer = TerrainViewManager::Instance->Object().CreateChild("Film").Add<MeshRenderer>();
+    renderer.Mesh = mesh;
+    renderer.Material = film;
+    return renderer;
+}
+
 using StillLand = testing::TestWithParam<int>;
 
-// Each step moves the water and the fog on, and some change the interface, the island or the view as well; only the
-// last two draw the land again, and only those that change what shows on an opaque box of the interface take its
-// covered pixels afresh, once the change has stood for two frames: the figures and the toast lie over the map.
+// Each step moves the water, the fog and the shades on, and some change the interface, the island or the view as well.
+// Only those that change what stands still or the view draw the kept picture again, once the change has stood for a
+// frame: the first frame after one is drawn whole. Only those that change what shows on an opaque box of the interface
+// take its covered pixels afresh, once the change has stood for two frames: the figures and the toast lie over the map.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
     UIManager& ui = *UIManager::Instance;
+    MeshRenderer* film = nullptr;
     struct Step {
         std::string Name;
         std::function<void()> Act;
-        bool ChangesTheLand;
+        bool ChangesWhatStandsStill;
         bool ChangesACover;
     };
     const Step steps[] = {
@@ -86,11 +133,47 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
             },
             false, false},
         {"the map again", [&] { game.Driver.Back(); }, false, true},
+        {"a building put up",
+            [&] {
+                Sandbox::Place("House1");
+                game.Driver.Frames(1);
+            },
+            true, false},
+        {"a moving sprite over the still ones",
+            [&] {
+                const TerrainEntity& base = *baseCell().TerrainEntity;
+                EventManager::Instance().Raise(
+                    TerrainLootSpawnEvent{.X = base.X, .Y = base.Y, .ResourceID = "Wood", .Count = 5});
+                game.Driver.Frames(3);
+            },
+            false, false},
+        {"a moving film under the still sprites",
+            [&] {
+                film = &addFilm(false, 24);
+                game.Driver.Frames(1);
+            },
+            true, false},
+        {"the film moved",
+            [&] {
+                film->Position += glm::vec3(20, 0, -20);
+                game.Driver.Frames(1);
+            },
+            true, false},
+        {"a still veil over everything",
+            [&] {
+                addFilm(true, 1000);
+                game.Driver.Frames(1);
+            },
+            true, false},
+        {"a zombie wading",
+            [&] {
+                turnToWater(Sandbox::PlaceEnemy("Zombie1", 5));
+                game.Driver.Frames(1);
+            },
+            true, false},
         {"a tile turned to water",
             [&] {
-                TerrainEntity& tile = *Sandbox::FreeCell().TerrainEntity;
-                tile.TerrainType = TerrainTypes::Water;
-                EventManager::Instance().Raise(TerrainChangedEvent{.TerrainEntity = &tile});
+                turnToWater(Sandbox::FreeCell());
                 game.Driver.Frames(1);
             },
             true, false},
@@ -108,14 +191,15 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         const int before = keptDrawings();
         const int interfaceBefore = Canvas::Instance().KeptCoverTakings();
         const Frames frames = drawBothWays();
-        EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceBefore);
-        EXPECT_EQ(keptDrawings() - before, step.ChangesTheLand ? 1 : 0);
         EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
-        const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
-        for (int frame = 0; frame < 2; ++frame)
-            EXPECT_TRUE(Application::CaptureScreen(false).Pixels == frames.Layered.Pixels);
-        EXPECT_EQ(keptDrawings(), again);
-        EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesACover ? 1 : 0);
+        EXPECT_EQ(keptDrawings(), before);
+        EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceBefore);
+        for (const auto& [still, covers] : {std::pair{1, 0}, {0, 1}}) {
+            const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
+            EXPECT_EQ(differences(Application::CaptureScreen(false), frames.Whole), 0u);
+            EXPECT_EQ(keptDrawings() - again, step.ChangesWhatStandsStill ? still : 0);
+            EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesACover ? covers : 0);
+        }
     }
 }
 

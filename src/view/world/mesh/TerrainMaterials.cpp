@@ -239,6 +239,8 @@ TerrainMaterials::TerrainMaterials()
     Shore->Order = -2;
     Unknown->Blend = BlendMode::Opaque;
     Unknown->OnlyWhereEmpty = true;
+    // The buildings, trees and rocks change only with their tiles.
+    Foreground->Still = true;
 }
 
 void TerrainMaterials::SetArt(
