@@ -170,9 +170,8 @@ void idleLayers(benchmark::State& state) {
         look.Foreground->Still = what != Keeps::Land;
         Canvas::Instance().KeepsCoveredPixels = what == Keeps::StillThingsAndInterface;
         draw();
-        Renderer::KeepsStillThings = true;
+        Renderer::KeepsStillThings = Canvas::Instance().KeepsCoveredPixels = true;
         look.Foreground->Still = true;
-        Canvas::Instance().KeepsCoveredPixels = false;
     };
     const auto frame = [keeping](std::function<bool(const Material&)> leftOut, Keeps what = Keeps::Nothing) {
         return [leftOut, what, keeping] {
@@ -244,6 +243,10 @@ void idleLayers(benchmark::State& state) {
     // How often in a round what the interface's boxes cover was taken afresh, since a widget changed.
     state.counters["InterfaceTaken"] = static_cast<double>(Canvas::Instance().KeptCoverTakings() - takenBefore) /
                                        static_cast<double>(state.iterations());
+    // The share of the screen laid in from the kept picture of what the interface's opaque boxes cover.
+    frame(nullptr, Keeps::StillThingsAndInterface)();
+    state.counters["InterfaceLaidIn"] =
+        static_cast<double>(Canvas::Instance().LastLaidInArea()) / (Screen::Size().x * Screen::Size().y);
     for (const char* layer : {"Land", "Sea", "Fog", "Shades", "Sprites"})
         state.counters[std::string(layer) + "Share"] = median["Whole"] - median[std::string("Without") + layer];
 }

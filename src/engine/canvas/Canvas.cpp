@@ -68,6 +68,7 @@ void Canvas::Draw() {
     drawCalls = painter->End();
     coveredArea = painter->CoveredArea();
     programsUsed = painter->ProgramsUsed();
+    laidInArea = painter->LaidInArea();
 }
 
 void Canvas::makePainter() {
@@ -96,7 +97,7 @@ void Canvas::Prepare(std::vector<std::shared_ptr<Texture>> pictures) {
 }
 
 int Canvas::KeptCoverTakings() const {
-    return painter ? painter->KeptCovers().DrawnCount() : 0;
+    return painter ? painter->KeptCovers().TakenCount() : 0;
 }
 
 namespace {

@@ -54,15 +54,17 @@ public:
     float LastCoveredArea() const { return coveredArea; }
     // See QuadBatch::ProgramsUsed.
     int LastProgramsUsed() const { return programsUsed; }
+    // In square pixels, in the last Draw: see QuadBatch::LaidInArea.
+    int LastLaidInArea() const { return laidInArea; }
     // Whether Draw leaves unshaded what a later opaque box covers. It draws the same picture either way, faster with
     // it.
     bool SkipsCoveredPixels = true;
     // Whether each run of quads is drawn by a program that works out only what its kinds of quad need. The picture is
     // the same either way, faster with it.
     bool FitsProgramsToQuads = true;
-    // Whether Draw lays in what opaque boxes cover from a picture kept while the interface stays the same. The picture
-    // is the same either way. Off, since in the window the game spent more with it than the shading it saves.
-    bool KeepsCoveredPixels = false;
+    // Whether Draw lays in what opaque boxes cover from a picture kept while what shows on each stays the same. The
+    // picture is the same either way, and drawn with less shading with it.
+    bool KeepsCoveredPixels = true;
     // How many times that picture has been taken since the process began, for tests.
     int KeptCoverTakings() const;
 
@@ -131,6 +133,7 @@ private:
     int drawCalls = 0;
     float coveredArea = 0;
     int programsUsed = 0;
+    int laidInArea = 0;
     // The screens in the order shown, each a number one above the last.
     int64_t screen = 0;
     double screenShownAt = -BurstGapSeconds;

@@ -26,7 +26,8 @@ public:
     // See QuadBatch::CoveredArea.
     float CoveredArea() const { return batch.CoveredArea(); }
     int ProgramsUsed() const { return batch.ProgramsUsed(); }
-    const KeptPicture& KeptCovers() const { return batch.KeptCovers(); }
+    int LaidInArea() const { return batch.LaidInArea(); }
+    const CoverPicture& KeptCovers() const { return batch.KeptCovers(); }
 
     bool Shows(const Rect& rect) const;
     void DrawSurface(const Rect& rect, const Surface& surface);

@@ -1,9 +1,11 @@
 #include "engine/canvas/QuadBatch.h"
 
+#include "engine/render/KeptPicture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -25,6 +27,10 @@ constexpr float DepthStep = 0x1p-19f;
 constexpr size_t MostDepths = (1 << 19) - 1;
 // Room for the error of interpolating a box's coordinate across the screen, in pixels.
 constexpr float CoverMargin = 1;
+// A cover is taken once it has shown the same for this many frames before, not in every frame of an animation, nor
+// in every other frame of a bar that fills a step at a time, as the loading screen's does: a take costs as much as
+// a few frames laid in save.
+constexpr int StandingFrames = 2;
 
 constexpr const char* VertexSource = R"(
 layout(location = 0) in vec4 positionAndCoordinate;
@@ -107,6 +113,15 @@ void main() {
     result = vec4(0.0);
 })";
 
+// The kept picture was taken from a surface of the same size, so its texels lie where the frame's pixels do.
+constexpr const char* LayInFragmentSource = R"(
+uniform sampler2D kept;
+out vec4 result;
+
+void main() {
+    result = texelFetch(kept, ivec2(gl_FragCoord.xy), 0);
+})";
+
 struct DepthVertex {
     glm::vec2 Position;
     float Depth;
@@ -168,9 +183,56 @@ uint64_t bitsOf(glm::vec2 both) {
     return bitsOf(both.x, both.y);
 }
 
+bool isEmpty(const CoverPicture::Area& area) {
+    return area[2] <= area[0] || area[3] <= area[1];
+}
+
+// The same pixels as the areas, each once: bands between the areas' tops and bottoms, with the runs that each band
+// crosses, and a band that goes on as the one above it joined to it.
+std::vector<CoverPicture::Area> disjoint(std::span<const CoverPicture::Area> areas) {
+    std::vector<int> edges;
+    for (const auto& [left, top, right, bottom] : areas)
+        edges.insert(edges.end(), {top, bottom});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<CoverPicture::Area> pieces;
+    size_t aboveFirst = 0;
+    for (size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        std::vector<std::pair<int, int>> crossed;
+        for (const auto& area : areas) {
+            if (area[1] <= top && area[3] >= bottom)
+                crossed.emplace_back(area[0], area[2]);
+        }
+        std::ranges::sort(crossed);
+        std::vector<std::pair<int, int>> runs;
+        for (const auto& [left, right] : crossed) {
+            if (!runs.empty() && left <= runs.back().second)
+                runs.back().second = std::max(runs.back().second, right);
+            else
+                runs.emplace_back(left, right);
+        }
+        const size_t above = pieces.size() - aboveFirst;
+        const bool goesOn =
+            above == runs.size() && above > 0 && pieces[aboveFirst][3] == top &&
+            std::ranges::equal(runs, std::span(pieces).subspan(aboveFirst),
+                [](const auto& run, const auto& piece) { return run.first == piece[0] && run.second == piece[2]; });
+        if (goesOn) {
+            for (size_t each = aboveFirst; each < pieces.size(); ++each)
+                pieces[each][3] = bottom;
+            continue;
+        }
+        aboveFirst = pieces.size();
+        for (const auto& [left, right] : runs)
+            pieces.push_back({left, top, right, bottom});
+    }
+    return pieces;
+}
+
 } // namespace
 
-QuadBatch::QuadBatch() : depthShader(DepthVertexSource, DepthFragmentSource) {}
+QuadBatch::QuadBatch()
+    : depthShader(DepthVertexSource, DepthFragmentSource), layInShader(DepthVertexSource, LayInFragmentSource) {}
 
 QuadBatch::~QuadBatch() = default;
 
@@ -180,6 +242,7 @@ void QuadBatch::Begin(const Options& options) {
     drawCalls = 0;
     programsUsed = 0;
     coveredArea = 0;
+    laidInArea = 0;
     frameStart = earlyDrawings;
 }
 
@@ -207,6 +270,10 @@ void QuadBatch::Prepare(Kind kind, bool skipCovered, Texture* texture) {
     }
     current = {.SkipCovered = skipCovered, .KeepCovered = false};
     draw(true);
+    if (skipCovered) {
+        // And the covers laid in from the kept picture.
+        markCovers(std::array<CoverPicture::Area, 1>{});
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
@@ -239,27 +306,60 @@ void QuadBatch::End() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-// What the frame's quads show, whatever lies beneath them: every quad and how it is drawn, and what an early drawing
-// may have changed in the glyphs' texture.
-std::vector<uint64_t> QuadBatch::stateOfQuads() const {
-    std::vector<uint64_t> state{earlyDrawings, current.FitPrograms};
-    state.reserve(quads.size() * 4 * 8 + runs.size() * 6);
-    for (const Quad& quad : quads) {
-        for (const Vertex& corner : quad) {
-            state.insert(state.end(), {bitsOf(corner.Position), bitsOf(corner.Coordinate), bitsOf(corner.HalfSize),
-                                          bitsOf(corner.Radii), bitsOf(corner.Border, corner.Softness),
-                                          static_cast<uint64_t>(std::bit_cast<uint32_t>(corner.Color)) << 32 |
-                                              std::bit_cast<uint32_t>(corner.BorderColor),
-                                          static_cast<uint64_t>(corner.Kind)});
+// What each cover's whole pixels show, whatever lies beneath it: its own box and every later quad that may be drawn
+// over those pixels, each with how it is drawn, and what an early drawing may have changed in the glyphs' texture.
+// Quads drawn before a cover lie beneath its opaque interior and show nowhere in it.
+std::vector<CoverPicture::Cover> QuadBatch::stateOfCovers() const {
+    // Each quad shades only pixels whose centres lie within its corners and its clip.
+    std::vector<std::array<float, 4>> bounds(quads.size());
+    std::vector<size_t> runOf(quads.size());
+    for (size_t each = 0; each < runs.size(); ++each) {
+        const Run& run = runs[each];
+        const Rect scissor = scissorOf(run.Clip);
+        for (size_t quad = run.First; quad < run.First + run.Count; ++quad) {
+            std::array<float, 4> bound{scissor.X, scissor.Y, scissor.Right(), scissor.Bottom()};
+            glm::vec2 least = quads[quad][0].Position, most = least;
+            for (const Vertex& corner : quads[quad]) {
+                least = glm::min(least, corner.Position);
+                most = glm::max(most, corner.Position);
+            }
+            bounds[quad] = {std::max(bound[0], least.x), std::max(bound[1], least.y), std::min(bound[2], most.x),
+                std::min(bound[3], most.y)};
+            runOf[quad] = each;
         }
     }
-    for (const Run& run : runs) {
-        const Texture& texture = run.Texture ? *run.Texture : *Texture::White();
-        state.insert(state.end(),
-            {run.First << 32 | run.Count, bitsOf(run.Clip.X, run.Clip.Y), bitsOf(run.Clip.Width, run.Clip.Height),
-                std::bit_cast<uintptr_t>(&texture), texture.Version(), run.Kinds});
+    std::vector<CoverPicture::Cover> states;
+    for (const Cover& cover : covers) {
+        const CoverPicture::Area pixels{static_cast<int>(std::ceil(cover.TopLeft.x)),
+            static_cast<int>(std::ceil(cover.TopLeft.y)), static_cast<int>(std::floor(cover.BottomRight.x)),
+            static_cast<int>(std::floor(cover.BottomRight.y))};
+        if (isEmpty(pixels)) {
+            states.emplace_back();
+            continue;
+        }
+        std::vector<uint64_t> state{earlyDrawings, current.FitPrograms};
+        for (size_t quad = cover.Quad; quad < quads.size(); ++quad) {
+            const auto& [left, top, right, bottom] = bounds[quad];
+            if (quad != cover.Quad &&
+                !(left < static_cast<float>(pixels[2]) && right > static_cast<float>(pixels[0]) &&
+                    top < static_cast<float>(pixels[3]) && bottom > static_cast<float>(pixels[1]))) {
+                continue;
+            }
+            for (const Vertex& corner : quads[quad]) {
+                state.insert(state.end(), {bitsOf(corner.Position), bitsOf(corner.Coordinate), bitsOf(corner.HalfSize),
+                                              bitsOf(corner.Radii), bitsOf(corner.Border, corner.Softness),
+                                              static_cast<uint64_t>(std::bit_cast<uint32_t>(corner.Color)) << 32 |
+                                                  std::bit_cast<uint32_t>(corner.BorderColor),
+                                              static_cast<uint64_t>(corner.Kind)});
+            }
+            const Run& run = runs[runOf[quad]];
+            const Texture& texture = run.Texture ? *run.Texture : *Texture::White();
+            state.insert(state.end(), {bitsOf(run.Clip.X, run.Clip.Y), bitsOf(run.Clip.Width, run.Clip.Height),
+                                          std::bit_cast<uintptr_t>(&texture), texture.Version(), run.Kinds});
+        }
+        states.push_back({pixels, std::move(state)});
     }
-    return state;
+    return states;
 }
 
 void QuadBatch::draw(bool last) {
@@ -278,30 +378,32 @@ void QuadBatch::draw(bool last) {
     // Drawn at once, in the frame's last drawing, what the covers show depends on the quads alone.
     const bool keeping =
         skipping && last && earlyDrawings == frameStart && current.KeepCovered && KeptPicture::SuitsBoundSurface();
-    std::vector<uint64_t> state;
-    std::vector<std::array<int, 4>> laidIn;
-    bool held = false;
+    std::vector<CoverPicture::Cover> shown;
+    // For each cover, how many frames before this one showed the same.
+    std::vector<int> stood;
+    std::vector<CoverPicture::Area> laidIn, standing;
     if (keeping) {
-        state = stateOfQuads();
-        held = kept.Holds(state);
-        if (held) {
-            for (const Cover& cover : covers) {
-                const std::array<int, 4> area{static_cast<int>(std::ceil(cover.TopLeft.x)),
-                    static_cast<int>(std::ceil(cover.TopLeft.y)), static_cast<int>(std::floor(cover.BottomRight.x)),
-                    static_cast<int>(std::floor(cover.BottomRight.y))};
-                if (area[2] > area[0] && area[3] > area[1]) {
-                    laidIn.push_back(area);
-                }
+        shown = stateOfCovers();
+        stood.assign(shown.size(), 0);
+        for (size_t each = 0; each < covers.size(); ++each) {
+            const CoverPicture::Cover& cover = shown[each];
+            if (isEmpty(cover.Pixels)) {
+                continue;
+            }
+            if (const auto seen = std::ranges::find(lastSeen, cover); seen != lastSeen.end()) {
+                stood[each] = lastStood[static_cast<size_t>(seen - lastSeen.begin())] + 1;
+            }
+            if (kept.Holds(cover)) {
+                laidIn.push_back(cover.Pixels);
+                covers[each].LaidIn = true;
+            } else if (stood[each] >= StandingFrames) {
+                standing.push_back(cover.Pixels);
             }
         }
     }
     glEnable(GL_SCISSOR_TEST);
     if (skipping) {
-        markCovers(laidIn);
-        if (!laidIn.empty()) {
-            kept.CopyColorInto(laidIn);
-            glEnable(GL_SCISSOR_TEST);
-        }
+        markCovers(disjoint(laidIn));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_FALSE);
@@ -332,12 +434,15 @@ void QuadBatch::draw(bool last) {
         ++drawCalls;
     }
     glDisable(GL_DEPTH_TEST);
-    // Taken once the quads have stood for a frame, not in every frame of an animation.
-    if (keeping && !held) {
-        if (state == lastSeen) {
-            kept.TakeColor(std::move(state));
-        } else {
-            lastSeen = std::move(state);
+    if (keeping) {
+        kept.Take(standing, shown);
+        lastSeen.clear();
+        lastStood.clear();
+        for (size_t each = 0; each < shown.size(); ++each) {
+            if (!isEmpty(shown[each].Pixels)) {
+                lastSeen.push_back(std::move(shown[each]));
+                lastStood.push_back(stood[each]);
+            }
         }
     }
     quads.clear();
@@ -393,8 +498,9 @@ void QuadBatch::addCovers(const Quad& quad, const Rect& scissor) {
     }
 }
 
-// Writes each cover's depth, so that the colour pass skips what lies beneath it.
-void QuadBatch::markCovers(std::span<const std::array<int, 4>> laidIn) {
+// Writes each cover's depth, so that the colour pass skips what lies beneath it, and lays in the covers that the
+// kept picture holds, in the same drawing.
+void QuadBatch::markCovers(std::span<const CoverPicture::Area> laidIn) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepthf(1);
@@ -402,40 +508,56 @@ void QuadBatch::markCovers(std::span<const std::array<int, 4>> laidIn) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
 
     std::vector<DepthVertex> corners;
-    corners.reserve(covers.size() * 4);
+    corners.reserve((covers.size() + laidIn.size()) * 4);
+    size_t marked = 0;
     for (const Cover& cover : covers) {
+        coveredArea += (cover.BottomRight.x - cover.TopLeft.x) * (cover.BottomRight.y - cover.TopLeft.y);
+        if (cover.LaidIn) {
+            continue;
+        }
+        ++marked;
         const float depth = depthOf(cover.Quad) + DepthStep / 2;
         corners.push_back({cover.TopLeft, depth});
         corners.push_back({{cover.BottomRight.x, cover.TopLeft.y}, depth});
         corners.push_back({{cover.TopLeft.x, cover.BottomRight.y}, depth});
         corners.push_back({cover.BottomRight, depth});
-        coveredArea += (cover.BottomRight.x - cover.TopLeft.x) * (cover.BottomRight.y - cover.TopLeft.y);
     }
     for (const auto& [left, top, right, bottom] : laidIn) {
+        laidInArea += (right - left) * (bottom - top);
         const auto corner = [](int x, int y) {
             return DepthVertex{{static_cast<float>(x), static_cast<float>(y)}, -1};
         };
         corners.insert(
             corners.end(), {corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)});
     }
-    const size_t areas = corners.size() / 4;
     glBindVertexArray(depthArray);
     glBindBuffer(GL_ARRAY_BUFFER, depthBuffer);
     glBufferData(
         GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(DepthVertex)), corners.data(), GL_STREAM_DRAW);
-    depthShader.Use();
-    depthShader.Set("screenSize", Screen::Size());
-    for (size_t first = 0; first < areas; first += MostQuads) {
-        const size_t count = std::min(MostQuads, areas - first);
-        glVertexAttribPointer(
-            0, 3, GL_FLOAT, false, sizeof(DepthVertex), reinterpret_cast<const void*>(first * 4 * sizeof(DepthVertex)));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
-        ++drawCalls;
-    }
+    const auto drawAreas = [&](Shader& shader, size_t from, size_t areas) {
+        shader.Use();
+        shader.Set("screenSize", Screen::Size());
+        shader.Set("kept", CoverUnit);
+        for (size_t first = from; first < from + areas; first += MostQuads) {
+            const size_t count = std::min(MostQuads, from + areas - first);
+            glVertexAttribPointer(0, 3, GL_FLOAT, false, sizeof(DepthVertex),
+                reinterpret_cast<const void*>(first * 4 * sizeof(DepthVertex)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * QuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+            ++drawCalls;
+        }
+    };
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    drawAreas(depthShader, 0, marked);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (!laidIn.empty()) {
+        // The pieces laid in do not overlap, and nothing lies nearer.
+        glDepthFunc(GL_ALWAYS);
+        kept.Bind(CoverUnit);
+        drawAreas(layInShader, marked, laidIn.size());
+        glDepthFunc(GL_LESS);
+    }
     glEnable(GL_SCISSOR_TEST);
 }
 

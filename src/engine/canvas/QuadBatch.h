@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/canvas/CoverPicture.h"
 #include "engine/render/Color.h"
-#include "engine/render/KeptPicture.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Shader.h"
 
@@ -44,6 +44,7 @@ public:
 
     static constexpr int SpriteUnit = 0;
     static constexpr int GlyphUnit = 1;
+    static constexpr int CoverUnit = 2;
 
     // Ways to shade fewer pixels and less for each; the picture is the same with any of them.
     struct Options {
@@ -51,8 +52,9 @@ public:
         bool SkipCovered = true;
         // Draw each run with a program that holds only the kinds of quad in it, rather than with one for all.
         bool FitPrograms = true;
-        // Keep a picture of what the opaque boxes cover, where nothing beneath can show, and while the quads stay the
-        // same lay it in rather than shade those pixels again. Only on a surface with one sample a pixel.
+        // Keep a picture of what the opaque boxes cover, where nothing beneath can show, and while the quads over a
+        // cover stay the same lay it in rather than shade those pixels again. Only on a surface with one sample a
+        // pixel.
         bool KeepCovered = true;
     };
 
@@ -65,8 +67,9 @@ public:
     void Flush();
     void End();
     // Draws, outside any frame's Begin and End, a quad of the kind that covers no pixel, with the program and the
-    // state that frames draw such quads with, so that a driver which builds its code at the first draw in a state does
-    // so ahead of them. The frame must then clear the bound surface.
+    // state that frames draw such quads with, and with opaque boxes over others a cover laid in from the kept picture,
+    // so that a driver which builds its code at the first draw in a state does so ahead of them. The frame must then
+    // clear the bound surface.
     void Prepare(Kind kind, bool skipCovered, Texture* texture);
 
     // Since Begin.
@@ -75,8 +78,10 @@ public:
     int ProgramsUsed() const { return std::popcount(programsUsed); }
     // Since Begin, in square pixels: what opaque boxes kept from being shaded beneath them, overlaps counted each time.
     float CoveredArea() const { return coveredArea; }
+    // Since Begin, in square pixels: what was laid in from the kept picture of the covers.
+    int LaidInArea() const { return laidInArea; }
     // The picture of what the opaque boxes cover, for tests.
-    const KeptPicture& KeptCovers() const { return kept; }
+    const CoverPicture& KeptCovers() const { return kept; }
 
 private:
     // Quads drawn together, in one clip, with one sprite texture and, when programs are fitted, of one kind.
@@ -92,20 +97,24 @@ private:
     struct Cover {
         glm::vec2 TopLeft, BottomRight;
         size_t Quad = 0;
+        // Laid in from the kept picture, which marks its whole pixels itself.
+        bool LaidIn = false;
     };
 
     void createBuffers();
     void beginState();
     void addCovers(const Quad& quad, const Rect& scissor);
-    // With the whole pixels of the covers, written nearest of all, when they are laid in from the kept picture.
-    void markCovers(std::span<const std::array<int, 4>> laidIn);
+    // With the whole pixels of the covers laid in from the kept picture, written nearest of all.
+    void markCovers(std::span<const CoverPicture::Area> laidIn);
     void draw(bool last);
-    std::vector<uint64_t> stateOfQuads() const;
+    // One for each cover, with no pixels for a cover of no whole pixel.
+    std::vector<CoverPicture::Cover> stateOfCovers() const;
     Shader& programFor(uint8_t kinds);
 
     // By the kinds of quad that each draws, made when first needed.
     std::array<std::unique_ptr<Shader>, 8> programs;
     Shader depthShader;
+    Shader layInShader;
     std::vector<Quad> quads;
     std::vector<Run> runs;
     std::vector<Cover> covers;
@@ -118,12 +127,14 @@ private:
     // A bit for each mix of kinds drawn.
     unsigned programsUsed = 0;
     float coveredArea = 0;
+    int laidInArea = 0;
     // Drawings before End, since the batch was made, and as the frame began.
     uint64_t earlyDrawings = 0;
     uint64_t frameStart = 0;
-    KeptPicture kept;
-    // What the last frame that kept nothing drew.
-    std::vector<uint64_t> lastSeen;
+    CoverPicture kept;
+    // The covers of the last frame drawn at once, and how many frames before it each showed the same.
+    std::vector<CoverPicture::Cover> lastSeen;
+    std::vector<int> lastStood;
 };
 
 } // namespace Engine

@@ -125,29 +125,6 @@ bool KeptPicture::CopyInto() {
     return glGetError() == GL_NO_ERROR;
 }
 
-void KeptPicture::TakeColor(std::vector<uint64_t> inState) {
-    if (!fitBoundSurface())
-        return;
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(surface));
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-    state = std::move(inState);
-    ++drawnCount;
-}
-
-void KeptPicture::CopyColorInto(std::span<const std::array<int, 4>> areas) const {
-    GLint bound = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    for (const auto& [left, top, right, bottom] : areas)
-        glBlitFramebuffer(left, height - bottom, right, height - top, left, height - bottom, right, height - top,
-            GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
-}
-
 void KeptPicture::release() {
     if (framebuffer && Display::HasContext() && context == Display::ContextNumber()) {
         glDeleteFramebuffers(1, &framebuffer);

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace Engine {
@@ -34,10 +33,6 @@ public:
     // Into the bound surface, colour, depth and stencil. False if the surface cannot take them, and then nothing is
     // copied.
     bool CopyInto();
-    // Takes the colour of the bound surface, at its size, as the picture of the state given, if the driver can make it.
-    void TakeColor(std::vector<uint64_t> state);
-    // Copies the colour of the areas given, whole pixels measured from the top left, into the bound surface.
-    void CopyColorInto(std::span<const std::array<int, 4>> areas) const;
     // How many times it has been drawn since the process began, for tests.
     int DrawnCount() const { return drawnCount; }
 

@@ -348,6 +348,46 @@ TEST_F(CanvasTest, PixelsThatOpaqueBoxesCoverAreNotShadedAndThePictureStaysTheSa
     EXPECT_EQ(differing, 0);
 }
 
+// Two opaque boxes with words on them and a figure beside them, drawn again as each changes: the kept picture of what
+// the boxes cover is laid in wherever what shows on a box is as it was, taken afresh only where it changed once the
+// change has stood for two frames, and the picture is always the one drawn with nothing kept.
+TEST_F(CanvasTest, AKeptCoverIsDrawnAfreshOnlyWhereWhatShowsOnItChanges) {
+    const auto box = [](std::string name, std::string text) {
+        return Stack(LabelNode({.Size = 40}, std::move(text)).Named(std::move(name)))
+            .Size(300, 120)
+            .Background({.Fill = Color::White, .Radius = 10});
+    };
+    show(Column(box("First", "12"), box("Second", "Still"), LabelNode({.Size = 40}, "7").Named("Beside")));
+    const auto drawn = [&] {
+        // Kept only on a surface with one sample a pixel.
+        const Bitmap kept = Application::CaptureScreen(false);
+        const int laidIn = canvas.LastLaidInArea();
+        canvas.KeepsCoveredPixels = false;
+        EXPECT_TRUE(Application::CaptureScreen(false).Pixels == kept.Pixels);
+        canvas.KeepsCoveredPixels = true;
+        return laidIn;
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(drawn(), 0);
+    const int both = drawn();
+    const int taken = canvas.KeptCoverTakings();
+    EXPECT_GT(both, 2 * 280 * 100);
+
+    struct Step {
+        const char* Changed;
+        int LaidIn;
+    };
+    for (const Step& step : {Step{"Beside", both}, {"First", both / 2}, {"Second", both / 2}}) {
+        SCOPED_TRACE(step.Changed);
+        find<Label>(step.Changed).SetText("3");
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(drawn(), step.LaidIn);
+        EXPECT_EQ(drawn(), both);
+    }
+    // Once for each box, after its change had stood.
+    EXPECT_EQ(canvas.KeptCoverTakings() - taken, 2);
+}
+
 TEST_F(CanvasTest, AScrollingDialogOverATexturedMeshIsDrawnAndTapped) {
     Screen::SetMetrics(320, 500);
     Camera& camera = Scene::Instance().Create("Camera").Add<Camera>();

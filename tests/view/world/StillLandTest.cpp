@@ -90,19 +90,18 @@ void main() {
 using StillLand = testing::TestWithParam<int>;
 
 // Each step moves the water, the fog and the shades on, and some change the interface, the island or the view as well.
-// Only those that change what stands still or the view draw the kept picture again, and only those that change the
-// interface take its covered pixels afresh, each once the change has stood for a frame: the first frame after one is
-// drawn whole.
+// Only those that change what stands still or the view draw the kept picture again, once the change has stood for a
+// frame: the first frame after one is drawn whole. Only those that change what shows on an opaque box of the interface
+// take its covered pixels afresh, once the change has stood for two frames: the figures and the toast lie over the map.
 TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
     Sandbox game(Sandbox::Tutorial::Skipped, 540, GetParam());
-    Canvas::Instance().KeepsCoveredPixels = true;
     UIManager& ui = *UIManager::Instance;
     MeshRenderer* film = nullptr;
     struct Step {
         std::string Name;
         std::function<void()> Act;
         bool ChangesWhatStandsStill;
-        bool ChangesTheInterface;
+        bool ChangesACover;
     };
     const Step steps[] = {
         {"still", [&] { game.Driver.Frames(6); }, false, false},
@@ -111,14 +110,14 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
                 Sandbox::Hold("Wood", Sandbox::Held("Wood") + 7);
                 game.Driver.Frames(2);
             },
-            false, true},
+            false, false},
         {"a toast coming in",
             [&] {
                 ui.InfoToast->AddToast("Title", "A toast over the island");
                 game.Driver.Frames(5);
             },
-            false, true},
-        {"a toast that stands", [&] { game.Driver.Frames(40); }, false, true},
+            false, false},
+        {"a toast that stands", [&] { game.Driver.Frames(40); }, false, false},
         {"a window easing in",
             [&] {
                 ui.ShowBuildMenu();
@@ -128,7 +127,7 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         {"a window that stands",
             [&] {
                 game.Driver.Frames(30);
-                for (int frame = 0; frame < 2; ++frame)
+                for (int frame = 0; frame < 3; ++frame)
                     Application::CaptureScreen(false);
                 game.Driver.Frames(1);
             },
@@ -139,7 +138,7 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
                 Sandbox::Place("House1");
                 game.Driver.Frames(1);
             },
-            true, true},
+            true, false},
         {"a moving sprite over the still ones",
             [&] {
                 const TerrainEntity& base = *baseCell().TerrainEntity;
@@ -195,14 +194,13 @@ TEST_P(StillLand, LooksAsAWholeFrameDoesWhateverMovesOverIt) {
         EXPECT_EQ(differences(frames.Layered, frames.Whole), 0u);
         EXPECT_EQ(keptDrawings(), before);
         EXPECT_EQ(Canvas::Instance().KeptCoverTakings(), interfaceBefore);
-        for (const int taken : {1, 0}) {
+        for (const auto& [still, covers] : {std::pair{1, 0}, {0, 1}}) {
             const int again = keptDrawings(), interfaceAgain = Canvas::Instance().KeptCoverTakings();
             EXPECT_EQ(differences(Application::CaptureScreen(false), frames.Whole), 0u);
-            EXPECT_EQ(keptDrawings() - again, step.ChangesWhatStandsStill ? taken : 0);
-            EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesTheInterface ? taken : 0);
+            EXPECT_EQ(keptDrawings() - again, step.ChangesWhatStandsStill ? still : 0);
+            EXPECT_EQ(Canvas::Instance().KeptCoverTakings() - interfaceAgain, step.ChangesACover ? covers : 0);
         }
     }
-    Canvas::Instance().KeepsCoveredPixels = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenHeights, StillLand, testing::Values(960, 1200));
