@@ -47,10 +47,11 @@ struct Shader::Program {
 
 namespace {
 
-// Made once for each pair of sources, they are never deleted while their context lasts.
+// Made once for each pair of sources, they are never deleted while their context lasts. The list itself outlives every
+// shader, those of static materials too, which the program's exit destroys in an order of its own.
 std::map<std::pair<std::string, std::string>, Shader::Program>& programs() {
-    static std::map<std::pair<std::string, std::string>, Shader::Program> made;
-    return made;
+    static auto* made = new std::map<std::pair<std::string, std::string>, Shader::Program>;
+    return *made;
 }
 
 GLuint link(const std::string& vertexSource, const std::string& fragmentSource) {
