@@ -1,5 +1,6 @@
 #include "engine/canvas/CoverPicture.h"
 
+#include "engine/render/BoundSurface.h"
 #include "engine/render/Display.h"
 
 #include <GLES3/gl3.h>
@@ -8,12 +9,6 @@
 
 namespace Engine {
 namespace {
-
-std::array<int, 4> boundViewport() {
-    std::array<int, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    return viewport;
-}
 
 bool overlaps(const CoverPicture::Area& one, const CoverPicture::Area& other) {
     return one[0] < other[2] && other[0] < one[2] && one[1] < other[3] && other[1] < one[3];
@@ -30,7 +25,7 @@ CoverPicture::~CoverPicture() {
 }
 
 bool CoverPicture::Holds(const Cover& cover) const {
-    const std::array<int, 4> bound = boundViewport();
+    const std::array<int, 4> bound = BoundViewport();
     if (!framebuffer || context != Display::ContextNumber() || width != bound[2] || height != bound[3])
         return false;
     return std::ranges::any_of(
@@ -38,7 +33,7 @@ bool CoverPicture::Holds(const Cover& cover) const {
 }
 
 bool CoverPicture::fitBoundSurface() {
-    const std::array<int, 4> bound = boundViewport();
+    const std::array<int, 4> bound = BoundViewport();
     if (framebuffer && context == Display::ContextNumber() && width == bound[2] && height == bound[3])
         return true;
     release();
@@ -55,9 +50,7 @@ bool CoverPicture::fitBoundSurface() {
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
+    if (!FinishKeptFramebuffer(surface)) {
         // Then every cover is drawn afresh.
         release();
         return false;

@@ -1,5 +1,6 @@
 #include "engine/render/KeptPicture.h"
 
+#include "engine/render/BoundSurface.h"
 #include "engine/render/Display.h"
 
 #include <GLES3/gl3.h>
@@ -26,12 +27,6 @@ unsigned boundDepthFormat() {
     return depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
 }
 
-std::array<int, 4> boundViewport() {
-    std::array<int, 4> viewport{};
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    return viewport;
-}
-
 } // namespace
 
 bool KeptPicture::SuitsBoundSurface() {
@@ -45,7 +40,7 @@ KeptPicture::~KeptPicture() {
 }
 
 bool KeptPicture::Holds(const std::vector<uint64_t>& inState) const {
-    const std::array<int, 4> bound = boundViewport();
+    const std::array<int, 4> bound = BoundViewport();
     return framebuffer && context == Display::ContextNumber() && width == bound[2] && height == bound[3] &&
            depthFormat == boundDepthFormat() && state == inState;
 }
@@ -59,7 +54,7 @@ bool KeptPicture::Stood(const std::vector<uint64_t>& inState) {
 
 bool KeptPicture::fitBoundSurface() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &surface);
-    viewport = boundViewport();
+    viewport = BoundViewport();
     const unsigned surfaceDepth = boundDepthFormat();
     if (framebuffer && context == Display::ContextNumber() && width == viewport[2] && height == viewport[3] &&
         depthFormat == surfaceDepth) {
@@ -82,9 +77,7 @@ bool KeptPicture::fitBoundSurface() {
     attach(DepthStorage, depthFormat,
         depthFormat == GL_DEPTH24_STENCIL8 || depthFormat == GL_DEPTH32F_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT
                                                                                   : GL_DEPTH_ATTACHMENT);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(surface));
-    if (status != GL_FRAMEBUFFER_COMPLETE) {
+    if (!FinishKeptFramebuffer(surface)) {
         // The frame is then drawn whole, as on a surface that keeps nothing.
         release();
         return false;
